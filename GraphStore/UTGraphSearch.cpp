@@ -1,0 +1,163 @@
+#include "GraphStore/UTGraphSearch.h"
+
+#include "Utility/UGeometry.h"
+
+void TNode::AppendEdge(const TEdge& edge) {
+    if (Edges.size() == Edges.capacity())
+        Edges.reserve(Edges.capacity() + RoomGrowth);
+    Edges.push_back(edge);
+}
+
+bool TGraphList::AddNode(const std::string& name, std::int32_t x, std::int32_t y) {
+    // While entries exist their indices rely on name order, so a new vertex
+    // must be able to go at the end without breaking it.
+    if (Count() > 0 && EdgeTotal != 0 && CompareText(name, Get(Count() - 1)) <= 0) {
+        if (ShowMessage)
+            ShowMessage(NotAddedMessage);
+        return false;
+    }
+    auto node = std::make_unique<TNode>();
+    node->X = x;
+    node->Y = y;
+    TNode* raw = node.get();
+    raw->Index = AddObject(name, std::move(node));
+    Indexed = false;
+    return true;
+}
+
+void TGraphList::RemoveEntryAt(TNode& node, std::size_t position) {
+    node.Edges.erase(node.Edges.begin() + static_cast<std::ptrdiff_t>(position));
+    --EdgeTotal;
+}
+
+bool TGraphList::DeleteNode(std::string_view name) {
+    int d = 0;
+    if (!Find(name, d))
+        return false;
+    for (int i = 0; i < Count(); ++i) {
+        TNode& node = *Node(i);
+        std::size_t e = 0;
+        while (e < node.Edges.size()) {
+            TEdge& edge = node.Edges[e];
+            if (edge.ToIndex == d) {
+                RemoveEntryAt(node, e);
+                continue;
+            }
+            if (edge.FromIndex > d)
+                --edge.FromIndex;
+            if (edge.ToIndex > d)
+                --edge.ToIndex;
+            ++e;
+        }
+        if (node.Index > d)
+            --node.Index;
+    }
+    EdgeTotal -= Node(d)->EdgeCount();
+    Delete(d);
+    return true;
+}
+
+bool TGraphList::MoveNode(std::string_view name, std::int32_t x, std::int32_t y) {
+    int index = 0;
+    if (!Find(name, index))
+        return false;
+    Node(index)->X = x;
+    Node(index)->Y = y;
+    return true;
+}
+
+bool TGraphList::AddEdge(TNode* a, TNode* b, std::int32_t weight) {
+    return AddEdgePair(a, b, weight, NoEdge);
+}
+
+bool TGraphList::AddEdgePair(TNode* a, TNode* b, std::int32_t weightAB, std::int32_t weightBA) {
+    if (!Indexed)
+        SortAndIndex();
+    const std::int32_t ia = a->Index;
+    const std::int32_t ib = b->Index;
+    if (weightAB == NoEdge)
+        return true;
+
+    auto holdsEntryTo = [](const TNode* from, std::int32_t to) {
+        for (const TEdge& e : from->Edges)
+            if (e.ToIndex == to)
+                return true;
+        return false;
+    };
+    const std::int32_t distance = PointDistance({a->X, a->Y}, {b->X, b->Y});
+
+    bool forward = false;
+    if (!holdsEntryTo(a, ib)) {
+        a->AppendEdge({ia, ib, weightAB, distance, 0});
+        ++EdgeTotal;
+        forward = true;
+    }
+    if (weightBA == NoEdge)
+        return forward;
+    if (holdsEntryTo(b, ia))
+        return false;
+    b->AppendEdge({ib, ia, weightBA, distance, 0});
+    ++EdgeTotal;
+    return forward;
+}
+
+bool TGraphList::FindEdge(const TNode* a, const TNode* b, TEdge*& entry) {
+    TNode* owner = Node(a->Index);
+    for (TEdge& e : owner->Edges) {
+        if (e.ToIndex == b->Index) {
+            entry = &e;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TGraphList::DeleteEdge(const TEdge& edge) {
+    TNode& owner = *Node(edge.FromIndex);
+    for (std::size_t e = 0; e < owner.Edges.size(); ++e) {
+        if (owner.Edges[e].ToIndex == edge.ToIndex) {
+            RemoveEntryAt(owner, e);
+            return;
+        }
+    }
+}
+
+bool TGraphList::EdgeNear(std::int32_t x, std::int32_t y, std::int32_t tolerance, TEdge& entry) const {
+    for (int i = 0; i < Count(); ++i) {
+        const TNode& from = *Node(i);
+        for (const TEdge& e : from.Edges) {
+            const TNode& to = *Node(e.ToIndex);
+            const TLine segment{{from.X, from.Y}, {to.X, to.Y}};
+            if (PointToSegmentDistance(segment, {x, y}) < tolerance) {
+                entry = e;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TGraphList::MarkTreeEdge(std::string_view nameA, std::string_view nameB, std::uint8_t value) {
+    int a = 0;
+    int b = 0;
+    if (!Find(nameA, a) || !Find(nameB, b))
+        return;
+    TEdge* entry = nullptr;
+    if (FindEdge(Node(a), Node(b), entry))
+        entry->InTree = value;
+    if (FindEdge(Node(b), Node(a), entry))
+        entry->InTree = value;
+}
+
+void TGraphList::ClearTreeMarks() {
+    for (int i = 0; i < Count(); ++i)
+        for (TEdge& e : Node(i)->Edges)
+            e.InTree = 0;
+}
+
+void TGraphList::SortAndIndex() {
+    Sort();
+    for (int i = 0; i < Count(); ++i)
+        Node(i)->Index = i;
+    Indexed = true;
+}

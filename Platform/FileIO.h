@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Reads the whole file in one go. Raises EFOpenError when it cannot be
+// opened and EReadError when reading fails.
+QByteArray ReadWholeFile(const QString& fileName);
+
+// Writes the bytes to a temporary file in the same folder, flushes it to disk
+// and renames it over fileName. Raises EFCreateError when the file cannot be
+// created (or the existing one may not be written) and EWriteError when
+// writing fails; either way the old file is untouched and no temporary file
+// is left behind.
+void WriteWholeFile(const QString& fileName, std::string_view bytes);
+
+// Test seam: while set, a write fails once this many bytes have been written,
+// as on a full disk.
+void SetWriteLimitForTesting(std::optional<std::size_t> limit);
