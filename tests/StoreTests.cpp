@@ -2,7 +2,394 @@
 
 #include <gtest/gtest.h>
 
-TEST(GraphStore, Smoke) {
+#include <string>
+#include <vector>
+
+namespace {
+
+// The five invariants that every store operation keeps.
+void ExpectInvariants(const TGraphList& g) {
+    int entries = 0;
+    for (int i = 0; i < g.Count(); ++i) {
+        const TNode& node = *g.Node(i);
+        EXPECT_EQ(node.Index, i) << "vertex " << g.Get(i);
+        std::vector<int> targets;
+        for (const TEdge& e : node.Edges) {
+            EXPECT_EQ(e.FromIndex, i);
+            EXPECT_GE(e.ToIndex, 0);
+            EXPECT_LT(e.ToIndex, g.Count());
+            EXPECT_EQ(std::count(targets.begin(), targets.end(), e.ToIndex), 0)
+                << "two entries of " << g.Get(i) << " to " << e.ToIndex;
+            targets.push_back(e.ToIndex);
+        }
+        entries += node.EdgeCount();
+    }
+    EXPECT_EQ(g.EdgeTotal, entries);
+    if (g.EdgeTotal != 0) {
+        for (int i = 1; i < g.Count(); ++i)
+            EXPECT_LT(CompareText(g.Get(i - 1), g.Get(i)), 0) << "list out of order at " << i;
+    }
+}
+
+TNode* NodeNamed(const TGraphList& g, const std::string& name) {
+    for (int i = 0; i < g.Count(); ++i)
+        if (g.Get(i) == name)
+            return g.Node(i);
+    return nullptr;
+}
+
+std::vector<std::string> Names(const TGraphList& g) {
+    std::vector<std::string> names;
+    for (int i = 0; i < g.Count(); ++i)
+        names.push_back(g.Get(i));
+    return names;
+}
+
+// Entries as "from>to:weight" by name, in list order then entry order.
+std::vector<std::string> EntriesByName(const TGraphList& g) {
+    std::vector<std::string> out;
+    for (int i = 0; i < g.Count(); ++i)
+        for (const TEdge& e : g.Node(i)->Edges)
+            out.push_back(g.Get(e.FromIndex) + ">" + g.Get(e.ToIndex) + ":" + std::to_string(e.Weight));
+    return out;
+}
+
+// A graph whose messages are collected instead of shown.
+struct RecordingGraph : TGraphList {
+    std::vector<std::string> messages;
+    RecordingGraph() {
+        ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+    }
+    void Add(const std::string& name, int x = 0, int y = 0) { ASSERT_TRUE(AddNode(name, x, y)); }
+    void Edge(const std::string& a, const std::string& b, int weight = 5) {
+        AddEdge(NodeNamed(*this, a), NodeNamed(*this, b), weight);
+    }
+};
+
+} // namespace
+
+TEST(GraphStoreNodes, NewVertexHasItsPositionAndRoomForTwoEntries) {
+    RecordingGraph g;
+    g.Add("A", 10, 20);
+    g.Add("B", 30, 40);
+    const TNode& b = *g.Node(1);
+    EXPECT_EQ(b.Index, 1);
+    EXPECT_EQ(b.X, 30);
+    EXPECT_EQ(b.Y, 40);
+    EXPECT_EQ(b.EdgeCount(), 0);
+    EXPECT_EQ(b.Room(), 2);
+    EXPECT_FALSE(g.Indexed);
+    EXPECT_EQ(g.EdgeTotal, 0);
+}
+
+TEST(GraphStoreNodes, EntryArrayGrowsByThree) {
+    RecordingGraph g;
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"})
+        g.Add(name);
+    const std::vector<int> roomAfter = {2, 2, 5, 5, 5, 8, 8};
+    TNode* a = NodeNamed(g, "A");
+    for (std::size_t k = 0; k < roomAfter.size(); ++k) {
+        g.AddEdge(a, g.Node(static_cast<int>(k) + 1), 1);
+        EXPECT_EQ(a->EdgeCount(), static_cast<int>(k) + 1);
+        EXPECT_EQ(a->Room(), roomAfter[k]) << "after entry " << k + 1;
+    }
+    ExpectInvariants(g);
+}
+
+TEST(GraphStoreNodes, AnyNameIsTakenWhileNoEdgeExists) {
+    RecordingGraph g;
+    for (const char* name : {"B", "A", "", "A", "a"})
+        EXPECT_TRUE(g.AddNode(name, 0, 0)) << name;
+    EXPECT_EQ(g.Count(), 5);
+    EXPECT_TRUE(g.messages.empty());
+}
+
+TEST(GraphStoreNodes, FirstEdgeSortsVerticesAddedOutOfOrder) {
+    RecordingGraph g;
+    g.Add("A", 0, 0);
+    g.Add("B", 30, 40);
+    g.Add("0", 60, 80);
+    EXPECT_EQ(Names(g), (std::vector<std::string>{"A", "B", "0"}));
+    g.Edge("A", "B", 7);
+    EXPECT_EQ(Names(g), (std::vector<std::string>{"0", "A", "B"}));
+    EXPECT_TRUE(g.Indexed);
+    const TEdge& e = NodeNamed(g, "A")->Edges.at(0);
+    EXPECT_EQ(e.FromIndex, 1);
+    EXPECT_EQ(e.ToIndex, 2);
+    EXPECT_EQ(e.Weight, 7);
+    EXPECT_EQ(e.Distance, 50);
+    EXPECT_EQ(e.InTree, 0);
+    ExpectInvariants(g);
+}
+
+TEST(GraphStoreNodes, WhileEdgesExistOnlyNamesAfterTheLastAreTaken) {
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    const Case cases[] = {{"C", true}, {"b", false}, {"B", false}, {"A", false}, {"", false},
+                          {"BA", true}, {"[", true}, {"0", false}};
+    for (const Case& c : cases) {
+        RecordingGraph g;
+        g.Add("A");
+        g.Add("B");
+        g.Edge("A", "B");
+        const auto before = EntriesByName(g);
+        EXPECT_EQ(g.AddNode(c.name, 1, 1), c.taken) << c.name;
+        EXPECT_EQ(g.Count(), c.taken ? 3 : 2) << c.name;
+        EXPECT_EQ(g.messages.size(), c.taken ? 0u : 1u) << c.name;
+        if (!c.taken) {
+            EXPECT_EQ(g.messages[0], "Not added - if edges exist, new node id must be greater than existing nodes");
+        }
+        EXPECT_EQ(EntriesByName(g), before);
+        ExpectInvariants(g);
+    }
+}
+
+TEST(GraphStoreNodes, RuleEndsWithTheLastEntry) {
+    RecordingGraph byEdge;
+    byEdge.Add("B");
+    byEdge.Add("C");
+    byEdge.Edge("B", "C");
+    byEdge.DeleteEdge(NodeNamed(byEdge, "B")->Edges[0]);
+    EXPECT_EQ(byEdge.EdgeTotal, 0);
+    EXPECT_TRUE(byEdge.AddNode("A", 0, 0));
+
+    RecordingGraph byVertex;
+    byVertex.Add("B");
+    byVertex.Add("C");
+    byVertex.Edge("B", "C");
+    EXPECT_TRUE(byVertex.DeleteNode("B"));
+    EXPECT_EQ(byVertex.EdgeTotal, 0);
+    EXPECT_TRUE(byVertex.AddNode("A", 0, 0));
+}
+
+TEST(GraphStoreEdges, AddEdgePairFollowsItsTable) {
+    constexpr int No = TGraphList::NoEdge;
+    // Entries that exist beforehand weigh 1.
+    struct Case {
+        int weightAB;
+        bool abExists;
+        int weightBA;
+        bool baExists;
+        bool result;
+        std::vector<std::string> entriesAfter;
+    };
+    const std::vector<Case> cases = {
+        {No, false, 7, false, true, {}},
+        {No, true, 7, true, true, {"A>B:1", "B>A:1"}},
+        {3, false, No, false, true, {"A>B:3"}},
+        {3, false, No, true, true, {"A>B:3", "B>A:1"}},
+        {3, true, No, false, false, {"A>B:1"}},
+        {3, false, 7, false, true, {"A>B:3", "B>A:7"}},
+        {3, true, 7, false, false, {"A>B:1", "B>A:7"}},
+        {3, false, 7, true, false, {"A>B:3", "B>A:1"}},
+        {3, true, 7, true, false, {"A>B:1", "B>A:1"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        RecordingGraph g;
+        g.Add("A");
+        g.Add("B", 3, 4);
+        if (c.abExists)
+            g.Edge("A", "B", 1);
+        if (c.baExists)
+            g.Edge("B", "A", 1);
+        EXPECT_EQ(g.AddEdgePair(NodeNamed(g, "A"), NodeNamed(g, "B"), c.weightAB, c.weightBA), c.result)
+            << "case " << i;
+        EXPECT_EQ(EntriesByName(g), c.entriesAfter) << "case " << i;
+        ExpectInvariants(g);
+    }
+}
+
+TEST(GraphStoreEdges, SameEdgeTwiceIsStoredOnceButReverseIsAParallelEntry) {
+    RecordingGraph g;
+    g.Add("A");
+    g.Add("B");
+    EXPECT_TRUE(g.AddEdge(NodeNamed(g, "A"), NodeNamed(g, "B"), 5));
+    EXPECT_FALSE(g.AddEdge(NodeNamed(g, "A"), NodeNamed(g, "B"), 9));
+    EXPECT_TRUE(g.AddEdge(NodeNamed(g, "B"), NodeNamed(g, "A"), 6));
+    EXPECT_EQ(EntriesByName(g), (std::vector<std::string>{"A>B:5", "B>A:6"}));
+    EXPECT_EQ(g.EdgeTotal, 2);
+    ExpectInvariants(g);
+}
+
+TEST(GraphStoreEdges, FindEdgeGivesAccessToTheStoredEntry) {
+    RecordingGraph g;
+    g.Add("A");
+    g.Add("B");
+    g.Add("C");
+    g.Edge("A", "B", 5);
+    TEdge* entry = nullptr;
+    ASSERT_TRUE(g.FindEdge(NodeNamed(g, "A"), NodeNamed(g, "B"), entry));
+    entry->Weight = 42;
+    EXPECT_EQ(NodeNamed(g, "A")->Edges[0].Weight, 42);
+    TEdge* untouched = entry;
+    EXPECT_FALSE(g.FindEdge(NodeNamed(g, "B"), NodeNamed(g, "A"), untouched));
+    EXPECT_EQ(untouched, entry);
+}
+
+TEST(GraphStoreEdges, DeleteEdgeRemovesOnlyThatDirection) {
+    RecordingGraph g;
+    for (const char* n : {"A", "B", "C"})
+        g.Add(n);
+    g.Edge("A", "B", 1);
+    g.Edge("A", "C", 2);
+    g.Edge("B", "A", 3);
+    TEdge byValue{};
+    byValue.FromIndex = 0;
+    byValue.ToIndex = 1;
+    byValue.Weight = 999; // only the two indices count
+    g.DeleteEdge(byValue);
+    EXPECT_EQ(EntriesByName(g), (std::vector<std::string>{"A>C:2", "B>A:3"}));
+    g.DeleteEdge(byValue); // nothing left in that direction
+    EXPECT_EQ(g.EdgeTotal, 2);
+    ExpectInvariants(g);
+}
+
+TEST(GraphStoreEdges, NewEntryStartsUnmarkedInAReusedSlot) {
+    RecordingGraph g;
+    for (const char* n : {"A", "B", "C"})
+        g.Add(n);
+    g.Edge("A", "B");
+    g.MarkTreeEdge("A", "B", 1);
+    g.DeleteEdge(NodeNamed(g, "A")->Edges[0]);
+    g.Edge("A", "C");
+    EXPECT_EQ(NodeNamed(g, "A")->Edges[0].InTree, 0);
+}
+
+TEST(GraphStoreDelete, MiddleVertexTakesEveryTouchingEntryAndRenumbers) {
+    RecordingGraph g;
+    for (const char* n : {"A", "B", "C", "D"})
+        g.Add(n);
+    g.Edge("A", "B", 1);
+    g.Edge("A", "C", 2);
+    g.Edge("A", "D", 3);
+    g.Edge("B", "C", 4);
+    g.Edge("C", "D", 5);
+    g.Edge("D", "B", 6);
+    g.Edge("D", "A", 7);
+    EXPECT_TRUE(g.DeleteNode("B"));
+    EXPECT_EQ(Names(g), (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(EntriesByName(g), (std::vector<std::string>{"A>C:2", "A>D:3", "C>D:5", "D>A:7"}));
+    EXPECT_EQ(g.EdgeTotal, 4);
+    ExpectInvariants(g);
+}
+
+TEST(GraphStoreDelete, UnknownNamesChangeNothing) {
+    RecordingGraph g;
+    g.Add("A", 1, 2);
+    g.Add("B", 3, 4);
+    g.Edge("A", "B");
+    EXPECT_FALSE(g.DeleteNode("Q"));
+    EXPECT_FALSE(g.MoveNode("Q", 9, 9));
+    g.MarkTreeEdge("A", "Q", 1);
+    EXPECT_EQ(Names(g), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(g.Node(0)->X, 1);
+    EXPECT_EQ(g.Node(0)->Edges[0].InTree, 0);
+}
+
+TEST(GraphStoreFind, VerticesAddedOutOfOrderAreStillFound) {
+    // Without edges the list is not sorted; every vertex must still be found.
+    RecordingGraph g;
+    for (const char* n : {"D", "B", "A", "C"})
+        g.Add(n, 0, 0);
+    EXPECT_TRUE(g.MoveNode("A", 5, 6));
+    EXPECT_EQ(NodeNamed(g, "A")->X, 5);
+    EXPECT_TRUE(g.MoveNode("c", 7, 8)) << "names compare without case";
+    EXPECT_EQ(NodeNamed(g, "C")->Y, 8);
+    EXPECT_TRUE(g.DeleteNode("D"));
+    EXPECT_EQ(Names(g), (std::vector<std::string>{"B", "A", "C"}));
+    for (int i = 0; i < g.Count(); ++i)
+        EXPECT_EQ(g.Node(i)->Index, i);
+}
+
+TEST(GraphStoreMove, KeepsStoredDistance) {
+    RecordingGraph g;
+    g.Add("A", 0, 0);
+    g.Add("B", 3, 4);
+    g.Edge("A", "B");
+    EXPECT_TRUE(g.MoveNode("B", 300, 400));
+    EXPECT_EQ(g.Node(1)->X, 300);
+    EXPECT_EQ(g.Node(0)->Edges[0].Distance, 5);
+}
+
+TEST(GraphStoreNear, FirstEntryWithinToleranceInListOrder) {
+    RecordingGraph g;
+    g.Add("A", 100, 100);
+    g.Add("B", 200, 100);
+    g.Add("C", 100, 104);
+    g.Add("D", 200, 104);
+    g.Edge("C", "D", 2); // sorting keeps A..D in place
+    g.Edge("A", "B", 1);
+    TEdge hit{};
+    ASSERT_TRUE(g.EdgeNear(150, 103, 10, hit));
+    EXPECT_EQ(hit.Weight, 1) << "A's entry comes first in list order, though C's is nearer";
+    EXPECT_EQ(hit.FromIndex, 0);
+    EXPECT_EQ(hit.ToIndex, 1);
+
+    TEdge untouched{};
+    untouched.Weight = -1;
+    EXPECT_FALSE(g.EdgeNear(150, 114, 10, untouched)) << "10 pixels from C-D is not nearer than 10";
+    EXPECT_EQ(untouched.Weight, -1);
+    EXPECT_TRUE(g.EdgeNear(150, 113, 10, hit));
+    EXPECT_EQ(hit.Weight, 2);
+    EXPECT_FALSE(g.EdgeNear(250, 100, 10, hit)) << "in line with A-B beyond its end";
+
+    TGraphList empty;
+    EXPECT_FALSE(empty.EdgeNear(0, 0, 10, untouched));
+}
+
+TEST(GraphStoreMarks, MarkTreeEdgeMarksWhicheverDirectionIsStored) {
+    RecordingGraph g;
+    for (const char* n : {"A", "B", "C"})
+        g.Add(n);
+    g.Edge("A", "B");
+    g.Edge("B", "A");
+    g.Edge("C", "A");
+    g.MarkTreeEdge("A", "B", 1);
+    EXPECT_EQ(NodeNamed(g, "A")->Edges[0].InTree, 1);
+    EXPECT_EQ(NodeNamed(g, "B")->Edges[0].InTree, 1);
+    EXPECT_EQ(NodeNamed(g, "C")->Edges[0].InTree, 0);
+    g.MarkTreeEdge("a", "c", 1);
+    EXPECT_EQ(NodeNamed(g, "C")->Edges[0].InTree, 1);
+    g.MarkTreeEdge("B", "C", 1); // no entry either way
+    g.ClearTreeMarks();
+    for (int i = 0; i < g.Count(); ++i)
+        for (const TEdge& e : g.Node(i)->Edges)
+            EXPECT_EQ(e.InTree, 0);
+}
+
+TEST(GraphStoreSort, SortAndIndexOnTinyListsOnlyRenumbers) {
     TGraphList g;
-    EXPECT_TRUE(g.AddNode("A", 1, 2));
+    g.SortAndIndex();
+    EXPECT_TRUE(g.Indexed);
+    g.AddNode("Z", 0, 0);
+    g.Node(0)->Index = 7;
+    g.SortAndIndex();
+    EXPECT_EQ(g.Node(0)->Index, 0);
+}
+
+TEST(GraphStoreSort, NamesThatCompareEqualKeepTheirOrder) {
+    RecordingGraph g;
+    g.Add("b", 1, 0);
+    g.Add("a", 2, 0);
+    g.Add("B", 3, 0);
+    g.Add("A", 4, 0);
+    g.SortAndIndex();
+    EXPECT_EQ(Names(g), (std::vector<std::string>{"a", "A", "b", "B"}));
+}
+
+TEST(GraphStoreList, PositionsOutsideTheListRaiseTheListError) {
+    RecordingGraph g;
+    g.Add("A");
+    for (int bad : {-1, 1, 5}) {
+        try {
+            g.Get(bad);
+            FAIL() << bad;
+        } catch (const EStringListError& e) {
+            EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(bad) + ")");
+        }
+        EXPECT_THROW(g.Node(bad), EStringListError);
+    }
 }
