@@ -31,9 +31,15 @@ void TGraphList::RemoveEntryAt(TNode& node, std::size_t position) {
 }
 
 bool TGraphList::DeleteNode(std::string_view name) {
-    int d = 0;
-    if (!Find(name, d))
+    int index = 0;
+    if (!Find(name, index))
         return false;
+    DeleteNodeAt(index);
+    return true;
+}
+
+void TGraphList::DeleteNodeAt(int d) {
+    CheckIndex(d);
     for (int i = 0; i < Count(); ++i) {
         TNode& node = *Node(i);
         std::size_t e = 0;
@@ -54,16 +60,31 @@ bool TGraphList::DeleteNode(std::string_view name) {
     }
     EdgeTotal -= Node(d)->EdgeCount();
     Delete(d);
-    return true;
 }
 
 bool TGraphList::MoveNode(std::string_view name, std::int32_t x, std::int32_t y) {
     int index = 0;
     if (!Find(name, index))
         return false;
-    Node(index)->X = x;
-    Node(index)->Y = y;
+    MoveNodeAt(index, x, y);
     return true;
+}
+
+void TGraphList::MoveNodeAt(int index, std::int32_t x, std::int32_t y) {
+    TNode& node = *Node(index);
+    node.X = x;
+    node.Y = y;
+}
+
+TNode* TGraphList::NodeAt(std::int32_t x, std::int32_t y, std::int32_t halfSide) const {
+    for (int i = 0; i < Count(); ++i) {
+        TNode* node = Node(i);
+        const std::int64_t dx = std::int64_t{x} - node->X;
+        const std::int64_t dy = std::int64_t{y} - node->Y;
+        if (-halfSide < dx && dx < halfSide && -halfSide < dy && dy < halfSide)
+            return node;
+    }
+    return nullptr;
 }
 
 bool TGraphList::AddEdge(TNode* a, TNode* b, std::int32_t weight) {

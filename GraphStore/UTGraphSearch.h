@@ -69,6 +69,13 @@ public:
     // Removes the vertex, every entry that touches it, and renumbers.
     bool DeleteNode(std::string_view name);
     bool MoveNode(std::string_view name, std::int32_t x, std::int32_t y);
+    // The same, for the vertex at a position: the editor knows which vertex
+    // it means even when two names compare equal.
+    void DeleteNodeAt(int index);
+    void MoveNodeAt(int index, std::int32_t x, std::int32_t y);
+    // The first vertex, in list order, whose square box of half side
+    // `halfSide` holds (x, y) strictly inside; nullptr when there is none.
+    TNode* NodeAt(std::int32_t x, std::int32_t y, std::int32_t halfSide) const;
 
     // One entry from A to B, unless A already holds one to B.
     bool AddEdge(TNode* a, TNode* b, std::int32_t weight);

@@ -1,0 +1,163 @@
+// Editing the graph with the mouse on Image1: the release and move handlers,
+// the hit tests and the commands of the two pop-up menus.
+
+#include "Editor/GraphPicture.h"
+#include "Editor/U_Quillet.h"
+#include "Platform/SysUtils.h"
+#include "Platform/TImage.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const NoNameLeftMessage = "Not added - every one-character vertex name is already in use";
+
+std::string OneCharName(std::uint8_t code) {
+    return std::string(1, static_cast<char>(code));
+}
+
+} // namespace
+
+void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    ScreenUpPoint = Image1->mapToGlobal(QPoint(x, y));
+    if (TreeShown) {
+        Graph->ClearTreeMarks();
+        DrawGraph();
+        TreeShown = false;
+    }
+    if (MovingNode) {
+        // Dropped exactly here, even over another vertex or an edge.
+        Graph->MoveNodeAt(HitNode->Index, x, y);
+        DrawGraph();
+        MovingNode = false;
+        Image1->unsetCursor();
+        Modified = true;
+        return;
+    }
+    TNode* node = nullptr;
+    if (FindNodeAt(x, y, node)) {
+        HitNode = node;
+        if (MakingEdge) {
+            if (HitNode != EdgeFrom)
+                FinishEdge();
+            MakingEdge = false;
+        } else {
+            VertexMenu->popup(ScreenUpPoint);
+        }
+        return;
+    }
+    TEdge edge;
+    if (FindEdgeAt(x, y, edge)) {
+        HitEdge = edge;
+        EdgeMenu->popup(ScreenUpPoint);
+        return;
+    }
+    AddNodeAt(x, y);
+}
+
+void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
+    if (MakingEdge) {
+        TCanvas& canvas = Image1->Canvas();
+        const TCanvas::Session session(canvas);
+        const int r = NodeRadius;
+        if (LastMovePoint.x() >= 0) {
+            canvas.Pen.Color = Qt::white;
+            canvas.Ellipse(LastMovePoint.x() - r, LastMovePoint.y() - r, LastMovePoint.x() + r,
+                           LastMovePoint.y() + r);
+        }
+        canvas.Pen.Color = QColor(0, 255, 0);
+        // The marker shows once the pointer is clear of the start vertex.
+        if (std::abs(x - EdgeFrom->X) > 2 * r || std::abs(y - EdgeFrom->Y) > 2 * r)
+            canvas.Ellipse(x - r, y - r, x + r, y + r);
+        DrawGraph();
+    } else if (MovingNode) {
+        Graph->MoveNodeAt(HitNode->Index, x, y);
+        DrawGraph();
+    }
+    LastMovePoint = QPoint(x, y);
+}
+
+bool TForm1::FindNodeAt(int x, int y, TNode*& node) const {
+    TNode* hit = Graph->NodeAt(x, y, NodeRadius);
+    if (hit == nullptr)
+        return false;
+    node = hit;
+    return true;
+}
+
+bool TForm1::FindEdgeAt(int x, int y, TEdge& edge) const {
+    return Graph->EdgeNear(x, y, EdgeHitTolerance, edge);
+}
+
+void TForm1::AddNodeAt(int x, int y) {
+    // Two names that compare equal could not be told apart, so names already
+    // in the graph are passed over.
+    std::uint8_t code = NextName;
+    int index = 0;
+    for (int tried = 0; Graph->Find(OneCharName(code), index); ++code) {
+        if (++tried == 256) {
+            dialogs_.ShowMessage(this, QString::fromLatin1(NoNameLeftMessage));
+            return;
+        }
+    }
+    if (!Graph->AddNode(OneCharName(code), x, y))
+        return;
+    NextName = static_cast<std::uint8_t>(code + 1);
+    DrawGraph();
+    Modified = true;
+}
+
+void TForm1::FinishEdge() {
+    if (HitNode == EdgeFrom)
+        return;
+    Graph->AddEdge(EdgeFrom, HitNode, NewEdgeWeight);
+    MakingEdge = false;
+    DrawGraph();
+    Modified = true;
+}
+
+void TForm1::EdgeStartClick() {
+    EdgeFrom = HitNode;
+    MakingEdge = true;
+    LastMovePoint = QPoint(-1, -1);
+}
+
+void TForm1::Movevertex1Click() {
+    // The pointer went to the menu; bring it back to where the vertex was hit.
+    QCursor::setPos(ScreenUpPoint);
+    MovingNode = true;
+    Image1->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::DeleteVertex1Click() {
+    Graph->DeleteNodeAt(HitNode->Index);
+    HitNode = nullptr;
+    DrawGraph();
+    Modified = true;
+}
+
+void TForm1::Delete1Click() {
+    Graph->DeleteEdge(HitEdge);
+    DrawGraph();
+    Modified = true;
+}
+
+void TForm1::Changeweight1Click() {
+    const QString prompt = QStringLiteral("enter new weight for edge from ") + NameOf(HitEdge.FromIndex) +
+                           QStringLiteral(" to ") + NameOf(HitEdge.ToIndex);
+    const QString answer =
+        dialogs_.InputBox(this, QStringLiteral("Edge weight"), prompt, QString::number(HitEdge.Weight));
+    const std::int32_t weight = StrToInt(answer.toStdString());
+    HitEdge.Weight = weight;
+    for (TEdge& entry : Graph->Node(HitEdge.FromIndex)->Edges) {
+        if (entry.ToIndex == HitEdge.ToIndex) {
+            entry.Weight = weight;
+            break;
+        }
+    }
+    DrawGraph();
+    Modified = true;
+}

@@ -1,0 +1,357 @@
+#include "Editor/U_Quillet.h"
+
+#include "Editor/GraphPicture.h"
+#include "Editor/Tutorial.h"
+#include "Platform/TImage.h"
+#include "Platform/TMemo.h"
+#include "Utility/UTextPanel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#ifndef QUILLET_ABOUT_URL
+#define QUILLET_ABOUT_URL "about.html"
+#endif
+
+std::int32_t NodeRadius = 5;
+
+namespace {
+
+const char* const NoFileStatus = "Current graph file: None";
+const char* const FileStatusPrefix = "Current graph file: ";
+const char* const DefaultGraphName = "Default.gra";
+
+// The client area that holds the controls, below the menu bar.
+constexpr QSize ClientSize(784, 580);
+constexpr int AboutLineHeight = 20;
+
+} // namespace
+
+TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), programFolder_(std::move(programFolder)) {
+    setWindowTitle(tr("Quillet - minimal spanning trees, step by step"));
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    CreateControls();
+    CreateMenus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    auto* client = new QWidget(this);
+    client->setMinimumSize(ClientSize);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    auto place = [](QWidget* w, int left, int top, int width, int height) { w->setGeometry(left, top, width, height); };
+
+    Memo1 = new TMemo(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    place(Memo1, 16, 16, 337, 401);
+    Memo1->setReadOnly(true);
+    QPalette tutorialPalette = Memo1->palette();
+    tutorialPalette.setColor(QPalette::Base, QColor(255, 255, 221));
+    Memo1->setPalette(tutorialPalette);
+    Memo1->SetText(TutorialText());
+
+    ClearBtn = new QPushButton(QStringLiteral("Clear spanning treee"), client);
+    place(ClearBtn, 24, 440, 137, 25);
+    ResetBtn = new QPushButton(QStringLiteral("Delete graph"), client);
+    place(ResetBtn, 176, 440, 137, 25);
+    PrimsBtn = new QPushButton(QStringLiteral("Prim's"), client);
+    place(PrimsBtn, 24, 480, 137, 25);
+    KruskalsBtn = new QPushButton(QStringLiteral("Kruskal's"), client);
+    place(KruskalsBtn, 24, 520, 137, 25);
+
+    StaticText2 = new QLabel(QStringLiteral("Current Graph file: xxx.xxx"), client);
+    StaticText2->setGeometry(376, 8, ClientSize.width() - 376 - 8, 17);
+    StaticText2->setTextFormat(Qt::PlainText);
+
+    Image1 = new TImage(DrawingAreaSize, DrawingAreaSize, client);
+    Image1->move(376, 32);
+
+    Memo2 = new TMemo(client);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    place(Memo2, 376, 424, 337, 129);
+    Memo2->setReadOnly(true);
+
+    StaticText1 = new QLabel(tr("Quillet: about this program, and how Kruskal's and Prim's algorithms work"),
+                             client);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setCursor(Qt::PointingHandCursor);
+    QFont aboutFont(font());
+    aboutFont.setPointSize(10);
+    aboutFont.setUnderline(true);
+    StaticText1->setFont(aboutFont);
+    QPalette aboutPalette = StaticText1->palette();
+    aboutPalette.setColor(QPalette::WindowText, Qt::blue);
+    StaticText1->setPalette(aboutPalette);
+    StaticText1->setGeometry(0, ClientSize.height() - AboutLineHeight, ClientSize.width(), AboutLineHeight);
+    StaticText1->installEventFilter(this);
+
+    // The about line stays docked along the bottom edge.
+    client->installEventFilter(this);
+
+    setTabOrder(Memo1, ClearBtn);
+    setTabOrder(ClearBtn, ResetBtn);
+    setTabOrder(ResetBtn, PrimsBtn);
+    setTabOrder(PrimsBtn, KruskalsBtn);
+    setTabOrder(KruskalsBtn, Memo2);
+
+    connect(KruskalsBtn, &QPushButton::clicked, this, [this] { Guard([this] { KruskalsBtnClick(); }); });
+    connect(PrimsBtn, &QPushButton::clicked, this, [this] { Guard([this] { PrimsBtnClick(); }); });
+    connect(ClearBtn, &QPushButton::clicked, this, [this] { Guard([this] { ClearBtnClick(); }); });
+    connect(ResetBtn, &QPushButton::clicked, this, [this] { Guard([this] { ResetBtnClick(); }); });
+    connect(Image1, &TImage::MouseUp, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        Guard([&] { Image1MouseUp(b, m, x, y); });
+    });
+    connect(Image1, &TImage::MouseMove, this, [this](Qt::KeyboardModifiers m, int x, int y) {
+        Guard([&] { Image1MouseMove(m, x, y); });
+    });
+}
+
+void TForm1::CreateMenus() {
+    File1 = menuBar()->addMenu(tr("&File"));
+    Load1 = File1->addAction(tr("&Load..."));
+    Load1->setShortcut(QKeySequence::Open);
+    Save1 = File1->addAction(tr("&Save"));
+    Save1->setShortcut(QKeySequence::Save);
+    SaveAs1 = File1->addAction(tr("Save &As..."));
+    SaveAs1->setShortcut(QKeySequence::SaveAs);
+    File1->addSeparator();
+    Exit1 = File1->addAction(tr("E&xit"));
+    Exit1->setShortcut(QKeySequence::Quit);
+    for (QAction* a : {Load1, Save1, SaveAs1, Exit1})
+        a->setShortcutVisibleInContextMenu(true);
+
+    connect(Load1, &QAction::triggered, this, [this] { Guard([this] { Load1Click(); }); });
+    connect(Save1, &QAction::triggered, this, [this] { Guard([this] { Save1Click(); }); });
+    connect(SaveAs1, &QAction::triggered, this, [this] { Guard([this] { SaveAs1Click(); }); });
+    // Exit closes through the close query like any other close.
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+
+    VertexMenu = new QMenu(this);
+    EdgeStart = VertexMenu->addAction(QStringLiteral("Make edge from here"));
+    Movevertex1 = VertexMenu->addAction(QStringLiteral("Move vertex"));
+    DeleteVertex1 = VertexMenu->addAction(QStringLiteral("Delete vertex"));
+    EdgeMenu = new QMenu(this);
+    Changeweight1 = EdgeMenu->addAction(QStringLiteral("Change weight"));
+    Delete1 = EdgeMenu->addAction(QStringLiteral("Delete"));
+
+    connect(EdgeStart, &QAction::triggered, this, [this] { Guard([this] { EdgeStartClick(); }); });
+    connect(Movevertex1, &QAction::triggered, this, [this] { Guard([this] { Movevertex1Click(); }); });
+    connect(DeleteVertex1, &QAction::triggered, this, [this] { Guard([this] { DeleteVertex1Click(); }); });
+    connect(Changeweight1, &QAction::triggered, this, [this] { Guard([this] { Changeweight1Click(); }); });
+    connect(Delete1, &QAction::triggered, this, [this] { Guard([this] { Delete1Click(); }); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QWidget* client = centralWidget();
+        StaticText1->setGeometry(0, client->height() - AboutLineHeight, client->width(), AboutLineHeight);
+    } else if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) {
+        Guard([this] { StaticText1Click(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::ShowFailure(const QString& message) noexcept {
+    try {
+        dialogs_.ShowError(this, message);
+    } catch (...) {
+        // Nothing is left to report with.
+    }
+}
+
+QString TForm1::ProgramFolder() const {
+    if (!programFolder_.isEmpty())
+        return programFolder_;
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (activated_)
+        return;
+    // Without a window manager the window may never be activated; start-up
+    // then runs as soon as the window is on screen.
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_)
+            Guard([this] { FormActivate(); });
+    });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_)
+        Guard([this] { FormActivate(); });
+}
+
+void TForm1::FormActivate() {
+    if (activated_)
+        return;
+    activated_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    NodeRadius = 10;
+    ResetBtnClick();
+    const QString folder = ProgramFolder();
+    const QString defaultFile = folder + QString::fromLatin1(DefaultGraphName);
+    if (QFileInfo::exists(defaultFile)) {
+        SetGraphFileName(defaultFile);
+        try {
+            Graph->LoadGraph(GraphFileName);
+            RaiseNextNameFromGraph();
+        } catch (const Exception& e) {
+            // An unreadable default file is reported and left alone: the
+            // window starts empty, so a later Save asks for a name.
+            ShowFailure(QString::fromUtf8(e.what()));
+            SetGraphFileName(QString());
+            StaticText2->setText(QString::fromLatin1(NoFileStatus));
+        }
+    } else {
+        GraphFileName.clear();
+    }
+    DrawGraph();
+    Modified = false;
+    SetMemoMargins(Memo1, 10, 10, 10, 10);
+    ReflowParagraphs(Memo1);
+}
+
+void TForm1::RaiseNextNameFromGraph() {
+    for (int i = 0; i < Graph->Count(); ++i) {
+        const std::string& name = Graph->Get(i);
+        if (name.empty())
+            continue;
+        const auto next = static_cast<std::uint8_t>(static_cast<unsigned char>(name[0]) + 1);
+        if (next > NextName)
+            NextName = next;
+    }
+}
+
+bool TForm1::QuerySave() {
+    if (!Modified)
+        return true;
+    switch (dialogs_.Confirm(this, QStringLiteral("Confirm"), QStringLiteral("Save current graph first?"))) {
+    case TDialogs::TAnswer::Cancel:
+        return false;
+    case TDialogs::TAnswer::No:
+        Modified = false;
+        return true;
+    case TDialogs::TAnswer::Yes:
+        // Only a graph that was really saved may be discarded.
+        return SaveAs1Click();
+    }
+    return false;
+}
+
+void TForm1::SetGraphFileName(const QString& fileName) {
+    GraphFileName = fileName;
+    StaticText2->setText(fileName.isEmpty() ? QStringLiteral("No graph file open")
+                                            : QString::fromLatin1(FileStatusPrefix) + fileName);
+}
+
+void TForm1::EndPointerModes() {
+    MakingEdge = false;
+    MovingNode = false;
+    EdgeFrom = nullptr;
+    HitNode = nullptr;
+    Image1->unsetCursor();
+}
+
+void TForm1::ResetBtnClick() {
+    if (!QuerySave())
+        return;
+    NextName = 'A';
+    Graph = std::make_unique<TGraphList>();
+    Graph->ShowMessage = [this](const std::string& text) { dialogs_.ShowMessage(this, QString::fromLatin1(text)); };
+    EndPointerModes();
+    DrawGraph();
+    SetGraphFileName(QString());
+    StaticText2->setText(QString::fromLatin1(NoFileStatus));
+}
+
+void TForm1::ClearBtnClick() {
+    Graph->ClearTreeMarks();
+    DrawGraph();
+}
+
+void TForm1::Load1Click() {
+    if (!QuerySave())
+        return;
+    const std::optional<QString> file = dialogs_.OpenGraphFile(this, ProgramFolder());
+    if (!file)
+        return;
+    // The store reads and checks the whole file before it replaces the graph,
+    // so a failure here leaves everything as it was.
+    Graph->LoadGraph(*file);
+    EndPointerModes();
+    NextName = 'A';
+    RaiseNextNameFromGraph();
+    SetGraphFileName(*file);
+    DrawGraph();
+    Modified = false;
+}
+
+void TForm1::Save1Click() {
+    if (GraphFileName.isEmpty()) {
+        SaveAs1Click();
+        return;
+    }
+    Graph->SaveGraph(GraphFileName);
+    Modified = false;
+}
+
+bool TForm1::SaveAs1Click() {
+    const std::optional<QString> file = dialogs_.SaveGraphFile(this, ProgramFolder());
+    if (!file)
+        return false;
+    Graph->SaveGraph(*file);
+    SetGraphFileName(*file);
+    Modified = false;
+    return true;
+}
+
+void TForm1::StaticText1Click() {
+    const QString setting = QStringLiteral(QUILLET_ABOUT_URL);
+    QUrl url(setting);
+    // A setting without a scheme names a page beside the program.
+    if (url.scheme().isEmpty())
+        url = QUrl::fromLocalFile(QDir(ProgramFolder()).absoluteFilePath(setting));
+    dialogs_.OpenUrl(url);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        // A run is playing inside a handler; close once it has ended.
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    bool mayClose = false;
+    Guard([&] { mayClose = QuerySave(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+QString TForm1::NameOf(int index) const {
+    return QString::fromLatin1(Graph->Get(index));
+}

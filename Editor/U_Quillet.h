@@ -1,0 +1,142 @@
+#pragma once
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Platform/Exceptions.h"
+#include "Platform/TDialogs.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <new>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TImage;
+class TMemo;
+struct TSpanningRun;
+
+// The one window: the drawing area, the tutorial and report panels, the
+// buttons and the File menu. Handlers turn events into graph store calls and
+// repaint; every handler runs behind Guard.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // dialogs must outlive the window. programFolder ends with a separator;
+    // empty means the folder of the executable.
+    explicit TForm1(TDialogs& dialogs, QString programFolder = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, named as on the form.
+    TImage* Image1 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
+    QPushButton* KruskalsBtn = nullptr;
+    QPushButton* PrimsBtn = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* ResetBtn = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* Load1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* VertexMenu = nullptr;
+    QAction* EdgeStart = nullptr;
+    QAction* Movevertex1 = nullptr;
+    QAction* DeleteVertex1 = nullptr;
+    QMenu* EdgeMenu = nullptr;
+    QAction* Changeweight1 = nullptr;
+    QAction* Delete1 = nullptr;
+
+    // Start-up; runs once, the first time the window is shown or activated.
+    void FormActivate();
+    // True when the caller may go on and discard or replace the graph.
+    bool QuerySave();
+    void SetGraphFileName(const QString& fileName);
+
+    void ResetBtnClick();
+    void ClearBtnClick();
+    void Load1Click();
+    void Save1Click();
+    // True when the graph was saved.
+    bool SaveAs1Click();
+    void StaticText1Click();
+    void KruskalsBtnClick();
+    void PrimsBtnClick();
+
+    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void EdgeStartClick();
+    void Movevertex1Click();
+    void DeleteVertex1Click();
+    void Changeweight1Click();
+    void Delete1Click();
+
+    void DrawGraph();
+
+    // Runs the handler; any failure shows its message in the error box and
+    // the window goes on.
+    template <class Handler>
+    void Guard(Handler&& handler) noexcept;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend struct TForm1Probe; // tests read the state
+
+    void CreateControls();
+    void CreateMenus();
+    void ShowFailure(const QString& message) noexcept;
+    void RaiseNextNameFromGraph();
+    void EndPointerModes();
+    bool FindNodeAt(int x, int y, TNode*& node) const;
+    bool FindEdgeAt(int x, int y, TEdge& edge) const;
+    void AddNodeAt(int x, int y);
+    void FinishEdge();
+    void PlayRun(const TSpanningRun& run);
+    QString NameOf(int index) const;
+    QString ProgramFolder() const;
+
+    TDialogs& dialogs_;
+    QString programFolder_;
+    bool activated_ = false;
+    bool running_ = false;      // a solver run is playing
+    bool closePending_ = false; // a close asked for during a run
+
+    // Window state.
+    std::unique_ptr<TGraphList> Graph;
+    std::uint8_t NextName = 0;
+    TNode* EdgeFrom = nullptr;
+    TNode* HitNode = nullptr;
+    TEdge HitEdge;
+    QPoint LastMovePoint;
+    QPoint ScreenUpPoint;
+    QString GraphFileName;
+    bool MakingEdge = false;
+    bool MovingNode = false;
+    bool Modified = false;
+    bool TreeShown = false;
+};
+
+template <class Handler>
+void TForm1::Guard(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::bad_alloc&) {
+        ShowFailure(QString::fromStdString(EOutOfMemory().Message()));
+    } catch (const std::exception& e) {
+        ShowFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowFailure(QStringLiteral("An unexpected error occurred"));
+    }
+}

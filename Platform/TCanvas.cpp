@@ -1,0 +1,84 @@
+#include "Platform/TCanvas.h"
+
+#include <QFontMetrics>
+
+TCanvas::TCanvas(QImage& picture) : picture_(picture) {}
+
+TCanvas::~TCanvas() = default;
+
+TCanvas::Session::Session(TCanvas& canvas) : canvas_(canvas), opened_(canvas.sessions_++ == 0) {}
+
+TCanvas::Session::~Session() {
+    if (--canvas_.sessions_ == 0 && opened_) {
+        canvas_.painter_.reset();
+        if (canvas_.OnChange)
+            canvas_.OnChange();
+    }
+}
+
+QPainter& TCanvas::Painter() {
+    if (!painter_) {
+        painter_.emplace(&picture_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *painter_;
+}
+
+void TCanvas::Done() {
+    if (sessions_ > 0)
+        return;
+    painter_.reset();
+    if (OnChange)
+        OnChange();
+}
+
+void TCanvas::ApplyPen(QPainter& painter) const {
+    QPen pen(Pen.Color);
+    pen.setWidth(Pen.Width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+}
+
+void TCanvas::FillRect(const QRect& rect) {
+    Painter().fillRect(rect, BrushColor);
+    Done();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    position_ = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    painter.drawLine(position_, QPoint(x, y));
+    position_ = {x, y};
+    Done();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    painter.setBrush(BrushColor);
+    // The box's right and bottom edges lie outside the shape, as the box is
+    // given by its corners.
+    painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    Done();
+}
+
+QRect TCanvas::TextRect(int x, int y, const QString& text) const {
+    const QFontMetrics metrics(Font);
+    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    QPainter& painter = Painter();
+    const QRect box = TextRect(x, y, text);
+    painter.fillRect(box, BrushColor);
+    painter.setFont(Font);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    Done();
+}

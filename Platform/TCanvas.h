@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Drawing on a picture kept in memory: a pen (colour, width), a solid white
+// brush that fills shapes and the box behind text, and a current position for
+// MoveTo/LineTo. Shapes are drawn without anti-aliasing, so every pixel is
+// either the pen's or the brush's.
+class TCanvas {
+public:
+    explicit TCanvas(QImage& picture);
+    ~TCanvas();
+
+    struct TPen {
+        QColor Color = Qt::black;
+        int Width = 1;
+    };
+    TPen Pen;
+    QColor BrushColor = Qt::white;
+    QFont Font;
+
+    void FillRect(const QRect& rect);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // The ellipse inside the box from (x1, y1) to (x2, y2), outlined with the
+    // pen and filled with the brush.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), on a box of the brush colour.
+    void TextOut(int x, int y, const QString& text);
+    // The box that TextOut(x, y, text) covers.
+    QRect TextRect(int x, int y, const QString& text) const;
+
+    // Called after every change to the picture.
+    std::function<void()> OnChange;
+
+    // While a session is open, drawing shares one painter; without one, each
+    // operation opens and closes its own.
+    class Session {
+    public:
+        explicit Session(TCanvas& canvas);
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+
+    private:
+        TCanvas& canvas_;
+        bool opened_;
+    };
+
+private:
+    QPainter& Painter();
+    void Done();
+    void ApplyPen(QPainter& painter) const;
+
+    QImage& picture_;
+    std::optional<QPainter> painter_;
+    int sessions_ = 0;
+    QPoint position_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+// Everything the window asks of the user or the desktop, and the pause of a
+// solver run. The program uses TQtDialogs; tests answer through a script.
+class TDialogs {
+public:
+    enum class TAnswer { Yes, No, Cancel };
+
+    virtual ~TDialogs() = default;
+
+    // A question with Yes, No and Cancel; closing the box is Cancel.
+    virtual TAnswer Confirm(QWidget* owner, const QString& title, const QString& text) = 0;
+    // A box with the text and an OK button.
+    virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+    // The program's error box.
+    virtual void ShowError(QWidget* owner, const QString& text) = 0;
+    // A line of text; Cancel gives back the default text.
+    virtual QString InputBox(QWidget* owner, const QString& caption, const QString& prompt,
+                             const QString& defaultText) = 0;
+    // The full path of a graph file to open or to save, or nothing when cancelled.
+    virtual std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) = 0;
+    virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) = 0;
+    // Shows the address in the desktop's browser; a failure shows nothing.
+    virtual void OpenUrl(const QUrl& url) = 0;
+    // Waits while the screen stays painted and user input is held back.
+    virtual void Pause(int milliseconds) = 0;
+};
+
+// The desktop's own boxes and dialogs.
+class TQtDialogs : public TDialogs {
+public:
+    static constexpr const char* GraphFileFilter = "Graph files (*.gra);;All files (*)";
+    static constexpr const char* GraphFileSuffix = "gra";
+
+    TAnswer Confirm(QWidget* owner, const QString& title, const QString& text) override;
+    void ShowMessage(QWidget* owner, const QString& text) override;
+    void ShowError(QWidget* owner, const QString& text) override;
+    QString InputBox(QWidget* owner, const QString& caption, const QString& prompt,
+                     const QString& defaultText) override;
+    std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) override;
+    std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) override;
+    void OpenUrl(const QUrl& url) override;
+    void Pause(int milliseconds) override;
+};
