@@ -1,0 +1,22 @@
+#pragma once
+
+// main() for GoogleTest suites that need a QApplication: headless unless a
+// platform is chosen, and with a private runtime folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#define QUILLET_GTEST_QT_MAIN()                                                                    \
+    int main(int argc, char** argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QTemporaryDir runtime;                                                                     \
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))                                        \
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());                              \
+        QApplication app(argc, argv);                                                              \
+        ::testing::InitGoogleTest(&argc, argv);                                                    \
+        return RUN_ALL_TESTS();                                                                    \
+    }

@@ -1,0 +1,111 @@
+#pragma once
+
+// Answers the window's boxes and dialogs from a script, records what was
+// asked and never waits. An unexpected question fails the test.
+
+#include "Platform/TDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// GCC 12 warns falsely about std::optional<QString> copies here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+class ScriptedDialogs : public TDialogs {
+public:
+    struct Question {
+        QString title;
+        QString text;
+    };
+    struct Input {
+        QString caption;
+        QString prompt;
+        QString defaultText;
+    };
+
+    // Answers, taken in order.
+    std::deque<TAnswer> confirmAnswers;
+    std::deque<std::optional<QString>> inputAnswers; // nullopt: Cancel
+    std::deque<std::optional<QString>> openAnswers;  // nullopt: Cancel
+    std::deque<std::optional<QString>> saveAnswers;  // nullopt: Cancel
+
+    // What was asked or shown.
+    std::vector<Question> questions;
+    std::vector<Input> inputs;
+    std::vector<QString> messages;
+    std::vector<QString> errors;
+    std::vector<QString> openFolders;
+    std::vector<QString> saveFolders;
+    std::vector<QUrl> urls;
+    std::vector<int> pauses;
+
+    // Runs at every pause, for looking at the window mid-run.
+    std::function<void()> onPause;
+
+    TAnswer Confirm(QWidget*, const QString& title, const QString& text) override {
+        questions.push_back({title, text});
+        if (confirmAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return TAnswer::Cancel;
+        }
+        const TAnswer answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+
+    void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+
+    void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+
+    QString InputBox(QWidget*, const QString& caption, const QString& prompt, const QString& defaultText) override {
+        inputs.push_back({caption, prompt, defaultText});
+        if (inputAnswers.empty()) {
+            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+            return defaultText;
+        }
+        const std::optional<QString> answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer.value_or(defaultText);
+    }
+
+    std::optional<QString> OpenGraphFile(QWidget*, const QString& folder) override {
+        openFolders.push_back(folder);
+        return Take(openAnswers, "open dialog");
+    }
+
+    std::optional<QString> SaveGraphFile(QWidget*, const QString& folder) override {
+        saveFolders.push_back(folder);
+        return Take(saveAnswers, "save dialog");
+    }
+
+    void OpenUrl(const QUrl& url) override { urls.push_back(url); }
+
+    void Pause(int milliseconds) override {
+        pauses.push_back(milliseconds);
+        if (onPause)
+            onPause();
+    }
+
+    // True when every scripted answer was used.
+    bool AllAnswered() const {
+        return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() && saveAnswers.empty();
+    }
+
+private:
+    static std::optional<QString> Take(std::deque<std::optional<QString>>& answers, const char* what) {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << what;
+            return std::nullopt;
+        }
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+#pragma GCC diagnostic pop
