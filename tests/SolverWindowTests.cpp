@@ -1,0 +1,162 @@
+#include "Platform/TMemo.h"
+#include "support/QtTestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A square with a diagonal. The three lightest edges, top, right and
+// bottom, form the tree; left and the diagonal stay thin.
+//   A(60,60) --1-- B(260,60)
+//   |  \            |
+//   4    5          2
+//   |        \      |
+//   D(60,260) --3-- C(260,260)
+class SolverWindowTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        StartWindow();
+        TGraphList& g = Graph();
+        g.AddNode("A", 60, 60);
+        g.AddNode("B", 260, 60);
+        g.AddNode("C", 260, 260);
+        g.AddNode("D", 60, 260);
+        g.AddEdge(g.Node(0), g.Node(1), 1);
+        g.AddEdge(g.Node(1), g.Node(2), 2);
+        g.AddEdge(g.Node(2), g.Node(3), 3);
+        g.AddEdge(g.Node(3), g.Node(0), 4);
+        g.AddEdge(g.Node(0), g.Node(2), 5);
+        form->DrawGraph();
+    }
+
+    // Black pixels across a horizontal edge at column x, or across a
+    // vertical edge at row y, within 4 pixels of the line.
+    int WidthOfHorizontalEdge(int x, int lineY) const {
+        int black = 0;
+        for (int y = lineY - 4; y <= lineY + 4; ++y)
+            black += IsBlack(x, y);
+        return black;
+    }
+    int WidthOfVerticalEdge(int lineX, int y) const {
+        int black = 0;
+        for (int x = lineX - 4; x <= lineX + 4; ++x)
+            black += IsBlack(x, y);
+        return black;
+    }
+
+    struct EdgeWidths {
+        int top, right, bottom, left;
+    };
+    EdgeWidths Widths() const {
+        // Sampled away from the labels at the midpoints and the vertex discs.
+        return {WidthOfHorizontalEdge(100, 60), WidthOfVerticalEdge(260, 100), WidthOfHorizontalEdge(100, 260),
+                WidthOfVerticalEdge(60, 220)};
+    }
+
+    QStringList Report() const { return form->Memo2->Lines(); }
+};
+
+} // namespace
+
+TEST_F(SolverWindowTest, KruskalMarksTheTreeOneEdgePerPauseAndReports) {
+    std::vector<EdgeWidths> seenAtPause;
+    std::vector<qsizetype> linesAtPause;
+    dialogs.onPause = [&] {
+        seenAtPause.push_back(Widths());
+        linesAtPause.push_back(Report().size());
+    };
+    Probe().Modified() = true;
+    form->KruskalsBtn->click();
+
+    EXPECT_EQ(dialogs.pauses, (std::vector<int>{1000, 1000, 1000}));
+    ASSERT_EQ(seenAtPause.size(), 3u);
+    // The picture is already updated when each pause begins.
+    EXPECT_EQ(seenAtPause[0].top, 3);
+    EXPECT_EQ(seenAtPause[0].right, 1);
+    EXPECT_EQ(seenAtPause[1].right, 3);
+    EXPECT_EQ(seenAtPause[1].bottom, 1);
+    EXPECT_EQ(seenAtPause[2].bottom, 3);
+    // Lines show as they come: the header and one line per edge so far.
+    EXPECT_EQ(linesAtPause, (std::vector<qsizetype>{6, 7, 8}));
+
+    const EdgeWidths after = Widths();
+    EXPECT_EQ(after.top, 3);
+    EXPECT_EQ(after.right, 3);
+    EXPECT_EQ(after.bottom, 3);
+    EXPECT_EQ(after.left, 1);
+    EXPECT_EQ(Report(), (QStringList{"4 vertices", "5 edges", "Total weight: 15", "-------------------",
+                                     "Minimal Spanning tree (Kruskal's Algorithm):", "(Connect  A to  B, Weight 1)",
+                                     "(Connect  B to  C, Weight 2)", "(Connect  C to  D, Weight 3)",
+                                     "      Edges: 3", "      Weight: 6"}));
+    EXPECT_TRUE(Probe().TreeShown());
+    EXPECT_TRUE(Probe().Modified()) << "a run leaves Modified as it was";
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(SolverWindowTest, PrimMarksOnlyTheChosenEntriesAndLeavesModifiedAlone) {
+    // A second entry, C to B, lies beside B to C; Prim's run marks only the
+    // entry it chose.
+    Graph().AddEdge(Graph().Node(2), Graph().Node(1), 9);
+    form->PrimsBtn->click();
+
+    EXPECT_EQ(Report(), (QStringList{"4 vertices", "6 edges", "Total weight: 24", "-------------------",
+                                     "Minimal Spanning tree (Prim's Algorithm):", "Connect A to B, Weight 1",
+                                     "Connect B to C, Weight 2", "Connect C to D, Weight 3", "      Edges: 3",
+                                     "      Weight: 6"}));
+    EXPECT_EQ(Graph().Node(1)->Edges.at(0).InTree, 1) << "B to C";
+    EXPECT_EQ(Graph().Node(2)->Edges.at(1).InTree, 0) << "C to B";
+    EXPECT_TRUE(Probe().TreeShown());
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_EQ(dialogs.pauses.size(), 3u);
+}
+
+TEST_F(SolverWindowTest, ANewRunStartsFromAClearedPictureAndPanel) {
+    form->KruskalsBtn->click();
+    // Cut the tree in two: the next run finds a different tree.
+    Graph().DeleteNodeAt(1);
+    std::vector<EdgeWidths> firstPause;
+    dialogs.onPause = [&] {
+        if (firstPause.empty())
+            firstPause.push_back(Widths());
+    };
+    form->KruskalsBtn->click();
+    ASSERT_EQ(firstPause.size(), 1u);
+    EXPECT_EQ(firstPause[0].top, 0) << "A-B went with B";
+    EXPECT_EQ(firstPause[0].bottom, 3) << "C-D is the lightest edge left";
+    EXPECT_EQ(firstPause[0].left, 1) << "marks of the first run are gone";
+    EXPECT_EQ(Report().first(), "3 vertices");
+    EXPECT_EQ(Report().count("-------------------"), 1);
+}
+
+TEST_F(WindowFixture, BothRunsOnAnEmptyGraphReportNothingFound) {
+    StartWindow();
+    for (QPushButton* button : {form->KruskalsBtn, form->PrimsBtn}) {
+        Probe().TreeShown() = false;
+        button->click();
+        const QStringList lines = form->Memo2->Lines();
+        ASSERT_EQ(lines.size(), 7) << lines.join('|').toStdString();
+        EXPECT_EQ(lines[0], "0 vertices");
+        EXPECT_EQ(lines[5], "      Edges: 0");
+        EXPECT_EQ(lines[6], "      Weight: 0");
+        EXPECT_TRUE(Probe().TreeShown());
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.pauses.empty());
+}
+
+TEST_F(SolverWindowTest, ACloseDuringARunWaitsForItsEnd) {
+    form->show();
+    int pausesSeenOpen = 0;
+    dialogs.onPause = [&] {
+        form->close();
+        pausesSeenOpen += form->isVisible();
+    };
+    form->KruskalsBtn->click();
+    EXPECT_EQ(pausesSeenOpen, 3) << "the window stays open while the run plays";
+    EXPECT_EQ(Report().last(), "      Weight: 6") << "the run played to its end";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible()) << "the close asked for during the run happens after it";
+}
+
+QUILLET_GTEST_QT_MAIN()
