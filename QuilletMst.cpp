@@ -1,0 +1,55 @@
+// quillet-mst: runs Kruskal's or Prim's algorithm on a graph file and prints
+// the report that the window's report panel would hold afterwards, one line
+// per line, in UTF-8 (vertex names are read as Latin-1).
+//
+// Exit status: 0 on success, 1 when the file cannot be loaded (the message
+// goes to stderr), 2 for a wrong command line.
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Platform/Exceptions.h"
+#include "Solvers/SpanningTree.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+int Usage() {
+    std::fputs("Usage: quillet-mst --kruskal FILE\n"
+               "       quillet-mst --prim FILE\n"
+               "Prints the spanning-tree report for the graph file FILE.\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3)
+        return Usage();
+    const std::string_view mode = argv[1];
+    const bool kruskal = mode == "--kruskal";
+    if (!kruskal && mode != "--prim")
+        return Usage();
+
+    QByteArray out;
+    try {
+        TGraphList graph;
+        graph.LoadGraph(QFile::decodeName(argv[2]));
+        const TSpanningRun run = kruskal ? RunKruskal(graph) : RunPrim(graph);
+        for (const std::string& line : ReportLines(run)) {
+            out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())).toUtf8();
+            out += '\n';
+        }
+    } catch (const Exception& e) {
+        const std::string message = e.Message();
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 1;
+    }
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

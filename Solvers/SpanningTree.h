@@ -1,0 +1,90 @@
+#pragma once
+
+// The two spanning-tree runs as functions of the graph. A run reads the graph,
+// changes nothing and returns everything the window plays back: the report
+// lines and, for each tree edge, the entries to mark. The window clears the
+// marks, then for each step applies its marks, appends its line, draws and
+// pauses; nothing here draws, waits or touches a widget.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TGraphList;
+
+// An edge entry by position: the vertex whose array holds it, and its place
+// in that array.
+struct TEntryRef {
+    int Vertex = 0;
+    int Entry = 0;
+    friend bool operator==(const TEntryRef&, const TEntryRef&) = default;
+};
+
+// The entries one step marks, in the order given: Kruskal's run marks at most
+// one entry per direction, Prim's run one. Held in place, so a step costs no
+// allocation beyond its line.
+class TStepMarks {
+public:
+    static constexpr std::size_t Capacity = 2;
+
+    void push_back(TEntryRef ref) { refs_[count_++] = ref; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const TEntryRef* begin() const { return refs_.data(); }
+    const TEntryRef* end() const { return refs_.data() + count_; }
+    const TEntryRef& operator[](std::size_t i) const { return refs_[i]; }
+
+    friend bool operator==(const TStepMarks& a, const TStepMarks& b) {
+        return a.count_ == b.count_ && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    std::array<TEntryRef, Capacity> refs_{};
+    std::uint32_t count_ = 0;
+};
+
+// One tree edge as found: its report line and the entries to set InTree on.
+struct TTreeStep {
+    std::string Line;
+    TStepMarks Marks;
+};
+
+struct TSpanningRun {
+    std::vector<std::string> Header;  // vertex count, entry count, total weight, dashes, title
+    std::vector<TTreeStep> Steps;     // one per tree edge, in the order found
+    std::vector<std::string> Closing; // the not-connected line and/or the two summary lines
+};
+
+// Kruskal's run: the entries in order of (weight, lower end, higher end), each
+// kept when its ends are still apart, until N - 1 are kept. Lines read
+// "(Connect %2s to %2s, Weight %d)", lower-index end first; each step marks the
+// first entry from the lower end to the higher in the lower end's array and the
+// first the other way in the higher end's array, where they exist. A graph that
+// is not connected gets the trees of every component and the not-connected line
+// in place of the summary; no vertex or one vertex gets the summary.
+// Cost O(E log E) for the sort, then near-linear union-find; O(V + E) memory.
+TSpanningRun RunKruskal(const TGraphList& graph);
+
+// How Prim's run picks the next vertex. Both give the same run; Auto takes the
+// array for dense graphs and the heap otherwise.
+enum class TPrimQueue { Auto, Heap, Array };
+
+// Prim's run: grows one tree from the vertex at position 0, each time taking
+// the crossing entry least by (weight, position of its owner, position in the
+// owner's array), from either end. Lines read "Connect %s to %s, Weight %d",
+// tree-side end first; each step marks only the chosen entry. A graph that is
+// not connected gets the tree of vertex 0, the not-connected line and then the
+// summary; a graph without vertices gets the header and the summary.
+// Cost O(E log V) with the heap, O(V^2 + E) with the array; O(V + E) memory.
+TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue = TPrimQueue::Auto);
+
+// What the report panel holds after the run: the header, the step lines in
+// order, the closing lines.
+std::vector<std::string> ReportLines(const TSpanningRun& run);
+
+// Sets InTree to 1 on the step's entries. The graph must be the one the run was
+// computed from, unchanged since.
+void ApplyMarks(TGraphList& graph, const TTreeStep& step);
