@@ -18,8 +18,8 @@ constexpr std::size_t VertexFixedSize = 4 * IntSize; // name length, X, Y, entry
 
 void PutInt(std::string& out, std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
-    const char bytes[IntSize] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
-                                 static_cast<char>(u >> 24)};
+    const char bytes[IntSize] = {static_cast<char>(u), static_cast<char>(u >> 8),
+                                 static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
     out.append(bytes, IntSize);
 }
 
@@ -102,12 +102,14 @@ void TGraphList::LoadFromBytes(std::string_view bytes) {
         for (std::int32_t v = 0; v < count; ++v) {
             const std::int32_t nameLength = in.Int();
             if (nameLength < 0)
-                throw EGraphFileError(Format("Invalid name length (%d) in vertex %d", nameLength, v));
+                throw EGraphFileError(
+                    Format("Invalid name length (%d) in vertex %d", nameLength, v));
             std::string name(in.Bytes(static_cast<std::size_t>(nameLength)));
             const std::int32_t x = in.Int();
             const std::int32_t y = in.Int();
             const std::int32_t entries = in.Int();
-            if (entries < 0 || static_cast<long long>(entries) * EntrySize > std::numeric_limits<std::int32_t>::max())
+            if (entries < 0 || static_cast<long long>(entries) * EntrySize >
+                                   std::numeric_limits<std::int32_t>::max())
                 throw ERangeError();
             in.Need(static_cast<std::size_t>(entries) * EntrySize);
 
@@ -122,8 +124,9 @@ void TGraphList::LoadFromBytes(std::string_view bytes) {
                 edge.Weight = in.Int();
                 edge.Distance = in.Int();
                 if (edge.ToIndex < 0 || edge.ToIndex >= count)
-                    throw EGraphFileError(Format("Edge %d of vertex %d leads to vertex %d, which is not in the file", e,
-                                                 v, edge.ToIndex));
+                    throw EGraphFileError(
+                        Format("Edge %d of vertex %d leads to vertex %d, which is not in the file",
+                               e, v, edge.ToIndex));
                 std::int32_t& seen = seenFrom[static_cast<std::size_t>(edge.ToIndex)];
                 if (seen == v + 1)
                     throw EGraphFileError(
@@ -139,12 +142,15 @@ void TGraphList::LoadFromBytes(std::string_view bytes) {
     // Entries name their ends by position, and positions are renumbered by
     // name order; a file whose names are out of that order is put in order
     // here, with every entry rewritten to join the same two vertices.
-    const auto byName = [](const Item& a, const Item& b) { return CompareText(a.name, b.name) < 0; };
+    const auto byName = [](const Item& a, const Item& b) {
+        return CompareText(a.name, b.name) < 0;
+    };
     if (edgeTotal > 0 && !std::is_sorted(items.begin(), items.end(), byName)) {
         std::stable_sort(items.begin(), items.end(), byName);
         std::vector<std::int32_t> newIndex(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            newIndex[static_cast<std::size_t>(items[i].object->Index)] = static_cast<std::int32_t>(i);
+            newIndex[static_cast<std::size_t>(items[i].object->Index)] =
+                static_cast<std::int32_t>(i);
         for (std::size_t i = 0; i < items.size(); ++i) {
             TNode& node = *items[i].object;
             node.Index = static_cast<std::int32_t>(i);
