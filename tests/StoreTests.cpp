@@ -1,4 +1,5 @@
 #include "GraphStore/UTGraphSearch.h"
+#include "support/GraphInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +8,8 @@
 
 namespace {
 
-// The five invariants that every store operation keeps.
 void ExpectInvariants(const TGraphList& g) {
-    int entries = 0;
-    for (int i = 0; i < g.Count(); ++i) {
-        const TNode& node = *g.Node(i);
-        EXPECT_EQ(node.Index, i) << "vertex " << g.Get(i);
-        std::vector<int> targets;
-        for (const TEdge& e : node.Edges) {
-            EXPECT_EQ(e.FromIndex, i);
-            EXPECT_GE(e.ToIndex, 0);
-            EXPECT_LT(e.ToIndex, g.Count());
-            EXPECT_EQ(std::count(targets.begin(), targets.end(), e.ToIndex), 0)
-                << "two entries of " << g.Get(i) << " to " << e.ToIndex;
-            targets.push_back(e.ToIndex);
-        }
-        entries += node.EdgeCount();
-    }
-    EXPECT_EQ(g.EdgeTotal, entries);
-    if (g.EdgeTotal != 0) {
-        for (int i = 1; i < g.Count(); ++i)
-            EXPECT_LT(CompareText(g.Get(i - 1), g.Get(i)), 0) << "list out of order at " << i;
-    }
+    EXPECT_TRUE(GraphInvariantsHold(g));
 }
 
 TNode* NodeNamed(const TGraphList& g, const std::string& name) {

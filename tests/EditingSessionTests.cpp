@@ -1,0 +1,243 @@
+// Thousands of random gestures and commands through the window, as a user
+// could make them, with the store's invariants checked after every one and
+// the file form checked to survive a save and a load unchanged.
+//
+// QUILLET_SESSION_SEED=N repeats a failing session; QUILLET_SESSION_STEPS=N
+// makes it longer.
+
+#include "Platform/TMemo.h"
+#include "support/GraphInvariants.h"
+#include "support/QtTestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <iostream>
+#include <map>
+#include <random>
+
+namespace {
+
+unsigned EnvOr(const char* name, unsigned fallback) {
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+class EditingSession : public WindowFixture {
+protected:
+    std::mt19937 random;
+    int savedFiles = 0;
+
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
+    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
+
+    QPoint AnyPoint() { return {Uniform(-5, DrawingAreaSize + 5), Uniform(-5, DrawingAreaSize + 5)}; }
+
+    QPoint SomeVertex() {
+        const TNode& node = *Graph().Node(Uniform(0, Graph().Count() - 1));
+        return {node.X + Uniform(-9, 9), node.Y + Uniform(-9, 9)};
+    }
+
+    QPoint SomeEdge() {
+        for (int tries = 0; tries < 20; ++tries) {
+            const TNode& from = *Graph().Node(Uniform(0, Graph().Count() - 1));
+            if (from.Edges.empty())
+                continue;
+            const TNode& to = *Graph().Node(from.Edges[Uniform(0, from.EdgeCount() - 1)].ToIndex);
+            return {(from.X + to.X) / 2 + Uniform(-3, 3), (from.Y + to.Y) / 2 + Uniform(-3, 3)};
+        }
+        return AnyPoint();
+    }
+
+    Qt::MouseButton AnyButton() {
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        return buttons[Uniform(0, 2)];
+    }
+
+    // Scripts the answers that a command which may ask to save will need;
+    // true when the command will go on.
+    bool ScriptSavePrompt() {
+        if (!Probe().Modified())
+            return true;
+        switch (Uniform(0, 3)) {
+        case 0:
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::Cancel);
+            return false;
+        case 1:
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+            return true;
+        case 2:
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::Yes);
+            dialogs.saveAnswers.push_back(NextFile());
+            return true;
+        default: // Yes, then the save dialog is cancelled: nothing was saved
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::Yes);
+            dialogs.saveAnswers.push_back(std::nullopt);
+            return false;
+        }
+    }
+
+    QString NextFile() { return FileInFolder(QStringLiteral("session-%1.gra").arg(savedFiles++ % 4)); }
+
+    QString SomeSavedFile() {
+        return FileInFolder(QStringLiteral("session-%1.gra").arg(Uniform(0, std::max(0, std::min(savedFiles, 4) - 1))));
+    }
+
+    void ChooseFromOpenMenu() {
+        QMenu* menu = OpenPopup();
+        const QList<QAction*> actions = menu->actions();
+        // Edges are what most commands work on, so start one half the time.
+        QAction* action = menu == form->VertexMenu && Chance(50)
+                              ? form->EdgeStart
+                              : actions[Uniform(0, static_cast<int>(actions.size()) - 1)];
+        if (action == form->Changeweight1) {
+            switch (Uniform(0, 3)) {
+            case 0:
+                dialogs.inputAnswers.push_back(std::nullopt);
+                break;
+            case 1:
+                dialogs.inputAnswers.push_back(QStringLiteral("not a number"));
+                break;
+            default:
+                dialogs.inputAnswers.push_back(QString::number(Uniform(-50, 1200)));
+            }
+        }
+        Choose(action);
+    }
+
+    // One gesture or command; returns what it was, for the failure trace.
+    const char* Step() {
+        if (OpenPopup() != nullptr) {
+            if (Chance(85)) {
+                ChooseFromOpenMenu();
+                return "menu command";
+            }
+            CloseAnyPopup();
+            return "menu dismissed";
+        }
+        const bool hasVertices = Graph().Count() > 0;
+        if (Probe().MakingEdge() && hasVertices && Chance(60)) {
+            const QPoint p = SomeVertex();
+            Release(p.x(), p.y());
+            return "release on a vertex";
+        }
+        const int pick = Uniform(0, 99);
+        if (pick < 30 || !hasVertices) {
+            const QPoint p = AnyPoint();
+            Release(p.x(), p.y(), AnyButton());
+            return "release anywhere";
+        }
+        if (pick < 55) {
+            const QPoint p = SomeVertex();
+            Release(p.x(), p.y(), AnyButton());
+            return "release on a vertex";
+        }
+        if (pick < 70) {
+            const QPoint p = SomeEdge();
+            Release(p.x(), p.y());
+            return "release on an edge";
+        }
+        if (pick < 82) {
+            const QPoint p = AnyPoint();
+            Move(p.x(), p.y());
+            return "move";
+        }
+        if (pick < 85) {
+            (Chance(50) ? form->KruskalsBtn : form->PrimsBtn)->click();
+            return "solver run";
+        }
+        if (pick < 87) {
+            form->ClearBtn->click();
+            return "clear tree";
+        }
+        if (pick < 92) {
+            dialogs.saveAnswers.push_back(NextFile());
+            form->SaveAs1->trigger();
+            return "save as";
+        }
+        if (pick < 96 && savedFiles > 0) {
+            if (ScriptSavePrompt())
+                dialogs.openAnswers.push_back(SomeSavedFile());
+            form->Load1->trigger();
+            return "load";
+        }
+        if (pick < 98 || Graph().Count() > 40) {
+            ScriptSavePrompt();
+            form->ResetBtn->click();
+            return "delete graph";
+        }
+        if (Probe().GraphFileName().isEmpty())
+            dialogs.saveAnswers.push_back(NextFile());
+        form->Save1->trigger();
+        return "save";
+    }
+
+    void CheckWindowState() {
+        TForm1Probe probe = Probe();
+        ASSERT_FALSE(probe.MakingEdge() && probe.MovingNode());
+        auto inGraph = [&](const TNode* node) {
+            for (int i = 0; i < Graph().Count(); ++i)
+                if (Graph().Node(i) == node)
+                    return true;
+            return false;
+        };
+        if (probe.MakingEdge()) {
+            ASSERT_TRUE(inGraph(probe.EdgeFrom())) << "the edge starts at a vertex that is gone";
+        }
+        if (probe.MovingNode()) {
+            ASSERT_TRUE(inGraph(probe.HitNode())) << "the moving vertex is gone";
+        }
+    }
+
+    void CheckFileRoundTrip() {
+        const std::string bytes = Graph().SaveToBytes();
+        TGraphList copy;
+        copy.LoadFromBytes(bytes);
+        ASSERT_EQ(copy.SaveToBytes(), bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
+    const unsigned seed = EnvOr("QUILLET_SESSION_SEED", 20261222);
+    const unsigned steps = EnvOr("QUILLET_SESSION_STEPS", 4000);
+    SCOPED_TRACE("QUILLET_SESSION_SEED=" + std::to_string(seed));
+    random.seed(seed);
+    StartWindow();
+
+    std::map<std::string, int> counts;
+    int mostVertices = 0;
+    int mostEntries = 0;
+    for (unsigned step = 0; step < steps; ++step) {
+        const char* what = Step();
+        ++counts[what];
+        mostVertices = std::max(mostVertices, Graph().Count());
+        mostEntries = std::max(mostEntries, static_cast<int>(Graph().EdgeTotal));
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
+        ASSERT_TRUE(dialogs.AllAnswered()) << "a scripted answer was not asked for";
+        ASSERT_TRUE(GraphInvariantsHold(Graph()));
+        ASSERT_NO_FATAL_FAILURE(CheckWindowState());
+        if (step % 25 == 0) {
+            ASSERT_NO_FATAL_FAILURE(CheckFileRoundTrip());
+        }
+    }
+    // Only the expected errors: an answer that is not a number. Files that
+    // the session wrote always load.
+    for (const QString& error : dialogs.errors)
+        EXPECT_EQ(error, QStringLiteral("'not a number' is not a valid integer value"));
+    // The session must have exercised what it claims to.
+    for (const char* what : {"release anywhere", "release on a vertex", "release on an edge", "move", "menu command",
+                             "menu dismissed", "solver run", "save as", "load", "delete graph"})
+        EXPECT_GT(counts[what], 0) << what;
+    EXPECT_GE(mostVertices, 8);
+    EXPECT_GE(mostEntries, 5);
+    EXPECT_FALSE(dialogs.questions.empty()) << "the save prompt was never met";
+    std::cout << "session of " << steps << " steps: up to " << mostVertices << " vertices and " << mostEntries
+              << " entries, " << dialogs.questions.size() << " save prompts, " << dialogs.pauses.size()
+              << " tree edges played\n";
+}
+
+QUILLET_GTEST_QT_MAIN()
