@@ -1,0 +1,82 @@
+#include "Platform/TMemo.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+QString TMemo::Text() const {
+    // The document keeps one block per line; toPlainText joins them with LF.
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), LineBreak);
+    return text;
+}
+
+void TMemo::SetText(const QString& text) {
+    QString plain = text;
+    plain.replace(LineBreak, QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(plain);
+}
+
+void TMemo::Clear() {
+    clear();
+}
+
+void TMemo::AppendLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (!cursor.block().text().isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+    cursor.insertBlock();
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QStringList TMemo::Lines() const {
+    QStringList lines = toPlainText().split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool TMemo::WordWrap() const {
+    return lineWrapMode() != QPlainTextEdit::NoWrap;
+}
+
+void TMemo::SetWordWrap(bool on) {
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+QRect TMemo::ClientRect() const {
+    return QRect(QPoint(0, 0), contentsRect().size());
+}
+
+QRect TMemo::FormattingRect() const {
+    return ClientRect().marginsRemoved(formattingMargins_);
+}
+
+void TMemo::SetFormattingRect(const QRect& rect) {
+    // The rectangle becomes margins of the viewport: the scroll area then
+    // lays out the text, the caret and the scroll bars inside it by itself.
+    const QRect client = ClientRect();
+    const auto margin = [](int distance) { return std::max(distance, 0); };
+    formattingMargins_ = QMargins(margin(rect.x()), margin(rect.y()),
+                                  margin(client.width() - (rect.x() + rect.width())),
+                                  margin(client.height() - (rect.y() + rect.height())));
+    setViewportMargins(formattingMargins_);
+}
