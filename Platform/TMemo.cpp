@@ -14,6 +14,10 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The margins around the formatting rectangle lie outside the viewport;
+    // they take the text background too, so the panel reads as one surface.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
 }
 
 QString TMemo::Text() const {
