@@ -4,14 +4,6 @@
 #include <limits>
 #include <numbers>
 
-namespace {
-
-std::int64_t Sq(std::int64_t v) {
-    return v * v;
-}
-
-} // namespace
-
 std::int32_t Round(Extended value) {
     constexpr Extended lo = std::numeric_limits<std::int32_t>::min();
     constexpr Extended hi = std::numeric_limits<std::int32_t>::max();
@@ -24,8 +16,11 @@ std::int32_t Round(Extended value) {
 }
 
 std::int32_t PointDistance(TPoint p, TPoint q) {
-    const std::int64_t s = Sq(std::int64_t{p.x} - q.x) + Sq(std::int64_t{p.y} - q.y);
-    return Round(std::sqrt(static_cast<Extended>(s)));
+    // Each square is exact in 64 bits of mantissa; only the sum of two squares
+    // of differences beyond 2^31 (far outside any drawing) can round.
+    const Extended dx = static_cast<Extended>(std::int64_t{p.x} - q.x);
+    const Extended dy = static_cast<Extended>(std::int64_t{p.y} - q.y);
+    return Round(std::sqrt(dx * dx + dy * dy));
 }
 
 void LineSlopeIntercept(const TLine& line, Extended& slope, Extended& intercept) {

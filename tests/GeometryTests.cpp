@@ -73,6 +73,12 @@ TEST(PointDistance, RoundsTheEuclideanLength) {
         {{0, 0}, {2, 2}, 3},       {{7, 9}, {7, 9}, 0},     {{-3, -4}, {0, 0}, 5},
         {{0, 0}, {1, 2}, 2},       {{0, 0}, {2, 3}, 4},     {{0, 0}, {384, 384}, 543},
         {{10, 0}, {10, 384}, 384}, {{384, 0}, {0, 0}, 384},
+        // Coordinates from a file can be anything; the length saturates
+        // instead of overflowing.
+        {{2147483647, 0}, {-1, -2147483647 - 1}, 2147483647},
+        {{-2147483647 - 1, 0}, {2147483647, 0}, 2147483647},
+        {{0, 0}, {0, 2147483647}, 2147483647},
+        {{1000000, 0}, {0, 1000000}, 1414214},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PointDistance(c.p, c.q), c.expected) << c.p << " to " << c.q;
