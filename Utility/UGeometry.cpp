@@ -49,8 +49,13 @@ bool LineIntersection(const TLine& l1, const TLine& l2, TPoint& crossing) {
         // The flatter line gives y; at equal magnitude, the second.
         const std::int32_t y = std::fabs(m1) >= std::fabs(m2) ? Round(x * m2 + b2) : Round(x * m1 + b1);
         crossing = {x, y};
-        // Each product is >= 0 when the coordinate lies between the two ends.
-        auto between = [](std::int64_t a, std::int64_t v, std::int64_t b) { return (a - v) * (v - b) >= 0; };
+        // (a - v) * (v - b) >= 0: the coordinate lies between the two ends.
+        // Taken by signs, so that no product can overflow.
+        auto between = [](std::int64_t a, std::int64_t v, std::int64_t b) {
+            const std::int64_t left = a - v;
+            const std::int64_t right = v - b;
+            return left == 0 || right == 0 || (left > 0) == (right > 0);
+        };
         return between(l1.P1.x, x, l1.P2.x) && between(l1.P1.y, y, l1.P2.y) &&
                between(l2.P1.x, x, l2.P2.x) && between(l2.P1.y, y, l2.P2.y);
     }
@@ -70,14 +75,17 @@ std::int32_t PointToSegmentDistance(const TLine& segment, TPoint pt) {
     const auto [x1, y1] = segment.P1;
     const auto [x2, y2] = segment.P2;
 
-    // Whether the foot lies on the segment, exactly: the projection parameter
-    // t = (pt - P1).(P2 - P1) / |P2 - P1|^2 must lie in [0, 1].
+    // Whether the foot lies on the segment: the projection parameter
+    // t = (pt - P1).(P2 - P1) / |P2 - P1|^2 must lie in [0, 1]. The products
+    // are exact in long double's 64-bit mantissa for any pixel coordinates,
+    // and stay defined for coordinates far beyond them.
     const std::int64_t dx = std::int64_t{x2} - x1;
     const std::int64_t dy = std::int64_t{y2} - y1;
-    const std::int64_t length2 = dx * dx + dy * dy;
+    const Extended length2 = static_cast<Extended>(dx) * dx + static_cast<Extended>(dy) * dy;
     if (length2 == 0)
         return PointDistance(pt, segment.P1);
-    const std::int64_t projection = (std::int64_t{pt.x} - x1) * dx + (std::int64_t{pt.y} - y1) * dy;
+    const Extended projection = static_cast<Extended>(std::int64_t{pt.x} - x1) * dx +
+                                static_cast<Extended>(std::int64_t{pt.y} - y1) * dy;
     if (projection < 0 || projection > length2)
         return FootOffSegment;
 

@@ -295,6 +295,27 @@ TEST(PointToSegmentDistance, AgreesWithExactProjectionOnRandomInput) {
     EXPECT_GT(offSegment, 5000);
 }
 
+TEST(PointToSegmentDistance, StaysSoundForCoordinatesFarOutsideTheDrawing) {
+    // A graph file may hold any 32-bit position; the hit test must neither
+    // overflow nor lose its on/off decision there.
+    constexpr std::int32_t lo = -2147483647 - 1;
+    constexpr std::int32_t hi = 2147483647;
+    struct Case {
+        TLine segment;
+        TPoint pt;
+        std::int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {{{lo, 0}, {hi, 0}}, {0, 5}, 5},
+        {{{lo, lo}, {hi, hi}}, {0, 10}, 7},
+        {{{hi, hi}, {hi - 100, hi}}, {hi - 50, hi - 9}, 9},
+        {{{0, 0}, {hi, 0}}, {-1, 3}, FootOffSegment},
+        {{{lo, lo}, {lo, lo}}, {lo, lo}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PointToSegmentDistance(c.segment, c.pt), c.expected) << c.segment << " " << c.pt;
+}
+
 TEST(OffsetPointFromLine, PutsThePointOnTheLeftOfTheDirection) {
     struct Case {
         TLine line;
