@@ -13,10 +13,21 @@
 
 namespace {
 
-const char* const NoNameLeftMessage = "Not added - every one-character vertex name is already in use";
+const char* const NoNameLeftMessage =
+    "Not added - every one-character vertex name is already in use";
 
 std::string OneCharName(std::uint8_t code) {
     return std::string(1, static_cast<char>(code));
+}
+
+// While an edge is being drawn DrawGraph paints over the picture without
+// clearing it, for the marker's sake. A change that takes something away
+// from the picture (a tree mark, an edge, a longer weight label) clears the
+// area first so that nothing stale stays on show; the marker comes back
+// with the next mouse move.
+void ClearWhileDrawingEdge(TImage& image, bool makingEdge) {
+    if (makingEdge)
+        image.Canvas().FillRect(image.ClientRect());
 }
 
 } // namespace
@@ -25,6 +36,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
     ScreenUpPoint = Image1->mapToGlobal(QPoint(x, y));
     if (TreeShown) {
         Graph->ClearTreeMarks();
+        ClearWhileDrawingEdge(*Image1, MakingEdge);
         DrawGraph();
         TreeShown = false;
     }
@@ -141,15 +153,17 @@ void TForm1::DeleteVertex1Click() {
 
 void TForm1::Delete1Click() {
     Graph->DeleteEdge(HitEdge);
+    ClearWhileDrawingEdge(*Image1, MakingEdge);
     DrawGraph();
     Modified = true;
 }
 
 void TForm1::Changeweight1Click() {
-    const QString prompt = QStringLiteral("enter new weight for edge from ") + NameOf(HitEdge.FromIndex) +
-                           QStringLiteral(" to ") + NameOf(HitEdge.ToIndex);
-    const QString answer =
-        dialogs_.InputBox(this, QStringLiteral("Edge weight"), prompt, QString::number(HitEdge.Weight));
+    const QString prompt = QStringLiteral("enter new weight for edge from ") +
+                           NameOf(HitEdge.FromIndex) + QStringLiteral(" to ") +
+                           NameOf(HitEdge.ToIndex);
+    const QString answer = dialogs_.InputBox(this, QStringLiteral("Edge weight"), prompt,
+                                             QString::number(HitEdge.Weight));
     const std::int32_t weight = StrToInt(answer.toStdString());
     HitEdge.Weight = weight;
     for (TEdge& entry : Graph->Node(HitEdge.FromIndex)->Edges) {
@@ -158,6 +172,7 @@ void TForm1::Changeweight1Click() {
             break;
         }
     }
+    ClearWhileDrawingEdge(*Image1, MakingEdge);
     DrawGraph();
     Modified = true;
 }
