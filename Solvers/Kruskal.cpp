@@ -1,9 +1,9 @@
-#include "Platform/SysUtils.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/SpanningReport.h"
 #include "Solvers/SpanningTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -26,6 +26,47 @@ struct TKey {
 
 std::size_t At(int i) {
     return static_cast<std::size_t>(i);
+}
+
+// Sorts the keys into (weight, lower end, higher end) order with a stable
+// least-significant-digit radix sort: 11-bit digits, the higher end's first
+// and the weight's last, skipping every digit that all keys share. O(E) time,
+// one scratch copy.
+void SortKeys(std::vector<TKey>& keys) {
+    constexpr unsigned DigitBits = 11;
+    constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
+    constexpr unsigned DigitsPerField = 3; // 33 bits cover a 32-bit field
+    constexpr unsigned Digits = 3 * DigitsPerField;
+    const auto digit = [](const TKey& key, unsigned d) -> std::size_t {
+        const unsigned field = d / DigitsPerField;
+        const std::uint32_t value = field == 0 ? static_cast<std::uint32_t>(key.High)
+                                    : field == 1
+                                        ? static_cast<std::uint32_t>(key.Low)
+                                        : static_cast<std::uint32_t>(key.Weight) ^ 0x80000000u;
+        return (value >> (d % DigitsPerField * DigitBits)) & (Buckets - 1);
+    };
+    if (keys.size() < 2)
+        return;
+
+    std::vector<std::array<std::uint32_t, Buckets>> counts(Digits);
+    for (auto& c : counts)
+        c.fill(0);
+    for (const TKey& key : keys)
+        for (unsigned d = 0; d < Digits; ++d)
+            ++counts[d][digit(key, d)];
+
+    std::vector<TKey> scratch(keys.size());
+    for (unsigned d = 0; d < Digits; ++d) {
+        std::array<std::uint32_t, Buckets>& count = counts[d];
+        if (count[digit(keys.front(), d)] == keys.size())
+            continue; // every key has this digit: the pass would change nothing
+        std::uint32_t next = 0;
+        for (std::uint32_t& c : count)
+            next += std::exchange(c, next);
+        for (const TKey& key : keys)
+            scratch[count[digit(key, d)]++] = key;
+        keys.swap(scratch);
+    }
 }
 
 // For each tree edge (Low, High), in step order, the first entry Low->High in
@@ -91,13 +132,12 @@ TSpanningRun RunKruskal(const TGraphList& graph) {
     long long totalWeight = 0;
     for (int v = 0; v < n; ++v) {
         for (const TEdge& e : graph.Node(v)->Edges) {
-            spanning::CheckEnds(e, n);
-            keys.push_back(
-                {e.Weight, std::min(e.FromIndex, e.ToIndex), std::max(e.FromIndex, e.ToIndex)});
+            spanning::CheckFarEnd(e, n);
+            keys.push_back({e.Weight, std::min(v, e.ToIndex), std::max(v, e.ToIndex)});
             totalWeight += e.Weight;
         }
     }
-    std::sort(keys.begin(), keys.end());
+    SortKeys(keys);
 
     TSpanningRun run;
     run.Header = spanning::HeaderLines(n, static_cast<long long>(entries), totalWeight,
@@ -116,9 +156,8 @@ TSpanningRun RunKruskal(const TGraphList& graph) {
             continue;
         treeWeight += key.Weight;
         tree.push_back(key);
-        run.Steps.push_back({Format("(Connect %2s to %2s, Weight %d)", graph.Get(key.Low).c_str(),
-                                    graph.Get(key.High).c_str(), key.Weight),
-                             {}});
+        run.Steps.push_back(
+            {spanning::KruskalLine(graph.Get(key.Low), graph.Get(key.High), key.Weight), {}});
     }
     MarkTreeEntries(graph, tree, run.Steps);
 

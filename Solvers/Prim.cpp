@@ -1,11 +1,9 @@
-#include "Platform/SysUtils.h"
 #include "Solvers/SpanningReport.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/VertexHeap.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -13,16 +11,9 @@ std::size_t At(long long i) {
     return static_cast<std::size_t>(i);
 }
 
-// An entry seen from one of its ends. Id numbers the graph's entries in scan
-// order (owner position, then place in its array), so (Weight, Id) orders
-// crossing entries exactly as the full scan prefers them.
-struct TIncidence {
-    std::int32_t Other;
-    std::int32_t Weight;
-    std::uint32_t Id;
-};
-
-// (Weight, Id) as one number with the same order.
+// Entries are numbered in scan order (owner position, then place in its
+// array), so (weight, number) orders crossing entries exactly as a full scan
+// prefers them. Rank packs the pair into one number with that order.
 std::uint64_t Rank(std::int32_t weight, std::uint32_t id) {
     return std::uint64_t{static_cast<std::uint32_t>(weight) ^ 0x80000000u} << 32 | id;
 }
@@ -31,67 +22,75 @@ std::int32_t WeightOf(std::uint64_t rank) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(rank >> 32) ^ 0x80000000u);
 }
 
-// Above every rank: no crossing entry reaches the vertex yet.
-constexpr std::uint64_t NoRank = std::numeric_limits<std::uint64_t>::max();
+// An entry seen from one of its ends.
+struct TIncidence {
+    std::int32_t Other;
+    std::int32_t Weight;
+    std::uint32_t Id;
+};
 
-// The graph's entries around each vertex, both directions, without loops
-// (an entry from a vertex to itself never crosses).
-class TIncidences {
+// The graph's entries numbered, and copied around each of their two ends
+// into one contiguous array, so that adding a vertex to the tree reads one
+// run of memory. Loops are left out: they never cross.
+class TEntryIndex {
 public:
-    explicit TIncidences(const TGraphList& graph) : first_(At(graph.Count()) + 1, 0) {
+    explicit TEntryIndex(const TGraphList& graph) {
         const int n = graph.Count();
-        firstId_.resize(At(n) + 1, 0);
+        firstId_.assign(At(n) + 1, 0);
+        for (int v = 0; v < n; ++v)
+            firstId_[At(v) + 1] =
+                firstId_[At(v)] + static_cast<std::uint32_t>(graph.Node(v)->Edges.size());
+        // First a flat copy in scan order, so that the scattering pass below
+        // reads one array rather than every vertex's again.
+        std::vector<TIncidence> flat;
+        flat.reserve(firstId_.back());
+        firstIncidence_.assign(At(n) + 1, 0);
         for (int v = 0; v < n; ++v) {
-            const std::vector<TEdge>& edges = graph.Node(v)->Edges;
-            firstId_[At(v) + 1] = firstId_[At(v)] + static_cast<std::uint32_t>(edges.size());
-            for (const TEdge& e : edges) {
-                spanning::CheckEnds(e, n);
+            for (const TEdge& e : graph.Node(v)->Edges) {
+                spanning::CheckFarEnd(e, n);
                 Weight += e.Weight;
-                if (e.FromIndex != e.ToIndex) {
-                    ++first_[At(e.FromIndex) + 1];
-                    ++first_[At(e.ToIndex) + 1];
+                flat.push_back({e.ToIndex, e.Weight, static_cast<std::uint32_t>(flat.size())});
+                if (e.ToIndex != v) {
+                    ++firstIncidence_[At(v) + 1];
+                    ++firstIncidence_[At(e.ToIndex) + 1];
                 }
             }
         }
         for (std::size_t v = 0; v < At(n); ++v)
-            first_[v + 1] += first_[v];
-        items_.resize(first_.back());
-        std::vector<std::size_t> fill(first_.begin(), first_.end() - 1);
+            firstIncidence_[v + 1] += firstIncidence_[v];
+        incidences_.resize(firstIncidence_.back());
+        std::vector<std::uint32_t> fill(firstIncidence_.begin(), firstIncidence_.end() - 1);
         for (int v = 0; v < n; ++v) {
-            const std::vector<TEdge>& edges = graph.Node(v)->Edges;
-            for (std::size_t p = 0; p < edges.size(); ++p) {
-                const TEdge& e = edges[p];
-                if (e.FromIndex == e.ToIndex)
+            for (std::uint32_t id = firstId_[At(v)]; id < firstId_[At(v) + 1]; ++id) {
+                const TIncidence& e = flat[id];
+                if (e.Other == v)
                     continue;
-                const std::uint32_t id = firstId_[At(v)] + static_cast<std::uint32_t>(p);
-                items_[fill[At(e.FromIndex)]++] = {e.ToIndex, e.Weight, id};
-                items_[fill[At(e.ToIndex)]++] = {e.FromIndex, e.Weight, id};
+                incidences_[fill[At(v)]++] = e;
+                incidences_[fill[At(e.Other)]++] = {v, e.Weight, id};
             }
         }
     }
 
-    const TIncidence* begin(int v) const { return items_.data() + first_[At(v)]; }
-    const TIncidence* end(int v) const { return items_.data() + first_[At(v) + 1]; }
-    std::size_t Size() const { return items_.size(); }
     std::uint32_t Entries() const { return firstId_.back(); }
+    const TIncidence* begin(int v) const { return incidences_.data() + firstIncidence_[At(v)]; }
+    const TIncidence* end(int v) const { return incidences_.data() + firstIncidence_[At(v) + 1]; }
 
-    // The owner and place of the entry with this id.
-    TEntryRef Entry(std::uint32_t id) const {
-        const auto owner =
-            std::upper_bound(firstId_.begin(), firstId_.end(), id) - firstId_.begin() - 1;
-        return {static_cast<int>(owner), static_cast<int>(id - firstId_[At(owner)])};
+    // The place of the entry with this number, which one of its two ends owns.
+    TEntryRef Entry(std::uint32_t id, int end, int otherEnd) const {
+        const int owner = firstId_[At(end)] <= id && id < firstId_[At(end) + 1] ? end : otherEnd;
+        return {owner, static_cast<int>(id - firstId_[At(owner)])};
     }
 
     long long Weight = 0; // of all entries, loops included
 
 private:
-    std::vector<std::size_t> first_;     // by vertex: where its incidences start
-    std::vector<std::uint32_t> firstId_; // by vertex: the id of its first entry
-    std::vector<TIncidence> items_;
+    std::vector<std::uint32_t> firstId_;        // by vertex: the number of its first entry
+    std::vector<std::uint32_t> firstIncidence_; // by vertex: where its incidences start
+    std::vector<TIncidence> incidences_;
 };
 
-// The vertices outside the tree with the rank of their least crossing entry.
-// Both kinds give the outside vertex of least rank; ranks are distinct.
+// The vertices outside the tree that a crossing entry reaches, scanned whole
+// for the least rank at each step: O(V) a step, no sifting.
 class TArrayQueue {
 public:
     explicit TArrayQueue(int n) : place_(At(n), Absent) {}
@@ -128,20 +127,24 @@ private:
     std::vector<std::int32_t> place_;
 };
 
+// Grows the tree from vertex 0. Every outside vertex keeps the rank of its
+// least crossing entry, lowered as the tree grows; the queue gives the vertex
+// whose rank is least, which is the entry a full scan would choose.
 template <class Queue>
-void Grow(const TGraphList& graph, const TIncidences& around, TSpanningRun& run) {
+void Grow(const TGraphList& graph, const TEntryIndex& index, TSpanningRun& run) {
     const int n = graph.Count();
-    std::vector<std::uint64_t> best(At(n), NoRank); // least crossing rank, by outside vertex
-    std::vector<std::int32_t> via(At(n), -1);       // its tree-side end
-    std::vector<char> inTree(At(n), 0);
+    // By vertex: the least rank of a crossing entry (NoRank: none yet), and 0
+    // once the vertex is in the tree, which no rank goes below.
+    constexpr std::uint64_t NoRank = ~std::uint64_t{0};
+    constexpr std::uint64_t Inside = 0;
+    std::vector<std::uint64_t> best(At(n), NoRank);
+    std::vector<std::int32_t> via(At(n), -1); // the tree-side end of that entry
     Queue queue(n);
     run.Steps.reserve(At(n - 1));
 
     const auto join = [&](int x) {
-        inTree[At(x)] = 1;
-        for (const TIncidence* it = around.begin(x); it != around.end(x); ++it) {
-            if (inTree[At(it->Other)])
-                continue;
+        best[At(x)] = Inside;
+        for (const TIncidence* it = index.begin(x); it != index.end(x); ++it) {
             const std::uint64_t rank = Rank(it->Weight, it->Id);
             if (rank < best[At(it->Other)]) {
                 best[At(it->Other)] = rank;
@@ -161,11 +164,9 @@ void Grow(const TGraphList& graph, const TIncidences& around, TSpanningRun& run)
         const int v = queue.PopMin();
         const std::uint64_t rank = best[At(v)];
         const std::int32_t weight = WeightOf(rank);
-        TTreeStep step{Format("Connect %s to %s, Weight %d", graph.Get(via[At(v)]).c_str(),
-                              graph.Get(v).c_str(), weight),
-                       {}};
-        step.Marks.push_back(around.Entry(static_cast<std::uint32_t>(rank)));
-        run.Steps.push_back(std::move(step));
+        run.Steps.push_back({spanning::PrimLine(graph.Get(via[At(v)]), graph.Get(v), weight), {}});
+        run.Steps.back().Marks.push_back(
+            index.Entry(static_cast<std::uint32_t>(rank), v, via[At(v)]));
         treeWeight += weight;
         join(v);
     }
@@ -176,23 +177,23 @@ void Grow(const TGraphList& graph, const TIncidences& around, TSpanningRun& run)
 
 TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue) {
     const int n = graph.Count();
-    const TIncidences around(graph);
+    const TEntryIndex index(graph);
 
     TSpanningRun run;
-    run.Header = spanning::HeaderLines(n, around.Entries(), around.Weight, spanning::PrimTitle);
+    run.Header = spanning::HeaderLines(n, index.Entries(), index.Weight, spanning::PrimTitle);
     if (n == 0) {
         spanning::AppendSummary(run.Closing, 0, 0);
         return run;
     }
     if (queue == TPrimQueue::Auto) {
-        // Dense: scanning every outside vertex per step beats the heap's sifts
-        // once the average degree reaches about half the vertices.
-        const bool dense = 2.0 * static_cast<double>(around.Size()) >= static_cast<double>(n) * n;
+        // Scanning every outside vertex per step beats the heap's sifts once
+        // the entries reach about a quarter of all ordered pairs.
+        const bool dense = 4.0 * index.Entries() >= static_cast<double>(n) * n;
         queue = dense ? TPrimQueue::Array : TPrimQueue::Heap;
     }
     if (queue == TPrimQueue::Array)
-        Grow<TArrayQueue>(graph, around, run);
+        Grow<TArrayQueue>(graph, index, run);
     else
-        Grow<TVertexHeap>(graph, around, run);
+        Grow<TVertexHeap>(graph, index, run);
     return run;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Pieces that both spanning-tree runs share: the report's fixed lines and the
-// check that an entry names two vertices of the graph.
+// Pieces that both spanning-tree runs share: the report's lines and the
+// check that an entry's far end is a vertex of the graph.
 
 #include "GraphStore/UTGraphSearch.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,19 @@ inline constexpr const char* NotConnectedLine = "Graph is not connected, no span
 std::vector<std::string> HeaderLines(int vertices, long long entries, long long totalWeight,
                                      const char* title);
 
+// The step lines: the texts of Format("(Connect %2s to %2s, Weight %d)") and
+// Format("Connect %s to %s, Weight %d"), built by appending, since a run
+// makes one per vertex; names are copied whole, as bytes.
+std::string KruskalLine(const std::string& lower, const std::string& higher, std::int32_t weight);
+std::string PrimLine(const std::string& treeSide, const std::string& added, std::int32_t weight);
+
 // "      Edges: N" and "      Weight: N".
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight);
 
-// An entry whose ends are not both positions in a graph of `vertices` raises
-// the list's index error for the first bad one, as reading its name would.
-inline void CheckEnds(const TEdge& edge, int vertices) {
-    if (static_cast<unsigned>(edge.FromIndex) >= static_cast<unsigned>(vertices))
-        throw EStringListError(edge.FromIndex);
+// An entry joins the vertex whose array holds it and the vertex at its
+// ToIndex (the store keeps FromIndex equal to the former). A ToIndex outside
+// the graph raises the list's index error, as reading that vertex would.
+inline void CheckFarEnd(const TEdge& edge, int vertices) {
     if (static_cast<unsigned>(edge.ToIndex) >= static_cast<unsigned>(vertices))
         throw EStringListError(edge.ToIndex);
 }

@@ -58,6 +58,10 @@ struct TSpanningRun {
     std::vector<std::string> Closing; // the not-connected line and/or the two summary lines
 };
 
+// Both runs read every entry as an undirected edge between the vertex whose
+// array holds it and the vertex at its ToIndex, sum weights in 64 bits, and
+// raise EStringListError for a ToIndex that is no position in the graph.
+
 // Kruskal's run: the entries in order of (weight, lower end, higher end), each
 // kept when its ends are still apart, until N - 1 are kept. Lines read
 // "(Connect %2s to %2s, Weight %d)", lower-index end first; each step marks the
@@ -65,7 +69,8 @@ struct TSpanningRun {
 // first the other way in the higher end's array, where they exist. A graph that
 // is not connected gets the trees of every component and the not-connected line
 // in place of the summary; no vertex or one vertex gets the summary.
-// Cost O(E log E) for the sort, then near-linear union-find; O(V + E) memory.
+// Cost O(E) for a radix sort of the entries, then O(E alpha(V)) for the
+// union-find; O(V + E) memory.
 TSpanningRun RunKruskal(const TGraphList& graph);
 
 // How Prim's run picks the next vertex. Both give the same run; Auto takes the
@@ -78,7 +83,7 @@ enum class TPrimQueue { Auto, Heap, Array };
 // tree-side end first; each step marks only the chosen entry. A graph that is
 // not connected gets the tree of vertex 0, the not-connected line and then the
 // summary; a graph without vertices gets the header and the summary.
-// Cost O(E log V) with the heap, O(V^2 + E) with the array; O(V + E) memory.
+// Cost O(V + E log V) with the heap, O(V^2 + E) with the array; O(V + E) memory.
 TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue = TPrimQueue::Auto);
 
 // What the report panel holds after the run: the header, the step lines in
