@@ -1,0 +1,335 @@
+// Measures the program against plain references, side by side in one run:
+// the spanning-tree cores against Boost.Graph, reading and writing the graph
+// file against reading or writing the same bytes, and DrawGraph against a
+// bare QPainter loop. Prints Google Benchmark's table, then one line per
+// comparison, "NAME: RATIO", ours divided by the reference (medians).
+
+#include "BenchGraphs.h"
+
+#include "Editor/GraphPicture.h"
+#include "Editor/U_Quillet.h"
+#include "GraphStore/UTGraphSearch.h"
+#include "Platform/FileIO.h"
+#include "Platform/TImage.h"
+#include "Solvers/SpanningTree.h"
+#include "Utility/UGeometry.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/kruskal_min_spanning_tree.hpp>
+#include <boost/graph/prim_minimum_spanning_tree.hpp>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                                         boost::property<boost::edge_weight_t, int>>;
+
+struct SolverCase {
+    std::string name;
+    int vertices;
+    std::int64_t edges;
+};
+
+// 10^3 .. 10^6 edges; sparse graphs have ten edges per vertex, dense ones
+// join about every pair.
+std::vector<SolverCase> SolverCases() {
+    std::vector<SolverCase> cases;
+    const std::pair<const char*, std::int64_t> sizes[] = {{"1e3", 1000}, {"1e4", 10000}, {"1e5", 100000},
+                                                          {"1e6", 1000000}};
+    for (const auto& [label, edges] : sizes) {
+        cases.push_back({std::string(label) + "_sparse", static_cast<int>(edges / 10), edges});
+        const int dense = static_cast<int>(std::ceil((1 + std::sqrt(1.0 + 8.0 * edges)) / 2));
+        cases.push_back({std::string(label) + "_dense", dense, edges});
+    }
+    return cases;
+}
+
+struct PreparedCase {
+    BenchGraph plain;
+    std::unique_ptr<TGraphList> graph;
+    std::unique_ptr<BoostGraph> boost;
+};
+
+PreparedCase& Prepared(const SolverCase& c) {
+    static std::map<std::string, PreparedCase> cache;
+    auto it = cache.find(c.name);
+    if (it != cache.end())
+        return it->second;
+    PreparedCase p;
+    p.plain = MakeBenchGraph(c.vertices, c.edges, 20261222u + static_cast<std::uint32_t>(c.edges));
+    p.graph = std::make_unique<TGraphList>();
+    p.graph->LoadFromBytes(ToGraphFileBytes(p.plain));
+    p.boost = std::make_unique<BoostGraph>(c.vertices);
+    for (const BenchEdge& e : p.plain.edges)
+        boost::add_edge(static_cast<std::size_t>(e.from), static_cast<std::size_t>(e.to), e.weight, *p.boost);
+    return cache.emplace(c.name, std::move(p)).first->second;
+}
+
+long long TreeWeightOf(const TSpanningRun& run) {
+    const std::string& last = run.Closing.back();
+    return std::stoll(last.substr(last.find(':') + 1));
+}
+
+long long BoostKruskalWeight(const BoostGraph& g) {
+    std::vector<boost::graph_traits<BoostGraph>::edge_descriptor> tree;
+    boost::kruskal_minimum_spanning_tree(g, std::back_inserter(tree));
+    long long total = 0;
+    for (const auto& e : tree)
+        total += boost::get(boost::edge_weight, g, e);
+    return total;
+}
+
+long long BoostPrimWeight(const BoostGraph& g) {
+    std::vector<std::size_t> parent(boost::num_vertices(g));
+    boost::prim_minimum_spanning_tree(g, parent.data());
+    long long total = 0;
+    for (std::size_t v = 0; v < parent.size(); ++v) {
+        if (parent[v] == v)
+            continue;
+        total += boost::get(boost::edge_weight, g, boost::edge(parent[v], v, g).first);
+    }
+    return total;
+}
+
+void CheckSameTotal(const char* what, const std::string& name, long long ours, long long reference) {
+    if (ours != reference) {
+        std::fprintf(stderr, "%s %s: tree weight %lld, Boost.Graph %lld\n", what, name.c_str(), ours, reference);
+        std::exit(1);
+    }
+}
+
+void RegisterSolvers() {
+    for (const SolverCase& c : SolverCases()) {
+        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/ours").c_str(), [c](benchmark::State& state) {
+            PreparedCase& p = Prepared(c);
+            CheckSameTotal("kruskal", c.name, TreeWeightOf(RunKruskal(*p.graph)), BoostKruskalWeight(*p.boost));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(RunKruskal(*p.graph));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/boost").c_str(), [c](benchmark::State& state) {
+            PreparedCase& p = Prepared(c);
+            for (auto _ : state) {
+                std::vector<boost::graph_traits<BoostGraph>::edge_descriptor> tree;
+                boost::kruskal_minimum_spanning_tree(*p.boost, std::back_inserter(tree));
+                benchmark::DoNotOptimize(tree.data());
+            }
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("prim_" + c.name + "/ours").c_str(), [c](benchmark::State& state) {
+            PreparedCase& p = Prepared(c);
+            CheckSameTotal("prim", c.name, TreeWeightOf(RunPrim(*p.graph)), BoostPrimWeight(*p.boost));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(RunPrim(*p.graph));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("prim_" + c.name + "/boost").c_str(), [c](benchmark::State& state) {
+            PreparedCase& p = Prepared(c);
+            std::vector<std::size_t> parent(boost::num_vertices(*p.boost));
+            for (auto _ : state) {
+                boost::prim_minimum_spanning_tree(*p.boost, parent.data());
+                benchmark::DoNotOptimize(parent.data());
+            }
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The file benchmarks work on the largest sparse graph, in a folder of
+// their own (on a RAM disk when there is one, to measure the program and
+// not the disk).
+QString BenchFolder() {
+    static QTemporaryDir dir(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/quillet-bench-XXXXXX")
+                                                      : QDir::tempPath() + QStringLiteral("/quillet-bench-XXXXXX"));
+    return dir.path();
+}
+
+const std::string& LargeFileBytes() {
+    static const std::string bytes = ToGraphFileBytes(MakeBenchGraph(100000, 1000000, 7));
+    return bytes;
+}
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        std::exit(1);
+}
+
+void RegisterFiles() {
+    benchmark::RegisterBenchmark("load_1e6/ours", [](benchmark::State& state) {
+        const QString path = BenchFolder() + "/load.gra";
+        WriteBytes(path, LargeFileBytes());
+        TGraphList graph;
+        for (auto _ : state)
+            graph.LoadGraph(path);
+        state.SetBytesProcessed(state.iterations() * std::int64_t(LargeFileBytes().size()));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("load_1e6/reference", [](benchmark::State& state) {
+        // One read of the whole file into memory.
+        const QString path = BenchFolder() + "/load.gra";
+        WriteBytes(path, LargeFileBytes());
+        for (auto _ : state) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QByteArray bytes = file.readAll();
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        state.SetBytesProcessed(state.iterations() * std::int64_t(LargeFileBytes().size()));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("save_1e6/ours", [](benchmark::State& state) {
+        TGraphList graph;
+        graph.LoadFromBytes(LargeFileBytes());
+        const QString path = BenchFolder() + "/save.gra";
+        for (auto _ : state)
+            graph.SaveGraph(path);
+        state.SetBytesProcessed(state.iterations() * std::int64_t(LargeFileBytes().size()));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("save_1e6/reference", [](benchmark::State& state) {
+        // One write of a prepared buffer, made as durable as a save must be:
+        // flushed to disk before it counts as written.
+        const std::string& bytes = LargeFileBytes();
+        const QByteArray path = (BenchFolder() + "/plain.gra").toLocal8Bit();
+        for (auto _ : state) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+                ::fsync(fd) != 0)
+                std::exit(1);
+            ::close(fd);
+        }
+        state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+    })->Unit(benchmark::kMillisecond);
+}
+
+class SilentDialogs : public TDialogs {
+public:
+    TAnswer Confirm(QWidget*, const QString&, const QString&) override { return TAnswer::No; }
+    void ShowMessage(QWidget*, const QString&) override {}
+    void ShowError(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    QString InputBox(QWidget*, const QString&, const QString&, const QString& d) override { return d; }
+    std::optional<QString> OpenGraphFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> SaveGraphFile(QWidget*, const QString&) override { return std::nullopt; }
+    void OpenUrl(const QUrl&) override {}
+    void Pause(int) override {}
+};
+
+// The densest graph a user can draw: every pair of 230 vertices.
+const BenchGraph& DensestDrawing() {
+    static const BenchGraph graph = MakeCompleteGraph(230, 11);
+    return graph;
+}
+
+void RegisterDrawing() {
+    benchmark::RegisterBenchmark("draw_230_complete/ours", [](benchmark::State& state) {
+        QTemporaryDir folder;
+        WriteBytes(folder.filePath("Default.gra"), ToGraphFileBytes(DensestDrawing(), true));
+        SilentDialogs dialogs;
+        TForm1 form(dialogs, folder.path() + QLatin1Char('/'));
+        form.FormActivate(); // loads Default.gra
+        for (auto _ : state)
+            form.DrawGraph();
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("draw_230_complete/reference", [](benchmark::State& state) {
+        // The same lines, labels on white boxes and circles, painted with one
+        // QPainter and no program around it.
+        const BenchGraph& g = DensestDrawing();
+        QImage picture(DrawingAreaSize, DrawingAreaSize, QImage::Format_RGB32);
+        QFont font(QStringLiteral("Sans Serif"), 8);
+        const QFontMetrics metrics(font);
+        const int radius = 10;
+        for (auto _ : state) {
+            QPainter painter(&picture);
+            painter.setFont(font);
+            painter.fillRect(picture.rect(), Qt::white);
+            for (const BenchEdge& e : g.edges) {
+                const QPoint a(g.x[std::size_t(e.from)], g.y[std::size_t(e.from)]);
+                const QPoint b(g.x[std::size_t(e.to)], g.y[std::size_t(e.to)]);
+                painter.setPen(QPen(Qt::black, 1));
+                painter.drawLine(a, b);
+                const double angle = std::atan2(double(a.y() - b.y()), double(b.x() - a.x())) + std::numbers::pi / 2;
+                const QPoint mid((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+                const QPoint anchor(mid.x() + int(std::lround(8 * std::cos(angle))),
+                                    mid.y() - int(std::lround(8 * std::sin(angle))));
+                const QString text = QString::number(e.weight);
+                const QRect box(anchor.x() - 4, anchor.y() - 7, metrics.horizontalAdvance(text), metrics.height());
+                painter.fillRect(box, Qt::white);
+                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+            }
+            painter.setBrush(Qt::white);
+            for (int v = 0; v < g.vertices; ++v) {
+                const QPoint c(g.x[std::size_t(v)], g.y[std::size_t(v)]);
+                painter.drawEllipse(QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
+                const QString name = QString(QChar(v));
+                const QRect box(c.x() - 4, c.y() - 7, metrics.horizontalAdvance(name), metrics.height());
+                painter.fillRect(box, Qt::white);
+                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, name);
+            }
+        }
+    })->Unit(benchmark::kMillisecond);
+}
+
+// Collects the median of every benchmark's repetitions.
+class MedianCollector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medians; // by name without the aggregate suffix
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterSolvers();
+    RegisterFiles();
+    RegisterDrawing();
+
+    // Medians of five repetitions unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.push_back(repetitions.data());
+    args.push_back(aggregates.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianCollector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::cout << "\n";
+    for (const auto& [name, ours] : reporter.medians) {
+        const auto slash = name.rfind("/ours");
+        if (slash == std::string::npos || slash + 5 != name.size())
+            continue;
+        const std::string base = name.substr(0, slash);
+        for (const char* ref : {"/boost", "/reference"}) {
+            auto it = reporter.medians.find(base + ref);
+            if (it != reporter.medians.end())
+                std::printf("%s: %.2f\n", base.c_str(), ours / it->second);
+        }
+    }
+    return 0;
+}
