@@ -9,19 +9,11 @@
 
 namespace {
 
-// One entry as an undirected edge, ordered by (weight, lower end, higher end).
+// One entry as an undirected edge.
 struct TKey {
     std::int32_t Weight;
     std::int32_t Low;
     std::int32_t High;
-
-    friend bool operator<(const TKey& a, const TKey& b) {
-        if (a.Weight != b.Weight)
-            return a.Weight < b.Weight;
-        if (a.Low != b.Low)
-            return a.Low < b.Low;
-        return a.High < b.High;
-    }
 };
 
 std::size_t At(int i) {

@@ -30,6 +30,7 @@ class TStepMarks {
 public:
     static constexpr std::size_t Capacity = 2;
 
+    // At most Capacity entries.
     void push_back(TEntryRef ref) { refs_[count_++] = ref; }
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }

@@ -1,7 +1,8 @@
 // Kruskal's and Prim's runs: fixed graphs with the report and marks spelled
-// out, and seeded random graphs checked against a plain transcription of the
-// two algorithms' textbook loops (within weights 0..999 and 100 vertices) and
-// against an independent minimum (any 32-bit weights).
+// out, and seeded random graphs checked against slow, literal versions of the
+// two runs' original loops (text keys, a naive parent array, a full scan per
+// step; sound within weights 0..999 and 100 vertices) and against an
+// independent minimum (any 32-bit weights).
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/SysUtils.h"
@@ -178,6 +179,11 @@ TEST(KruskalRun, ReportsAndMarks) {
          {{1, 0, 3}, {0, 1, 3}},
          Join({Header("2", "2", "6", true), {"(Connect  A to  B, Weight 3)"}, Summary("1", "3")}),
          {{{0, 0}, {1, 0}}}},
+        {"two entries to one end in one array (not built by the store): the first is marked",
+         {"A", "B"},
+         {{0, 1, 5}, {0, 1, 3}},
+         Join({Header("2", "2", "8", true), {"(Connect  A to  B, Weight 3)"}, Summary("1", "3")}),
+         {{{0, 0}}}},
         {"an entry held by the higher end: lower end named first",
          {"A", "B"},
          {{1, 0, 1}},
@@ -293,6 +299,11 @@ TEST(PrimRun, ReportsAndMarks) {
          {{1, 0, 3}, {0, 1, 3}},
          Join({Header("2", "2", "6", false), {"Connect A to B, Weight 3"}, Summary("1", "3")}),
          {{{0, 0}}}},
+        {"two entries to one end in one array (not built by the store): the lighter is marked",
+         {"A", "B"},
+         {{0, 1, 5}, {0, 1, 3}},
+         Join({Header("2", "2", "8", false), {"Connect A to B, Weight 3"}, Summary("1", "3")}),
+         {{{0, 1}}}},
         {"a loop never crosses",
          {"A", "B"},
          {{0, 0, 1}, {0, 1, 5}},
