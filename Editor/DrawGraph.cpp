@@ -33,17 +33,20 @@ void TForm1::DrawGraph() {
             canvas.MoveTo(from.X, from.Y);
             canvas.LineTo(to.X, to.Y);
             const TPoint middle{Midpoint(from.X, to.X), Midpoint(from.Y, to.Y)};
-            const TPoint anchor = OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
-                                                      std::numbers::pi_v<Extended> / 2)
-                                      .P2;
-            canvas.TextOut(anchor.x + TextOffsetX, anchor.y + TextOffsetY, QString::number(edge.Weight));
+            const TPoint anchor =
+                OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
+                                    std::numbers::pi_v<Extended> / 2)
+                    .P2;
+            canvas.TextOut(anchor.x + TextOffsetX, anchor.y + TextOffsetY,
+                           QString::number(edge.Weight));
         }
     }
 
     canvas.Pen.Width = 1;
     for (int i = 0; i < Graph->Count(); ++i) {
         const TNode& node = *Graph->Node(i);
-        canvas.Ellipse(node.X - NodeRadius, node.Y - NodeRadius, node.X + NodeRadius, node.Y + NodeRadius);
+        canvas.Ellipse(node.X - NodeRadius, node.Y - NodeRadius, node.X + NodeRadius,
+                       node.Y + NodeRadius);
         canvas.TextOut(node.X + TextOffsetX, node.Y + TextOffsetY, NameOf(i));
     }
 }

@@ -54,7 +54,9 @@ void TForm1::CreateControls() {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    auto place = [](QWidget* w, int left, int top, int width, int height) { w->setGeometry(left, top, width, height); };
+    auto place = [](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(left, top, width, height);
+    };
 
     Memo1 = new TMemo(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -86,8 +88,8 @@ void TForm1::CreateControls() {
     place(Memo2, 376, 424, 337, 129);
     Memo2->setReadOnly(true);
 
-    StaticText1 = new QLabel(tr("Quillet: about this program, and how Kruskal's and Prim's algorithms work"),
-                             client);
+    StaticText1 = new QLabel(
+        tr("Quillet: about this program, and how Kruskal's and Prim's algorithms work"), client);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::PointingHandCursor);
     QFont aboutFont(font());
@@ -97,7 +99,8 @@ void TForm1::CreateControls() {
     QPalette aboutPalette = StaticText1->palette();
     aboutPalette.setColor(QPalette::WindowText, Qt::blue);
     StaticText1->setPalette(aboutPalette);
-    StaticText1->setGeometry(0, ClientSize.height() - AboutLineHeight, ClientSize.width(), AboutLineHeight);
+    StaticText1->setGeometry(0, ClientSize.height() - AboutLineHeight, ClientSize.width(),
+                             AboutLineHeight);
     StaticText1->installEventFilter(this);
 
     // The about line stays docked along the bottom edge.
@@ -109,13 +112,15 @@ void TForm1::CreateControls() {
     setTabOrder(PrimsBtn, KruskalsBtn);
     setTabOrder(KruskalsBtn, Memo2);
 
-    connect(KruskalsBtn, &QPushButton::clicked, this, [this] { Guard([this] { KruskalsBtnClick(); }); });
+    connect(KruskalsBtn, &QPushButton::clicked, this,
+            [this] { Guard([this] { KruskalsBtnClick(); }); });
     connect(PrimsBtn, &QPushButton::clicked, this, [this] { Guard([this] { PrimsBtnClick(); }); });
     connect(ClearBtn, &QPushButton::clicked, this, [this] { Guard([this] { ClearBtnClick(); }); });
     connect(ResetBtn, &QPushButton::clicked, this, [this] { Guard([this] { ResetBtnClick(); }); });
-    connect(Image1, &TImage::MouseUp, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        Guard([&] { Image1MouseUp(b, m, x, y); });
-    });
+    connect(Image1, &TImage::MouseUp, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                Guard([&] { Image1MouseUp(b, m, x, y); });
+            });
     connect(Image1, &TImage::MouseMove, this, [this](Qt::KeyboardModifiers m, int x, int y) {
         Guard([&] { Image1MouseMove(m, x, y); });
     });
@@ -150,16 +155,20 @@ void TForm1::CreateMenus() {
     Delete1 = EdgeMenu->addAction(QStringLiteral("Delete"));
 
     connect(EdgeStart, &QAction::triggered, this, [this] { Guard([this] { EdgeStartClick(); }); });
-    connect(Movevertex1, &QAction::triggered, this, [this] { Guard([this] { Movevertex1Click(); }); });
-    connect(DeleteVertex1, &QAction::triggered, this, [this] { Guard([this] { DeleteVertex1Click(); }); });
-    connect(Changeweight1, &QAction::triggered, this, [this] { Guard([this] { Changeweight1Click(); }); });
+    connect(Movevertex1, &QAction::triggered, this,
+            [this] { Guard([this] { Movevertex1Click(); }); });
+    connect(DeleteVertex1, &QAction::triggered, this,
+            [this] { Guard([this] { DeleteVertex1Click(); }); });
+    connect(Changeweight1, &QAction::triggered, this,
+            [this] { Guard([this] { Changeweight1Click(); }); });
     connect(Delete1, &QAction::triggered, this, [this] { Guard([this] { Delete1Click(); }); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         const QWidget* client = centralWidget();
-        StaticText1->setGeometry(0, client->height() - AboutLineHeight, client->width(), AboutLineHeight);
+        StaticText1->setGeometry(0, client->height() - AboutLineHeight, client->width(),
+                                 AboutLineHeight);
     } else if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) {
         Guard([this] { StaticText1Click(); });
         return true;
@@ -215,13 +224,15 @@ void TForm1::FormActivate() {
     const QString defaultFile = folder + QString::fromLatin1(DefaultGraphName);
     if (QFileInfo::exists(defaultFile)) {
         SetGraphFileName(defaultFile);
-        try {
+        bool loaded = false;
+        Guard([&] {
             Graph->LoadGraph(GraphFileName);
             RaiseNextNameFromGraph();
-        } catch (const Exception& e) {
-            // An unreadable default file is reported and left alone: the
-            // window starts empty, so a later Save asks for a name.
-            ShowFailure(QString::fromUtf8(e.what()));
+            loaded = true;
+        });
+        if (!loaded) {
+            // An unreadable default file is reported (by Guard) and left
+            // alone: the window starts empty, so a later Save asks for a name.
             SetGraphFileName(QString());
             StaticText2->setText(QString::fromLatin1(NoFileStatus));
         }
@@ -248,7 +259,8 @@ void TForm1::RaiseNextNameFromGraph() {
 bool TForm1::QuerySave() {
     if (!Modified)
         return true;
-    switch (dialogs_.Confirm(this, QStringLiteral("Confirm"), QStringLiteral("Save current graph first?"))) {
+    switch (dialogs_.Confirm(this, QStringLiteral("Confirm"),
+                             QStringLiteral("Save current graph first?"))) {
     case TDialogs::TAnswer::Cancel:
         return false;
     case TDialogs::TAnswer::No:
@@ -280,7 +292,9 @@ void TForm1::ResetBtnClick() {
         return;
     NextName = 'A';
     Graph = std::make_unique<TGraphList>();
-    Graph->ShowMessage = [this](const std::string& text) { dialogs_.ShowMessage(this, QString::fromLatin1(text)); };
+    Graph->ShowMessage = [this](const std::string& text) {
+        dialogs_.ShowMessage(this, QString::fromLatin1(text));
+    };
     EndPointerModes();
     DrawGraph();
     SetGraphFileName(QString());

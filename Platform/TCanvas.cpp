@@ -62,14 +62,16 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     QPainter& painter = Painter();
     ApplyPen(painter);
     painter.setBrush(BrushColor);
-    // The box's right and bottom edges lie outside the shape, as the box is
-    // given by its corners.
+    // An aliased outline of a w x h rectangle covers w + 1 columns and h + 1
+    // rows, so the circle runs from x1 to x2 and y1 to y2, both included, and
+    // is centred on the middle of the box.
     painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
     Done();
 }
 
 QRect TCanvas::TextRect(int x, int y, const QString& text) const {
-    const QFontMetrics metrics(Font);
+    // Measured for the picture, the device that the text is drawn on.
+    const QFontMetrics metrics(Font, &picture_);
     return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
 }
 

@@ -1,0 +1,3 @@
+#include "support/QtTestMain.h"
+
+QUILLET_GTEST_QT_MAIN()
