@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -37,43 +38,47 @@ public:
     explicit TEntryIndex(const TGraphList& graph) {
         const int n = graph.Count();
         firstId_.assign(At(n) + 1, 0);
-        for (int v = 0; v < n; ++v)
-            firstId_[At(v) + 1] =
-                firstId_[At(v)] + static_cast<std::uint32_t>(graph.Node(v)->Edges.size());
-        // First a flat copy in scan order, so that the scattering pass below
-        // reads one array rather than every vertex's again.
-        std::vector<TIncidence> flat;
-        flat.reserve(firstId_.back());
         firstIncidence_.assign(At(n) + 1, 0);
+        // Counters of the vertex at hand stay in registers.
+        long long weight = 0;
         for (int v = 0; v < n; ++v) {
-            for (const TEdge& e : graph.Node(v)->Edges) {
+            const std::vector<TEdge>& edges = graph.Node(v)->Edges;
+            std::uint32_t own = 0;
+            for (const TEdge& e : edges) {
                 spanning::CheckFarEnd(e, n);
-                Weight += e.Weight;
-                flat.push_back({e.ToIndex, e.Weight, static_cast<std::uint32_t>(flat.size())});
+                weight += e.Weight;
                 if (e.ToIndex != v) {
-                    ++firstIncidence_[At(v) + 1];
+                    ++own;
                     ++firstIncidence_[At(e.ToIndex) + 1];
                 }
             }
+            firstId_[At(v) + 1] = firstId_[At(v)] + static_cast<std::uint32_t>(edges.size());
+            firstIncidence_[At(v) + 1] += own;
         }
+        Weight = weight;
         for (std::size_t v = 0; v < At(n); ++v)
             firstIncidence_[v + 1] += firstIncidence_[v];
-        incidences_.resize(firstIncidence_.back());
+
+        incidences_ = std::make_unique_for_overwrite<TIncidence[]>(firstIncidence_.back());
         std::vector<std::uint32_t> fill(firstIncidence_.begin(), firstIncidence_.end() - 1);
         for (int v = 0; v < n; ++v) {
-            for (std::uint32_t id = firstId_[At(v)]; id < firstId_[At(v) + 1]; ++id) {
-                const TIncidence& e = flat[id];
-                if (e.Other == v)
-                    continue;
-                incidences_[fill[At(v)]++] = e;
-                incidences_[fill[At(e.Other)]++] = {v, e.Weight, id};
+            const std::vector<TEdge>& edges = graph.Node(v)->Edges;
+            std::uint32_t at = fill[At(v)];
+            std::uint32_t id = firstId_[At(v)];
+            for (const TEdge& e : edges) {
+                if (e.ToIndex != v) {
+                    incidences_[at++] = {e.ToIndex, e.Weight, id};
+                    incidences_[fill[At(e.ToIndex)]++] = {v, e.Weight, id};
+                }
+                ++id;
             }
+            fill[At(v)] = at;
         }
     }
 
     std::uint32_t Entries() const { return firstId_.back(); }
-    const TIncidence* begin(int v) const { return incidences_.data() + firstIncidence_[At(v)]; }
-    const TIncidence* end(int v) const { return incidences_.data() + firstIncidence_[At(v) + 1]; }
+    const TIncidence* begin(int v) const { return incidences_.get() + firstIncidence_[At(v)]; }
+    const TIncidence* end(int v) const { return incidences_.get() + firstIncidence_[At(v) + 1]; }
 
     // The place of the entry with this number, which one of its two ends owns.
     TEntryRef Entry(std::uint32_t id, int end, int otherEnd) const {
@@ -86,7 +91,7 @@ public:
 private:
     std::vector<std::uint32_t> firstId_;        // by vertex: the number of its first entry
     std::vector<std::uint32_t> firstIncidence_; // by vertex: where its incidences start
-    std::vector<TIncidence> incidences_;
+    std::unique_ptr<TIncidence[]> incidences_;
 };
 
 // The vertices outside the tree that a crossing entry reaches, scanned whole
