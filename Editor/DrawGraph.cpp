@@ -50,3 +50,9 @@ void TForm1::DrawGraph() {
         canvas.TextOut(node.X + TextOffsetX, node.Y + TextOffsetY, NameOf(i));
     }
 }
+
+void TForm1::RedrawGraph() {
+    if (MakingEdge)
+        Image1->Canvas().FillRect(Image1->ClientRect());
+    DrawGraph();
+}

@@ -20,24 +20,13 @@ std::string OneCharName(std::uint8_t code) {
     return std::string(1, static_cast<char>(code));
 }
 
-// While an edge is being drawn DrawGraph paints over the picture without
-// clearing it, for the marker's sake. A change that takes something away
-// from the picture (a tree mark, an edge, a longer weight label) clears the
-// area first so that nothing stale stays on show; the marker comes back
-// with the next mouse move.
-void ClearWhileDrawingEdge(TImage& image, bool makingEdge) {
-    if (makingEdge)
-        image.Canvas().FillRect(image.ClientRect());
-}
-
 } // namespace
 
 void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     ScreenUpPoint = Image1->mapToGlobal(QPoint(x, y));
     if (TreeShown) {
         Graph->ClearTreeMarks();
-        ClearWhileDrawingEdge(*Image1, MakingEdge);
-        DrawGraph();
+        RedrawGraph();
         TreeShown = false;
     }
     if (MovingNode) {
@@ -153,8 +142,7 @@ void TForm1::DeleteVertex1Click() {
 
 void TForm1::Delete1Click() {
     Graph->DeleteEdge(HitEdge);
-    ClearWhileDrawingEdge(*Image1, MakingEdge);
-    DrawGraph();
+    RedrawGraph();
     Modified = true;
 }
 
@@ -172,7 +160,6 @@ void TForm1::Changeweight1Click() {
             break;
         }
     }
-    ClearWhileDrawingEdge(*Image1, MakingEdge);
-    DrawGraph();
+    RedrawGraph();
     Modified = true;
 }

@@ -43,12 +43,13 @@ void TForm1::PlayRun(const TSpanningRun& run) {
     for (const TTreeStep& step : run.Steps) {
         ApplyMarks(*Graph, step);
         Memo2->AppendLine(QString::fromLatin1(step.Line));
-        DrawGraph();
+        // Cleared first: marks of an earlier run may still be on the picture.
+        RedrawGraph();
         Image1->Update();
         dialogs_.Pause(StepPauseMs);
     }
     for (const std::string& line : run.Closing)
         Memo2->AppendLine(QString::fromLatin1(line));
-    DrawGraph();
+    RedrawGraph();
     TreeShown = true;
 }

@@ -303,7 +303,7 @@ void TForm1::ResetBtnClick() {
 
 void TForm1::ClearBtnClick() {
     Graph->ClearTreeMarks();
-    DrawGraph();
+    RedrawGraph();
 }
 
 void TForm1::Load1Click() {

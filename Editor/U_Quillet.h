@@ -79,6 +79,11 @@ public:
     void Delete1Click();
 
     void DrawGraph();
+    // Clears the picture and draws the graph, also while an edge is being
+    // drawn, when DrawGraph paints over the picture for the marker's sake:
+    // for changes that take something away from the picture (a tree mark, an
+    // edge, a longer label). The marker comes back with the next mouse move.
+    void RedrawGraph();
 
     // Runs the handler; any failure shows its message in the error box and
     // the window goes on.

@@ -129,6 +129,36 @@ TEST_F(SolverWindowTest, ANewRunStartsFromAClearedPictureAndPanel) {
     EXPECT_EQ(Report().count("-------------------"), 1);
 }
 
+TEST_F(SolverWindowTest, WhileAnEdgeIsDrawnClearingAndNewRunsLeaveNoStaleTreeLines) {
+    // An edge is being drawn from A, so the picture is painted over rather
+    // than cleared; taking marks away must still show.
+    Release(60, 60);
+    Choose(form->EdgeStart);
+    ASSERT_TRUE(Probe().MakingEdge());
+
+    form->KruskalsBtn->click();
+    EXPECT_EQ(Widths().top, 3);
+    form->ClearBtn->click();
+    const EdgeWidths cleared = Widths();
+    EXPECT_EQ(cleared.top, 1);
+    EXPECT_EQ(cleared.right, 1);
+    EXPECT_EQ(cleared.bottom, 1);
+
+    form->KruskalsBtn->click();
+    Graph().Node(0)->Edges.at(0).Weight = 10; // A-B now heaviest: left joins the tree instead
+    std::vector<EdgeWidths> firstPause;
+    dialogs.onPause = [&] {
+        if (firstPause.empty())
+            firstPause.push_back(Widths());
+    };
+    form->KruskalsBtn->click();
+    ASSERT_EQ(firstPause.size(), 1u);
+    EXPECT_EQ(firstPause[0].top, 1) << "A-B is no longer in the tree";
+    EXPECT_EQ(Widths().left, 3);
+    EXPECT_EQ(Widths().top, 1);
+    EXPECT_TRUE(Probe().MakingEdge()) << "the pending edge goes on";
+}
+
 TEST_F(WindowFixture, BothRunsOnAnEmptyGraphReportNothingFound) {
     StartWindow();
     for (QPushButton* button : {form->KruskalsBtn, form->PrimsBtn}) {
