@@ -37,7 +37,7 @@ void TForm1::DrawGraph() {
                 OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
                                     std::numbers::pi_v<Extended> / 2)
                     .P2;
-            canvas.TextOut(anchor.x + TextOffsetX, anchor.y + TextOffsetY,
+            canvas.TextOut(Clamp32(std::int64_t{anchor.x} + TextOffsetX), Clamp32(std::int64_t{anchor.y} + TextOffsetY),
                            QString::number(edge.Weight));
         }
     }
@@ -45,9 +45,11 @@ void TForm1::DrawGraph() {
     canvas.Pen.Width = 1;
     for (int i = 0; i < Graph->Count(); ++i) {
         const TNode& node = *Graph->Node(i);
-        canvas.Ellipse(node.X - NodeRadius, node.Y - NodeRadius, node.X + NodeRadius,
-                       node.Y + NodeRadius);
-        canvas.TextOut(node.X + TextOffsetX, node.Y + TextOffsetY, NameOf(i));
+        const std::int64_t x = node.X;
+        const std::int64_t y = node.Y;
+        canvas.Ellipse(Clamp32(x - NodeRadius), Clamp32(y - NodeRadius), Clamp32(x + NodeRadius),
+                       Clamp32(y + NodeRadius));
+        canvas.TextOut(Clamp32(x + TextOffsetX), Clamp32(y + TextOffsetY), NameOf(i));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 TCanvas::TCanvas(QImage& picture) : picture_(picture) {}
 
 TCanvas::~TCanvas() = default;
@@ -58,7 +60,21 @@ void TCanvas::LineTo(int x, int y) {
     Done();
 }
 
+namespace {
+
+// Whether the box from (x1, y1) to (x2, y2), corners in any order, misses
+// the picture. Taken in 64 bits: a box far off the picture may sit at the
+// ends of the 32-bit range.
+bool OffPicture(const QImage& picture, long long x1, long long y1, long long x2, long long y2) {
+    return std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= picture.width() ||
+           std::min(y1, y2) >= picture.height();
+}
+
+} // namespace
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (OffPicture(picture_, x1, y1, x2, y2))
+        return;
     QPainter& painter = Painter();
     ApplyPen(painter);
     painter.setBrush(BrushColor);
@@ -76,8 +92,13 @@ QRect TCanvas::TextRect(int x, int y, const QString& text) const {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
+    const QFontMetrics metrics(Font, &picture_);
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    if (OffPicture(picture_, x, y, x + static_cast<long long>(width), y + static_cast<long long>(height)))
+        return;
     QPainter& painter = Painter();
-    const QRect box = TextRect(x, y, text);
+    const QRect box(x, y, width, height);
     painter.fillRect(box, BrushColor);
     painter.setFont(Font);
     painter.setPen(Qt::black);

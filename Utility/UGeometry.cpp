@@ -114,7 +114,7 @@ TLine OffsetPointFromLine(const TLine& line, TPoint pt, Extended length, Extende
     else
         theta = y2 < y1 ? std::numbers::pi_v<Extended> / 2 : -std::numbers::pi_v<Extended> / 2;
     const Extended phi = theta + angle;
-    const TPoint end{static_cast<std::int32_t>(pt.x + Round(length * std::cos(phi))),
-                     static_cast<std::int32_t>(pt.y - Round(length * std::sin(phi)))};
+    const TPoint end{Clamp32(std::int64_t{pt.x} + Round(length * std::cos(phi))),
+                     Clamp32(std::int64_t{pt.y} - Round(length * std::sin(phi)))};
     return {pt, end};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // Integer plane geometry on drawing-area pixels: x to the right, y downward.
 // Every routine is a pure function. Floating point is long double (80-bit on
@@ -24,6 +25,12 @@ inline constexpr Extended VerticalLineSlope = 1e100L;
 inline constexpr Extended VerticalSegmentSlope = 1e20L;
 // What PointToSegmentDistance gives when the foot misses the segment.
 inline constexpr std::int32_t FootOffSegment = 1000000;
+
+// The value, saturated to the 32-bit range. Sums of pixel coordinates go
+// through it, since a graph file may place a vertex anywhere.
+constexpr std::int32_t Clamp32(std::int64_t value) {
+    return value < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min() : value > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
+}
 
 // The nearest integer, an exact half to the even neighbour; values beyond the
 // 32-bit range saturate.

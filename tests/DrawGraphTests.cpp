@@ -355,6 +355,22 @@ TEST_F(DrawGraphTest, TheMarkerOfAnEdgeBeingDrawnStaysUnderTheGraph) {
     EXPECT_TRUE(IsBlack(90, 100)) << "the graph is not drawn over the marker";
 }
 
+// A file may put vertices anywhere in the 32-bit range: drawing them must
+// stay defined, and lines toward them still cross the picture.
+TEST_F(DrawGraphTest, VerticesAtTheEndsOfTheRangeAreDrawnWithoutFailing) {
+    constexpr std::int32_t lo = -2147483647 - 1;
+    constexpr std::int32_t hi = 2147483647;
+    AddVertices({{"A", 100, 100}, {"B", hi, 100}, {"C", lo, lo}, {"D", 100, hi}});
+    AddEntry(0, 1, 1);
+    AddEntry(0, 2, 2);
+    AddEntry(3, 0, 3);
+    form->ClearBtn->click();
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_GE(BlackAcrossRow(300, 100), 1) << "A to B runs off to the right";
+    EXPECT_GE(BlackAlongRow(100, 300), 1) << "D to A comes in from below";
+    EXPECT_TRUE(IsBlack(50, 50) || IsBlack(49, 50) || IsBlack(50, 49)) << "A to C runs off to the top left";
+}
+
 // A failure while drawing is shown; what was drawn stays and the window goes on.
 TEST_F(DrawGraphTest, AnEntryToAMissingVertexShowsTheListErrorAndTheWindowGoesOn) {
     AddVertices({{"A", 100, 100}, {"B", 201, 100}});
