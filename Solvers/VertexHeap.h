@@ -4,8 +4,9 @@
 #include <vector>
 
 // A 4-ary min-heap of the vertices 0 to count - 1 by 64-bit key, with the place
-// of each vertex tracked so that its key can be lowered in place. Push and
-// Lower cost O(log count), PopMin O(log count) with four children per level.
+// of each vertex tracked so that its key can be lowered in place. Lower (which
+// also inserts) and PopMin cost O(log count); four children per level keep the
+// tree shallow and a node's children on one cache line.
 class TVertexHeap {
 public:
     explicit TVertexHeap(int count) : place_(static_cast<std::size_t>(count), Absent) {}

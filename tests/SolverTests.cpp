@@ -569,7 +569,8 @@ std::unique_ptr<TGraphList> RandomGraph(std::mt19937& rng, int maxVertices,
     for (int i = 0; i < n; ++i)
         names.push_back(i < 25 ? std::string(1, static_cast<char>('A' + i)) : Format("Z%03d", i));
     const long long pairs = static_cast<long long>(n) * n;
-    // Sparse, medium and dense graphs, the dense ones dense enough for the array queue.
+    // Sparse graphs, up to 3 entries a vertex, and dense ones, up to 3/4 of
+    // all ordered pairs: enough for the array queue.
     const bool dense = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
     const long long most = dense ? pairs * 3 / 4 : 3LL * n;
     const long long wanted = std::uniform_int_distribution<long long>(0, most)(rng);
@@ -579,7 +580,7 @@ std::unique_ptr<TGraphList> RandomGraph(std::mt19937& rng, int maxVertices,
     for (long long tries = 0; static_cast<long long>(entries.size()) < wanted && tries < 4 * wanted;
          ++tries) {
         const int from = vertex(rng);
-        int to = vertex(rng);
+        const int to = vertex(rng);
         if (to == from && std::uniform_int_distribution<int>(0, 9)(rng) != 0)
             continue; // loops, but rarely
         char& slot = taken[static_cast<std::size_t>(from) * static_cast<std::size_t>(n) +
