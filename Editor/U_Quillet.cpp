@@ -358,12 +358,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    bool mayClose = false;
-    Guard([&] { mayClose = QuerySave(); });
-    if (mayClose)
+    bool canClose = false;
+    Guard([&] { FormCloseQuery(canClose); });
+    if (canClose)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+    canClose = QuerySave();
 }
 
 QString TForm1::NameOf(int index) const {

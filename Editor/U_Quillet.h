@@ -59,6 +59,8 @@ public:
     // True when the caller may go on and discard or replace the graph.
     bool QuerySave();
     void SetGraphFileName(const QString& fileName);
+    // The close query: the window may close exactly when QuerySave allows it.
+    void FormCloseQuery(bool& canClose);
 
     void ResetBtnClick();
     void ClearBtnClick();
