@@ -15,16 +15,17 @@ int main(int argc, char* argv[]) {
         const char* name;
         int x, y;
     };
-    const Vertex vertices[] = {{"A", 60, 70},   {"B", 190, 45},  {"C", 320, 80},
-                               {"D", 40, 200},  {"E", 175, 175}, {"F", 305, 215},
-                               {"G", 75, 325},  {"H", 200, 300}, {"I", 330, 335}};
+    const Vertex vertices[] = {{"A", 60, 70},  {"B", 190, 45},  {"C", 320, 80},
+                               {"D", 40, 200}, {"E", 175, 175}, {"F", 305, 215},
+                               {"G", 75, 325}, {"H", 200, 300}, {"I", 330, 335}};
     struct Edge {
         int from, to, weight;
     };
     // Several weights repeat, so that the two algorithms pick edges in
     // visibly different orders.
-    const Edge edges[] = {{0, 1, 4}, {0, 3, 7}, {1, 2, 6}, {1, 4, 3}, {2, 5, 5}, {2, 4, 9}, {3, 4, 4},
-                          {3, 6, 6}, {4, 5, 8}, {4, 7, 5}, {5, 8, 3}, {6, 7, 4}, {7, 8, 7}};
+    const Edge edges[] = {{0, 1, 4}, {0, 3, 7}, {1, 2, 6}, {1, 4, 3}, {2, 5, 5},
+                          {2, 4, 9}, {3, 4, 4}, {3, 6, 6}, {4, 5, 8}, {4, 7, 5},
+                          {5, 8, 3}, {6, 7, 4}, {7, 8, 7}};
     try {
         TGraphList graph;
         for (const Vertex& v : vertices)

@@ -71,7 +71,8 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
         }
         canvas.Pen.Color = QColor(0, 255, 0);
         // The marker shows once the pointer is clear of the start vertex.
-        if (std::abs(std::int64_t{x} - EdgeFrom->X) > 2 * r || std::abs(std::int64_t{y} - EdgeFrom->Y) > 2 * r)
+        if (std::abs(std::int64_t{x} - EdgeFrom->X) > 2 * r ||
+            std::abs(std::int64_t{y} - EdgeFrom->Y) > 2 * r)
             canvas.Ellipse(x - r, y - r, x + r, y + r);
         DrawGraph();
     } else if (MovingNode) {

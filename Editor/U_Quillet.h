@@ -89,8 +89,7 @@ public:
 
     // Runs the handler; any failure shows its message in the error box and
     // the window goes on.
-    template <class Handler>
-    void Guard(Handler&& handler) noexcept;
+    template <class Handler> void Guard(Handler&& handler) noexcept;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,8 +134,7 @@ private:
     bool TreeShown = false;
 };
 
-template <class Handler>
-void TForm1::Guard(Handler&& handler) noexcept {
+template <class Handler> void TForm1::Guard(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::bad_alloc&) {

@@ -55,8 +55,9 @@ std::int32_t StrToInt(std::string_view text) {
 
     // Accumulate as a negative number so that the minimum fits.
     long long value = 0;
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
-                                     : std::numeric_limits<std::int32_t>::max();
+    const long long limit = negative
+                                ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
+                                : std::numeric_limits<std::int32_t>::max();
     for (; pos < last; ++pos) {
         const char c = text[pos];
         if (c < '0' || c > '9')

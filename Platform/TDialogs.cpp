@@ -9,9 +9,9 @@
 #include <QTimer>
 
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
-    const auto button = QMessageBox::question(owner, title, text,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
+    const auto button = QMessageBox::question(
+        owner, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes);
     switch (button) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
@@ -33,13 +33,15 @@ void TQtDialogs::ShowError(QWidget* owner, const QString& text) {
 QString TQtDialogs::InputBox(QWidget* owner, const QString& caption, const QString& prompt,
                              const QString& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : defaultText;
 }
 
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* owner, const QString& folder, QFileDialog::AcceptMode mode) {
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& folder,
+                                     QFileDialog::AcceptMode mode) {
     QFileDialog dialog(owner, QString(), folder, TQtDialogs::GraphFileFilter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(TQtDialogs::GraphFileSuffix);

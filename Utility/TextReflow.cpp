@@ -10,7 +10,8 @@ std::string ReplaceAll(const std::string& text, std::string_view from, std::stri
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
-    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos;
+         pos = hit + from.size()) {
         out.append(text, pos, hit - pos);
         out += to;
     }

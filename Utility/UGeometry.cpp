@@ -8,7 +8,7 @@ std::int32_t Round(Extended value) {
     constexpr Extended lo = std::numeric_limits<std::int32_t>::min();
     constexpr Extended hi = std::numeric_limits<std::int32_t>::max();
     const Extended r = std::nearbyint(value); // default mode: half to even
-    if (!(r >= lo)) // also NaN
+    if (!(r >= lo))                           // also NaN
         return std::numeric_limits<std::int32_t>::min();
     if (r > hi)
         return std::numeric_limits<std::int32_t>::max();
@@ -29,7 +29,8 @@ void LineSlopeIntercept(const TLine& line, Extended& slope, Extended& intercept)
     if (x2 == x1)
         slope = VerticalLineSlope;
     else
-        slope = static_cast<Extended>(std::int64_t{y2} - y1) / static_cast<Extended>(std::int64_t{x2} - x1);
+        slope = static_cast<Extended>(std::int64_t{y2} - y1) /
+                static_cast<Extended>(std::int64_t{x2} - x1);
     intercept = y1 - slope * x1;
 }
 
@@ -47,7 +48,8 @@ bool LineIntersection(const TLine& l1, const TLine& l2, TPoint& crossing) {
     if (m1 != m2) {
         const std::int32_t x = Round((b2 - b1) / (m1 - m2));
         // The flatter line gives y; at equal magnitude, the second.
-        const std::int32_t y = std::fabs(m1) >= std::fabs(m2) ? Round(x * m2 + b2) : Round(x * m1 + b1);
+        const std::int32_t y =
+            std::fabs(m1) >= std::fabs(m2) ? Round(x * m2 + b2) : Round(x * m1 + b1);
         crossing = {x, y};
         // (a - v) * (v - b) >= 0: the coordinate lies between the two ends.
         // Taken by signs, so that no product can overflow.
@@ -90,7 +92,8 @@ std::int32_t PointToSegmentDistance(const TLine& segment, TPoint pt) {
         return FootOffSegment;
 
     // The foot itself, as the slope form gives it.
-    const Extended m = x2 == x1 ? VerticalSegmentSlope : static_cast<Extended>(dy) / static_cast<Extended>(dx);
+    const Extended m =
+        x2 == x1 ? VerticalSegmentSlope : static_cast<Extended>(dy) / static_cast<Extended>(dx);
     const Extended b = y1 - m * x1;
     TPoint foot;
     if (m == 0) {
@@ -110,7 +113,8 @@ TLine OffsetPointFromLine(const TLine& line, TPoint pt, Extended length, Extende
     // Screen y grows downward, so the y difference is taken upward.
     Extended theta;
     if (x2 != x1)
-        theta = std::atan2(static_cast<Extended>(std::int64_t{y1} - y2), static_cast<Extended>(std::int64_t{x2} - x1));
+        theta = std::atan2(static_cast<Extended>(std::int64_t{y1} - y2),
+                           static_cast<Extended>(std::int64_t{x2} - x1));
     else
         theta = y2 < y1 ? std::numbers::pi_v<Extended> / 2 : -std::numbers::pi_v<Extended> / 2;
     const Extended phi = theta + angle;

@@ -29,7 +29,11 @@ inline constexpr std::int32_t FootOffSegment = 1000000;
 // The value, saturated to the 32-bit range. Sums of pixel coordinates go
 // through it, since a graph file may place a vertex anywhere.
 constexpr std::int32_t Clamp32(std::int64_t value) {
-    return value < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min() : value > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
+    return value < std::numeric_limits<std::int32_t>::min()
+               ? std::numeric_limits<std::int32_t>::min()
+           : value > std::numeric_limits<std::int32_t>::max()
+               ? std::numeric_limits<std::int32_t>::max()
+               : static_cast<std::int32_t>(value);
 }
 
 // The nearest integer, an exact half to the even neighbour; values beyond the

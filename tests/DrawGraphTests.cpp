@@ -368,7 +368,8 @@ TEST_F(DrawGraphTest, VerticesAtTheEndsOfTheRangeAreDrawnWithoutFailing) {
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_GE(BlackAcrossRow(300, 100), 1) << "A to B runs off to the right";
     EXPECT_GE(BlackAlongRow(100, 300), 1) << "D to A comes in from below";
-    EXPECT_TRUE(IsBlack(50, 50) || IsBlack(49, 50) || IsBlack(50, 49)) << "A to C runs off to the top left";
+    EXPECT_TRUE(IsBlack(50, 50) || IsBlack(49, 50) || IsBlack(50, 49))
+        << "A to C runs off to the top left";
 }
 
 // A failure while drawing is shown; what was drawn stays and the window goes on.

@@ -33,7 +33,9 @@ protected:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
     bool Chance(int percent) { return Uniform(1, 100) <= percent; }
 
-    QPoint AnyPoint() { return {Uniform(-5, DrawingAreaSize + 5), Uniform(-5, DrawingAreaSize + 5)}; }
+    QPoint AnyPoint() {
+        return {Uniform(-5, DrawingAreaSize + 5), Uniform(-5, DrawingAreaSize + 5)};
+    }
 
     QPoint SomeVertex() {
         const TNode& node = *Graph().Node(Uniform(0, Graph().Count() - 1));
@@ -52,7 +54,8 @@ protected:
     }
 
     Qt::MouseButton AnyButton() {
-        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
+                                                  Qt::MiddleButton};
         return buttons[Uniform(0, 2)];
     }
 
@@ -79,10 +82,13 @@ protected:
         }
     }
 
-    QString NextFile() { return FileInFolder(QStringLiteral("session-%1.gra").arg(savedFiles++ % 4)); }
+    QString NextFile() {
+        return FileInFolder(QStringLiteral("session-%1.gra").arg(savedFiles++ % 4));
+    }
 
     QString SomeSavedFile() {
-        return FileInFolder(QStringLiteral("session-%1.gra").arg(Uniform(0, std::max(0, std::min(savedFiles, 4) - 1))));
+        return FileInFolder(QStringLiteral("session-%1.gra")
+                                .arg(Uniform(0, std::max(0, std::min(savedFiles, 4) - 1))));
     }
 
     void ChooseFromOpenMenu() {
@@ -229,15 +235,16 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     for (const QString& error : dialogs.errors)
         EXPECT_EQ(error, QStringLiteral("'not a number' is not a valid integer value"));
     // The session must have exercised what it claims to.
-    for (const char* what : {"release anywhere", "release on a vertex", "release on an edge", "move", "menu command",
-                             "menu dismissed", "solver run", "save as", "load", "delete graph"})
+    for (const char* what :
+         {"release anywhere", "release on a vertex", "release on an edge", "move", "menu command",
+          "menu dismissed", "solver run", "save as", "load", "delete graph"})
         EXPECT_GT(counts[what], 0) << what;
     EXPECT_GE(mostVertices, 8);
     EXPECT_GE(mostEntries, 5);
     EXPECT_FALSE(dialogs.questions.empty()) << "the save prompt was never met";
-    std::cout << "session of " << steps << " steps: up to " << mostVertices << " vertices and " << mostEntries
-              << " entries, " << dialogs.questions.size() << " save prompts, " << dialogs.pauses.size()
-              << " tree edges played\n";
+    std::cout << "session of " << steps << " steps: up to " << mostVertices << " vertices and "
+              << mostEntries << " entries, " << dialogs.questions.size() << " save prompts, "
+              << dialogs.pauses.size() << " tree edges played\n";
 }
 
 QUILLET_GTEST_QT_MAIN()

@@ -50,8 +50,8 @@ protected:
     };
     EdgeWidths Widths() const {
         // Sampled away from the labels at the midpoints and the vertex discs.
-        return {WidthOfHorizontalEdge(100, 60), WidthOfVerticalEdge(260, 100), WidthOfHorizontalEdge(100, 260),
-                WidthOfVerticalEdge(60, 220)};
+        return {WidthOfHorizontalEdge(100, 60), WidthOfVerticalEdge(260, 100),
+                WidthOfHorizontalEdge(100, 260), WidthOfVerticalEdge(60, 220)};
     }
 
     QStringList Report() const { return form->Memo2->Lines(); }
@@ -85,10 +85,11 @@ TEST_F(SolverWindowTest, KruskalMarksTheTreeOneEdgePerPauseAndReports) {
     EXPECT_EQ(after.right, 3);
     EXPECT_EQ(after.bottom, 3);
     EXPECT_EQ(after.left, 1);
-    EXPECT_EQ(Report(), (QStringList{"4 vertices", "5 edges", "Total weight: 15", "-------------------",
-                                     "Minimal Spanning tree (Kruskal's Algorithm):", "(Connect  A to  B, Weight 1)",
-                                     "(Connect  B to  C, Weight 2)", "(Connect  C to  D, Weight 3)",
-                                     "      Edges: 3", "      Weight: 6"}));
+    EXPECT_EQ(Report(),
+              (QStringList{"4 vertices", "5 edges", "Total weight: 15", "-------------------",
+                           "Minimal Spanning tree (Kruskal's Algorithm):",
+                           "(Connect  A to  B, Weight 1)", "(Connect  B to  C, Weight 2)",
+                           "(Connect  C to  D, Weight 3)", "      Edges: 3", "      Weight: 6"}));
     EXPECT_TRUE(Probe().TreeShown());
     EXPECT_TRUE(Probe().Modified()) << "a run leaves Modified as it was";
     EXPECT_TRUE(dialogs.errors.empty());
@@ -100,10 +101,11 @@ TEST_F(SolverWindowTest, PrimMarksOnlyTheChosenEntriesAndLeavesModifiedAlone) {
     Graph().AddEdge(Graph().Node(2), Graph().Node(1), 9);
     form->PrimsBtn->click();
 
-    EXPECT_EQ(Report(), (QStringList{"4 vertices", "6 edges", "Total weight: 24", "-------------------",
-                                     "Minimal Spanning tree (Prim's Algorithm):", "Connect A to B, Weight 1",
-                                     "Connect B to C, Weight 2", "Connect C to D, Weight 3", "      Edges: 3",
-                                     "      Weight: 6"}));
+    EXPECT_EQ(Report(),
+              (QStringList{"4 vertices", "6 edges", "Total weight: 24", "-------------------",
+                           "Minimal Spanning tree (Prim's Algorithm):", "Connect A to B, Weight 1",
+                           "Connect B to C, Weight 2", "Connect C to D, Weight 3", "      Edges: 3",
+                           "      Weight: 6"}));
     EXPECT_EQ(Graph().Node(1)->Edges.at(0).InTree, 1) << "B to C";
     EXPECT_EQ(Graph().Node(2)->Edges.at(1).InTree, 0) << "C to B";
     EXPECT_TRUE(Probe().TreeShown());

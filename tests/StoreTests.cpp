@@ -31,7 +31,8 @@ std::vector<std::string> EntriesByName(const TGraphList& g) {
     std::vector<std::string> out;
     for (int i = 0; i < g.Count(); ++i)
         for (const TEdge& e : g.Node(i)->Edges)
-            out.push_back(g.Get(e.FromIndex) + ">" + g.Get(e.ToIndex) + ":" + std::to_string(e.Weight));
+            out.push_back(g.Get(e.FromIndex) + ">" + g.Get(e.ToIndex) + ":" +
+                          std::to_string(e.Weight));
     return out;
 }
 
@@ -108,8 +109,8 @@ TEST(GraphStoreNodes, WhileEdgesExistOnlyNamesAfterTheLastAreTaken) {
         const char* name;
         bool taken;
     };
-    const Case cases[] = {{"C", true}, {"b", false}, {"B", false}, {"A", false}, {"", false},
-                          {"BA", true}, {"[", true}, {"0", false}};
+    const Case cases[] = {{"C", true}, {"b", false}, {"B", false}, {"A", false},
+                          {"", false}, {"BA", true}, {"[", true},  {"0", false}};
     for (const Case& c : cases) {
         RecordingGraph g;
         g.Add("A");
@@ -120,7 +121,9 @@ TEST(GraphStoreNodes, WhileEdgesExistOnlyNamesAfterTheLastAreTaken) {
         EXPECT_EQ(g.Count(), c.taken ? 3 : 2) << c.name;
         EXPECT_EQ(g.messages.size(), c.taken ? 0u : 1u) << c.name;
         if (!c.taken) {
-            EXPECT_EQ(g.messages[0], "Not added - if edges exist, new node id must be greater than existing nodes");
+            EXPECT_EQ(
+                g.messages[0],
+                "Not added - if edges exist, new node id must be greater than existing nodes");
         }
         EXPECT_EQ(EntriesByName(g), before);
         ExpectInvariants(g);
@@ -176,7 +179,8 @@ TEST(GraphStoreEdges, AddEdgePairFollowsItsTable) {
             g.Edge("A", "B", 1);
         if (c.baExists)
             g.Edge("B", "A", 1);
-        EXPECT_EQ(g.AddEdgePair(NodeNamed(g, "A"), NodeNamed(g, "B"), c.weightAB, c.weightBA), c.result)
+        EXPECT_EQ(g.AddEdgePair(NodeNamed(g, "A"), NodeNamed(g, "B"), c.weightAB, c.weightBA),
+                  c.result)
             << "case " << i;
         EXPECT_EQ(EntriesByName(g), c.entriesAfter) << "case " << i;
         ExpectInvariants(g);

@@ -62,7 +62,8 @@ public:
 
     void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
 
-    QString InputBox(QWidget*, const QString& caption, const QString& prompt, const QString& defaultText) override {
+    QString InputBox(QWidget*, const QString& caption, const QString& prompt,
+                     const QString& defaultText) override {
         inputs.push_back({caption, prompt, defaultText});
         if (inputAnswers.empty()) {
             ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
@@ -93,11 +94,13 @@ public:
 
     // True when every scripted answer was used.
     bool AllAnswered() const {
-        return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() && saveAnswers.empty();
+        return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() &&
+               saveAnswers.empty();
     }
 
 private:
-    static std::optional<QString> Take(std::deque<std::optional<QString>>& answers, const char* what) {
+    static std::optional<QString> Take(std::deque<std::optional<QString>>& answers,
+                                       const char* what) {
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected " << what;
             return std::nullopt;

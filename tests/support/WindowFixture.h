@@ -46,15 +46,15 @@ protected:
     void Release(int x, int y, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QPointF local(x, y);
-        QMouseEvent event(QEvent::MouseButtonRelease, local, form->Image1->mapToGlobal(local), button,
-                          Qt::NoButton, modifiers);
+        QMouseEvent event(QEvent::MouseButtonRelease, local, form->Image1->mapToGlobal(local),
+                          button, Qt::NoButton, modifiers);
         QApplication::sendEvent(form->Image1, &event);
     }
 
     void Move(int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QPointF local(x, y);
-        QMouseEvent event(QEvent::MouseMove, local, form->Image1->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                          modifiers);
+        QMouseEvent event(QEvent::MouseMove, local, form->Image1->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, modifiers);
         QApplication::sendEvent(form->Image1, &event);
     }
 
@@ -71,7 +71,8 @@ protected:
     void Choose(QAction* action) {
         QMenu* menu = OpenPopup();
         ASSERT_NE(menu, nullptr) << "no menu is open";
-        ASSERT_TRUE(menu->actions().contains(action)) << "the open menu lacks " << action->text().toStdString();
+        ASSERT_TRUE(menu->actions().contains(action))
+            << "the open menu lacks " << action->text().toStdString();
         menu->close();
         action->trigger();
     }
