@@ -93,7 +93,7 @@ void MarkTreeEntries(const TGraphList& graph, const std::vector<TKey>& tree,
             continue;
         for (auto it = first; it != last; ++it)
             wanted[At(it->first)] = it->second;
-        const std::vector<TEdge>& edges = graph.Node(u)->Edges;
+        const TEdgeArray& edges = graph.Node(u)->Edges;
         for (std::size_t p = 0; p < edges.size(); ++p) {
             std::int32_t& code = wanted[At(edges[p].ToIndex)];
             if (code >= 0) {
@@ -137,7 +137,8 @@ TSpanningRun RunKruskal(const TGraphList& graph) {
 
     std::vector<TKey> tree;
     tree.reserve(n > 0 ? At(n - 1) : 0);
-    run.Steps.reserve(tree.capacity());
+    std::vector<spanning::TLineParts> lines;
+    lines.reserve(tree.capacity());
     TDisjointSets sets(n);
     long long treeWeight = 0;
     for (const TKey& key : keys) {
@@ -148,9 +149,10 @@ TSpanningRun RunKruskal(const TGraphList& graph) {
             continue;
         treeWeight += key.Weight;
         tree.push_back(key);
-        run.Steps.push_back(
-            {spanning::KruskalLine(graph.Get(key.Low), graph.Get(key.High), key.Weight), {}});
+        lines.push_back({key.Low, key.High, key.Weight});
     }
+    run.Steps.resize(tree.size());
+    spanning::WriteKruskalLines(graph, lines, run);
     MarkTreeEntries(graph, tree, run.Steps);
 
     if (static_cast<long long>(tree.size()) < n - 1LL)

@@ -23,62 +23,52 @@ std::int32_t WeightOf(std::uint64_t rank) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(rank >> 32) ^ 0x80000000u);
 }
 
-// An entry seen from one of its ends.
-struct TIncidence {
-    std::int32_t Other;
+// An entry seen from the end that does not own it.
+struct TIncoming {
+    std::int32_t Owner;
     std::int32_t Weight;
     std::uint32_t Id;
 };
 
-// The graph's entries numbered, and copied around each of their two ends
-// into one contiguous array, so that adding a vertex to the tree reads one
-// run of memory. Loops are left out: they never cross.
+// The graph's entries numbered, and each copied to the vertex at its far end,
+// so that adding a vertex to the tree reads its own array and one run of
+// incoming entries. Loops come along; they never cross, since both ends are
+// in the tree when either is.
 class TEntryIndex {
 public:
-    explicit TEntryIndex(const TGraphList& graph) {
-        const int n = graph.Count();
-        firstId_.assign(At(n) + 1, 0);
-        firstIncidence_.assign(At(n) + 1, 0);
-        // Counters of the vertex at hand stay in registers.
+    explicit TEntryIndex(const TGraphList& graph) : n_(graph.Count()) {
+        firstId_ = std::make_unique_for_overwrite<std::uint32_t[]>(At(n_) + 1);
+        // Counted two places up, filled one place up: once filled, the
+        // incoming entries of v start at firstIn_[v] and end at firstIn_[v + 1].
+        firstIn_ = std::make_unique<std::uint32_t[]>(At(n_) + 2);
         long long weight = 0;
-        for (int v = 0; v < n; ++v) {
-            const std::vector<TEdge>& edges = graph.Node(v)->Edges;
-            std::uint32_t own = 0;
+        std::uint32_t id = 0;
+        for (int v = 0; v < n_; ++v) {
+            firstId_[At(v)] = id;
+            const auto& edges = graph.Node(v)->Edges;
             for (const TEdge& e : edges) {
-                spanning::CheckFarEnd(e, n);
+                spanning::CheckFarEnd(e, n_);
                 weight += e.Weight;
-                if (e.ToIndex != v) {
-                    ++own;
-                    ++firstIncidence_[At(e.ToIndex) + 1];
-                }
+                ++firstIn_[At(e.ToIndex) + 2];
             }
-            firstId_[At(v) + 1] = firstId_[At(v)] + static_cast<std::uint32_t>(edges.size());
-            firstIncidence_[At(v) + 1] += own;
+            id += static_cast<std::uint32_t>(edges.size());
         }
+        firstId_[At(n_)] = id;
         Weight = weight;
-        for (std::size_t v = 0; v < At(n); ++v)
-            firstIncidence_[v + 1] += firstIncidence_[v];
+        for (std::size_t v = 2; v < At(n_) + 2; ++v)
+            firstIn_[v] += firstIn_[v - 1];
 
-        incidences_ = std::make_unique_for_overwrite<TIncidence[]>(firstIncidence_.back());
-        std::vector<std::uint32_t> fill(firstIncidence_.begin(), firstIncidence_.end() - 1);
-        for (int v = 0; v < n; ++v) {
-            const std::vector<TEdge>& edges = graph.Node(v)->Edges;
-            std::uint32_t at = fill[At(v)];
-            std::uint32_t id = firstId_[At(v)];
-            for (const TEdge& e : edges) {
-                if (e.ToIndex != v) {
-                    incidences_[at++] = {e.ToIndex, e.Weight, id};
-                    incidences_[fill[At(e.ToIndex)]++] = {v, e.Weight, id};
-                }
-                ++id;
-            }
-            fill[At(v)] = at;
-        }
+        incoming_ = std::make_unique_for_overwrite<TIncoming[]>(id);
+        id = 0;
+        for (int v = 0; v < n_; ++v)
+            for (const TEdge& e : graph.Node(v)->Edges)
+                incoming_[firstIn_[At(e.ToIndex) + 1]++] = {v, e.Weight, id++};
     }
 
-    std::uint32_t Entries() const { return firstId_.back(); }
-    const TIncidence* begin(int v) const { return incidences_.get() + firstIncidence_[At(v)]; }
-    const TIncidence* end(int v) const { return incidences_.get() + firstIncidence_[At(v) + 1]; }
+    std::uint32_t Entries() const { return firstId_[At(n_)]; }
+    std::uint32_t FirstId(int v) const { return firstId_[At(v)]; }
+    const TIncoming* begin(int v) const { return incoming_.get() + firstIn_[At(v)]; }
+    const TIncoming* end(int v) const { return incoming_.get() + firstIn_[At(v) + 1]; }
 
     // The place of the entry with this number, which one of its two ends owns.
     TEntryRef Entry(std::uint32_t id, int end, int otherEnd) const {
@@ -89,16 +79,20 @@ public:
     long long Weight = 0; // of all entries, loops included
 
 private:
-    std::vector<std::uint32_t> firstId_;        // by vertex: the number of its first entry
-    std::vector<std::uint32_t> firstIncidence_; // by vertex: where its incidences start
-    std::unique_ptr<TIncidence[]> incidences_;
+    int n_;
+    std::unique_ptr<std::uint32_t[]> firstId_; // by vertex: the number of its first entry
+    std::unique_ptr<std::uint32_t[]> firstIn_; // by vertex: where its incoming entries start
+    std::unique_ptr<TIncoming[]> incoming_;
 };
 
 // The vertices outside the tree that a crossing entry reaches, scanned whole
 // for the least rank at each step: O(V) a step, no sifting.
 class TArrayQueue {
 public:
-    explicit TArrayQueue(int n) : place_(At(n), Absent) {}
+    explicit TArrayQueue(int n) : place_(At(n), Absent) {
+        vertex_.reserve(At(n));
+        rank_.reserve(At(n));
+    }
 
     bool Empty() const { return vertex_.empty(); }
 
@@ -143,20 +137,27 @@ void Grow(const TGraphList& graph, const TEntryIndex& index, TSpanningRun& run) 
     constexpr std::uint64_t NoRank = ~std::uint64_t{0};
     constexpr std::uint64_t Inside = 0;
     std::vector<std::uint64_t> best(At(n), NoRank);
-    std::vector<std::int32_t> via(At(n), -1); // the tree-side end of that entry
+    // The tree-side end of that entry; read only where best has been lowered.
+    const auto via = std::make_unique_for_overwrite<std::int32_t[]>(At(n));
     Queue queue(n);
+    std::vector<spanning::TLineParts> lines;
+    lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
 
+    const auto offer = [&](int x, int other, std::uint64_t rank) {
+        if (rank < best[At(other)]) {
+            best[At(other)] = rank;
+            via[At(other)] = x;
+            queue.Lower(other, rank);
+        }
+    };
     const auto join = [&](int x) {
         best[At(x)] = Inside;
-        for (const TIncidence* it = index.begin(x); it != index.end(x); ++it) {
-            const std::uint64_t rank = Rank(it->Weight, it->Id);
-            if (rank < best[At(it->Other)]) {
-                best[At(it->Other)] = rank;
-                via[At(it->Other)] = x;
-                queue.Lower(it->Other, rank);
-            }
-        }
+        std::uint32_t id = index.FirstId(x);
+        for (const TEdge& e : graph.Node(x)->Edges)
+            offer(x, e.ToIndex, Rank(e.Weight, id++));
+        for (const TIncoming *it = index.begin(x), *end = index.end(x); it != end; ++it)
+            offer(x, it->Owner, Rank(it->Weight, it->Id));
     };
 
     long long treeWeight = 0;
@@ -169,12 +170,14 @@ void Grow(const TGraphList& graph, const TEntryIndex& index, TSpanningRun& run) 
         const int v = queue.PopMin();
         const std::uint64_t rank = best[At(v)];
         const std::int32_t weight = WeightOf(rank);
-        run.Steps.push_back({spanning::PrimLine(graph.Get(via[At(v)]), graph.Get(v), weight), {}});
+        lines.push_back({via[At(v)], v, weight});
+        run.Steps.emplace_back();
         run.Steps.back().Marks.push_back(
             index.Entry(static_cast<std::uint32_t>(rank), v, via[At(v)]));
         treeWeight += weight;
         join(v);
     }
+    spanning::WritePrimLines(graph, lines, run);
     spanning::AppendSummary(run.Closing, static_cast<long long>(run.Steps.size()), treeWeight);
 }
 

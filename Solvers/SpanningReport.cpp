@@ -3,7 +3,9 @@
 #include "Platform/SysUtils.h"
 #include "Solvers/SpanningTree.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string_view>
 
 namespace spanning {
@@ -16,13 +18,6 @@ std::vector<std::string> HeaderLines(int vertices, long long entries, long long 
 
 namespace {
 
-// A name right-aligned in two characters, as "%2s" writes it.
-void AppendInTwo(std::string& line, const std::string& name) {
-    if (name.size() < 2)
-        line.append(2 - name.size(), ' ');
-    line += name;
-}
-
 // The weight's decimal text, as IntToStr writes it, without an allocation.
 struct TDecimal {
     explicit TDecimal(std::int32_t value)
@@ -33,33 +28,73 @@ struct TDecimal {
     char* end;
 };
 
-} // namespace
-
-std::string KruskalLine(const std::string& lower, const std::string& higher, std::int32_t weight) {
-    const TDecimal w(weight);
-    std::string line;
-    line.reserve(27 + lower.size() + higher.size() + w.View().size());
-    line += "(Connect ";
-    AppendInTwo(line, lower);
-    line += " to ";
-    AppendInTwo(line, higher);
-    line += ", Weight ";
-    line += w.View();
-    line += ')';
-    return line;
+char* Put(char* at, std::string_view text) {
+    return std::copy(text.begin(), text.end(), at);
 }
 
-std::string PrimLine(const std::string& treeSide, const std::string& added, std::int32_t weight) {
-    const TDecimal w(weight);
-    std::string line;
-    line.reserve(21 + treeSide.size() + added.size() + w.View().size());
-    line += "Connect ";
-    line += treeSide;
-    line += " to ";
-    line += added;
-    line += ", Weight ";
-    line += w.View();
-    return line;
+// A name right-aligned in two characters, as "%2s" writes it.
+char* PutInTwo(char* at, const std::string& name) {
+    if (name.size() < 2)
+        at = std::fill_n(at, 2 - name.size(), ' ');
+    return Put(at, name);
+}
+
+std::size_t InTwo(const std::string& name) {
+    return std::max<std::size_t>(name.size(), 2);
+}
+
+std::size_t Unpadded(const std::string& name) {
+    return name.size();
+}
+
+// Sizes every line first, then writes them all into one block.
+template <class NameWidth, class WriteLine>
+void WriteLines(const TGraphList& graph, const std::vector<TLineParts>& parts, TSpanningRun& run,
+                std::size_t fixed, NameWidth width, WriteLine write) {
+    std::size_t total = 0;
+    for (const TLineParts& p : parts)
+        total += fixed + width(graph.Get(p.First)) + width(graph.Get(p.Second)) +
+                 TDecimal(p.Weight).View().size();
+    run.StepText = std::make_unique_for_overwrite<char[]>(total);
+    char* at = run.StepText.get();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        char* const start = at;
+        at = write(at, graph.Get(parts[k].First), graph.Get(parts[k].Second),
+                   TDecimal(parts[k].Weight).View());
+        run.Steps[k].Line = {start, static_cast<std::size_t>(at - start)};
+    }
+}
+
+} // namespace
+
+void WriteKruskalLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
+                       TSpanningRun& run) {
+    WriteLines(
+        graph, parts, run, 23, InTwo,
+        [](char* at, const std::string& lower, const std::string& higher, std::string_view weight) {
+            at = Put(at, "(Connect ");
+            at = PutInTwo(at, lower);
+            at = Put(at, " to ");
+            at = PutInTwo(at, higher);
+            at = Put(at, ", Weight ");
+            at = Put(at, weight);
+            *at++ = ')';
+            return at;
+        });
+}
+
+void WritePrimLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
+                    TSpanningRun& run) {
+    WriteLines(graph, parts, run, 21, Unpadded,
+               [](char* at, const std::string& treeSide, const std::string& added,
+                  std::string_view weight) {
+                   at = Put(at, "Connect ");
+                   at = Put(at, treeSide);
+                   at = Put(at, " to ");
+                   at = Put(at, added);
+                   at = Put(at, ", Weight ");
+                   return Put(at, weight);
+               });
 }
 
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight) {
@@ -74,7 +109,7 @@ std::vector<std::string> ReportLines(const TSpanningRun& run) {
     lines.reserve(run.Header.size() + run.Steps.size() + run.Closing.size());
     lines.insert(lines.end(), run.Header.begin(), run.Header.end());
     for (const TTreeStep& step : run.Steps)
-        lines.push_back(step.Line);
+        lines.emplace_back(step.Line);
     lines.insert(lines.end(), run.Closing.begin(), run.Closing.end());
     return lines;
 }

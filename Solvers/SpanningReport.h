@@ -4,6 +4,7 @@
 // check that an entry's far end is a vertex of the graph.
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/SpanningTree.h"
 
 #include <cstdint>
 #include <string>
@@ -19,11 +20,23 @@ inline constexpr const char* NotConnectedLine = "Graph is not connected, no span
 std::vector<std::string> HeaderLines(int vertices, long long entries, long long totalWeight,
                                      const char* title);
 
-// The step lines: the texts of Format("(Connect %2s to %2s, Weight %d)") and
-// Format("Connect %s to %s, Weight %d"), built by appending, since a run
-// makes one per vertex; names are copied whole, as bytes.
-std::string KruskalLine(const std::string& lower, const std::string& higher, std::int32_t weight);
-std::string PrimLine(const std::string& treeSide, const std::string& added, std::int32_t weight);
+// What a step line says: the vertices named first and second, and the
+// weight.
+struct TLineParts {
+    std::int32_t First;
+    std::int32_t Second;
+    std::int32_t Weight;
+};
+
+// Writes the step lines, the texts of Format("(Connect %2s to %2s, Weight %d)")
+// or Format("Connect %s to %s, Weight %d") for parts[k], into one block that
+// the run keeps, and points run.Steps[k].Line at its own. Names are copied
+// whole, as bytes. One allocation for all of them, since a run makes one line
+// per vertex. run.Steps holds one step per parts entry.
+void WriteKruskalLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
+                       TSpanningRun& run);
+void WritePrimLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
+                    TSpanningRun& run);
 
 // "      Edges: N" and "      Weight: N".
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight);

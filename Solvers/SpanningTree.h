@@ -10,7 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TGraphList;
@@ -48,15 +50,25 @@ private:
 };
 
 // One tree edge as found: its report line and the entries to set InTree on.
+// The line's text belongs to the run that holds the step.
 struct TTreeStep {
-    std::string Line;
+    std::string_view Line;
     TStepMarks Marks;
 };
 
+// A run moves but does not copy: the step lines view one block of text that
+// the run owns, which a move hands on without relocating it.
 struct TSpanningRun {
+    TSpanningRun() = default;
+    TSpanningRun(TSpanningRun&&) = default;
+    TSpanningRun& operator=(TSpanningRun&&) = default;
+    TSpanningRun(const TSpanningRun&) = delete;
+    TSpanningRun& operator=(const TSpanningRun&) = delete;
+
     std::vector<std::string> Header;  // vertex count, entry count, total weight, dashes, title
     std::vector<TTreeStep> Steps;     // one per tree edge, in the order found
     std::vector<std::string> Closing; // the not-connected line and/or the two summary lines
+    std::unique_ptr<char[]> StepText; // the text of every step line, one after another
 };
 
 // Both runs read every entry as an undirected edge between the vertex whose

@@ -9,7 +9,9 @@
 // tree shallow and a node's children on one cache line.
 class TVertexHeap {
 public:
-    explicit TVertexHeap(int count) : place_(static_cast<std::size_t>(count), Absent) {}
+    explicit TVertexHeap(int count) : place_(static_cast<std::size_t>(count), Absent) {
+        items_.reserve(place_.size());
+    }
 
     bool Empty() const { return items_.empty(); }
 

@@ -686,12 +686,12 @@ Minimum MatrixMinimum(const TGraphList& graph) {
 }
 
 // The number after "Weight " in a step line.
-long long StepWeight(const std::string& line) {
+long long StepWeight(std::string_view line) {
     const std::size_t at = line.rfind("Weight ") + 7;
     std::size_t end = line.size();
     if (line.back() == ')')
         --end;
-    return StrToInt(std::string_view(line).substr(at, end - at));
+    return StrToInt(line.substr(at, end - at));
 }
 
 TEST(SpanningRuns, FindTheLeastWeightForAnyWeights) {
