@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -23,6 +24,29 @@ std::int32_t WeightOf(std::uint64_t rank) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(rank >> 32) ^ 0x80000000u);
 }
 
+// The graph's entries numbered in scan order, and the place of an entry found
+// again from its number.
+class TEntryNumbers {
+public:
+    std::uint32_t Entries() const { return firstId_[At(n_)]; }
+    std::uint32_t FirstId(int v) const { return firstId_[At(v)]; }
+
+    // The place of the entry with this number, which one of its two ends owns.
+    TEntryRef Entry(std::uint32_t id, int end, int otherEnd) const {
+        const int owner = firstId_[At(end)] <= id && id < firstId_[At(end) + 1] ? end : otherEnd;
+        return {owner, static_cast<int>(id - firstId_[At(owner)])};
+    }
+
+    long long Weight = 0; // of all entries, loops included
+
+protected:
+    explicit TEntryNumbers(int n)
+        : n_(n), firstId_(std::make_unique_for_overwrite<std::uint32_t[]>(At(n) + 1)) {}
+
+    int n_;
+    std::unique_ptr<std::uint32_t[]> firstId_; // by vertex: the number of its first entry
+};
+
 // An entry seen from the end that does not own it.
 struct TIncoming {
     std::int32_t Owner;
@@ -30,14 +54,12 @@ struct TIncoming {
     std::uint32_t Id;
 };
 
-// The graph's entries numbered, and each copied to the vertex at its far end,
-// so that adding a vertex to the tree reads its own array and one run of
-// incoming entries. Loops come along; they never cross, since both ends are
-// in the tree when either is.
-class TEntryIndex {
+// Each entry copied to the vertex at its far end, so that adding a vertex to
+// the tree reads its own array and one run of incoming entries. Loops come
+// along; they never cross, since both ends are in the tree when either is.
+class TEntryIndex : public TEntryNumbers {
 public:
-    explicit TEntryIndex(const TGraphList& graph) : n_(graph.Count()) {
-        firstId_ = std::make_unique_for_overwrite<std::uint32_t[]>(At(n_) + 1);
+    explicit TEntryIndex(const TGraphList& graph) : TEntryNumbers(graph.Count()) {
         // Counted two places up, filled one place up: once filled, the
         // incoming entries of v start at firstIn_[v] and end at firstIn_[v + 1].
         firstIn_ = std::make_unique<std::uint32_t[]>(At(n_) + 2);
@@ -65,81 +87,86 @@ public:
                 incoming_[firstIn_[At(e.ToIndex) + 1]++] = {v, e.Weight, id++};
     }
 
-    std::uint32_t Entries() const { return firstId_[At(n_)]; }
-    std::uint32_t FirstId(int v) const { return firstId_[At(v)]; }
     const TIncoming* begin(int v) const { return incoming_.get() + firstIn_[At(v)]; }
     const TIncoming* end(int v) const { return incoming_.get() + firstIn_[At(v) + 1]; }
 
-    // The place of the entry with this number, which one of its two ends owns.
-    TEntryRef Entry(std::uint32_t id, int end, int otherEnd) const {
-        const int owner = firstId_[At(end)] <= id && id < firstId_[At(end) + 1] ? end : otherEnd;
-        return {owner, static_cast<int>(id - firstId_[At(owner)])};
-    }
-
-    long long Weight = 0; // of all entries, loops included
-
 private:
-    int n_;
-    std::unique_ptr<std::uint32_t[]> firstId_; // by vertex: the number of its first entry
     std::unique_ptr<std::uint32_t[]> firstIn_; // by vertex: where its incoming entries start
     std::unique_ptr<TIncoming[]> incoming_;
 };
 
-// The vertices outside the tree that a crossing entry reaches, scanned whole
-// for the least rank at each step: O(V) a step, no sifting.
-class TArrayQueue {
+// By pair of vertices, one more than the least rank of an entry between them,
+// either way (NoRank: none), held for both orders so that a vertex's row is one run of
+// memory. O(V^2) memory: for dense graphs only.
+class TRankMatrix : public TEntryNumbers {
 public:
-    explicit TArrayQueue(int n) : place_(At(n), Absent) {
-        vertex_.reserve(At(n));
-        rank_.reserve(At(n));
-    }
+    static constexpr std::uint64_t NoRank = ~std::uint64_t{0};
 
-    bool Empty() const { return vertex_.empty(); }
-
-    void Lower(int v, std::uint64_t rank) {
-        std::int32_t& at = place_[At(v)];
-        if (at == Absent) {
-            at = static_cast<std::int32_t>(vertex_.size());
-            vertex_.push_back(v);
-            rank_.push_back(rank);
-        } else {
-            rank_[At(at)] = rank;
+    explicit TRankMatrix(const TGraphList& graph)
+        : TEntryNumbers(graph.Count()),
+          rank_(std::make_unique_for_overwrite<std::uint64_t[]>(At(n_) * At(n_))) {
+        std::memset(rank_.get(), 0xff, sizeof(std::uint64_t) * At(n_) * At(n_)); // NoRank
+        long long weight = 0;
+        std::uint32_t id = 0;
+        for (int v = 0; v < n_; ++v) {
+            firstId_[At(v)] = id;
+            std::uint64_t* const row = Row(v);
+            for (const TEdge& e : graph.Node(v)->Edges) {
+                spanning::CheckFarEnd(e, n_);
+                weight += e.Weight;
+                // Never 0, and below NoRank while there are fewer than
+                // 2^32 - 1 entries.
+                const std::uint64_t rank = Rank(e.Weight, id++) + 1;
+                if (rank < row[At(e.ToIndex)]) {
+                    row[At(e.ToIndex)] = rank;
+                    Row(e.ToIndex)[At(v)] = rank;
+                }
+            }
         }
+        firstId_[At(n_)] = id;
+        Weight = weight;
     }
 
-    int PopMin() {
-        const std::size_t least = At(std::min_element(rank_.begin(), rank_.end()) - rank_.begin());
-        const int v = vertex_[least];
-        place_[At(v)] = Absent;
-        vertex_[least] = vertex_.back();
-        rank_[least] = rank_.back();
-        place_[At(vertex_[least])] = static_cast<std::int32_t>(least);
-        vertex_.pop_back();
-        rank_.pop_back();
-        return v;
-    }
+    std::uint64_t* Row(int v) const { return rank_.get() + At(v) * At(n_); }
 
 private:
-    static constexpr std::int32_t Absent = -1;
-    std::vector<std::int32_t> vertex_;
-    std::vector<std::uint64_t> rank_;
-    std::vector<std::int32_t> place_;
+    std::unique_ptr<std::uint64_t[]> rank_;
 };
 
+// By vertex, the least rank of a crossing entry (NoRank: none yet), and 0
+// once the vertex is in the tree, which no rank goes below.
+constexpr std::uint64_t NoRank = TRankMatrix::NoRank;
+constexpr std::uint64_t Inside = 0;
+
+// The step of a vertex that has just joined the tree: its line and its mark.
+void AddStep(const TEntryNumbers& numbers, int v, int via, std::uint64_t rank,
+             std::vector<spanning::TLineParts>& lines, TSpanningRun& run) {
+    lines.push_back({via, v, WeightOf(rank)});
+    run.Steps.emplace_back();
+    run.Steps.back().Marks.push_back(numbers.Entry(static_cast<std::uint32_t>(rank), v, via));
+}
+
+void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& lines,
+            TSpanningRun& run) {
+    long long treeWeight = 0;
+    for (const spanning::TLineParts& line : lines)
+        treeWeight += line.Weight;
+    spanning::WritePrimLines(graph, lines, run);
+    spanning::AppendSummary(run.Closing, static_cast<long long>(run.Steps.size()), treeWeight);
+}
+
 // Grows the tree from vertex 0. Every outside vertex keeps the rank of its
-// least crossing entry, lowered as the tree grows; the queue gives the vertex
+// least crossing entry, lowered as the tree grows; the heap gives the vertex
 // whose rank is least, which is the entry a full scan would choose.
-template <class Queue>
-void Grow(const TGraphList& graph, const TEntryIndex& index, TSpanningRun& run) {
+void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
+    const TEntryIndex index(graph);
+    run.Header =
+        spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight, spanning::PrimTitle);
     const int n = graph.Count();
-    // By vertex: the least rank of a crossing entry (NoRank: none yet), and 0
-    // once the vertex is in the tree, which no rank goes below.
-    constexpr std::uint64_t NoRank = ~std::uint64_t{0};
-    constexpr std::uint64_t Inside = 0;
     std::vector<std::uint64_t> best(At(n), NoRank);
     // The tree-side end of that entry; read only where best has been lowered.
     const auto via = std::make_unique_for_overwrite<std::int32_t[]>(At(n));
-    Queue queue(n);
+    TVertexHeap queue(n);
     std::vector<spanning::TLineParts> lines;
     lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
@@ -160,7 +187,6 @@ void Grow(const TGraphList& graph, const TEntryIndex& index, TSpanningRun& run) 
             offer(x, it->Owner, Rank(it->Weight, it->Id));
     };
 
-    long long treeWeight = 0;
     join(0);
     for (int inside = 1; inside < n; ++inside) {
         if (queue.Empty()) {
@@ -168,40 +194,81 @@ void Grow(const TGraphList& graph, const TEntryIndex& index, TSpanningRun& run) 
             break;
         }
         const int v = queue.PopMin();
-        const std::uint64_t rank = best[At(v)];
-        const std::int32_t weight = WeightOf(rank);
-        lines.push_back({via[At(v)], v, weight});
-        run.Steps.emplace_back();
-        run.Steps.back().Marks.push_back(
-            index.Entry(static_cast<std::uint32_t>(rank), v, via[At(v)]));
-        treeWeight += weight;
+        AddStep(index, v, via[At(v)], best[At(v)], lines, run);
         join(v);
     }
-    spanning::WritePrimLines(graph, lines, run);
-    spanning::AppendSummary(run.Closing, static_cast<long long>(run.Steps.size()), treeWeight);
+    Finish(graph, lines, run);
+}
+
+// The same growth on the rank matrix: adding a vertex lowers the other
+// vertices from its row and finds the next one in the same pass, O(V) a step.
+void GrowByMatrix(const TGraphList& graph, TSpanningRun& run) {
+    const TRankMatrix matrix(graph);
+    run.Header =
+        spanning::HeaderLines(graph.Count(), matrix.Entries(), matrix.Weight, spanning::PrimTitle);
+    const int n = graph.Count();
+    std::vector<std::uint64_t> best(At(n), NoRank);
+    // Here best holds ranks as the matrix does, one more, so that only Inside
+    // is 0.
+    const auto via = std::make_unique_for_overwrite<std::int32_t[]>(At(n));
+    std::vector<spanning::TLineParts> lines;
+    lines.reserve(At(n - 1));
+    run.Steps.reserve(At(n - 1));
+
+    int x = 0;
+    best[0] = Inside;
+    for (int inside = 1; inside < n; ++inside) {
+        const std::uint64_t* const row = matrix.Row(x);
+        // The least of best - 1 over all vertices, the rank itself: Inside
+        // wraps to the top, so the least is an outside vertex, and NoRank - 1
+        // means none.
+        std::uint64_t least = NoRank;
+        int next = -1;
+        for (int u = 0; u < n; ++u) {
+            std::uint64_t b = best[At(u)];
+            if (row[u] < b) {
+                b = row[u];
+                best[At(u)] = b;
+                via[At(u)] = x;
+            }
+            if (b - 1 < least) {
+                least = b - 1;
+                next = u;
+            }
+        }
+        if (least >= NoRank - 1) {
+            run.Closing.push_back(spanning::NotConnectedLine);
+            break;
+        }
+        AddStep(matrix, next, via[At(next)], least, lines, run);
+        best[At(next)] = Inside;
+        x = next;
+    }
+    Finish(graph, lines, run);
 }
 
 } // namespace
 
 TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue) {
     const int n = graph.Count();
-    const TEntryIndex index(graph);
-
     TSpanningRun run;
-    run.Header = spanning::HeaderLines(n, index.Entries(), index.Weight, spanning::PrimTitle);
     if (n == 0) {
+        run.Header = spanning::HeaderLines(0, 0, 0, spanning::PrimTitle);
         spanning::AppendSummary(run.Closing, 0, 0);
         return run;
     }
     if (queue == TPrimQueue::Auto) {
-        // Scanning every outside vertex per step beats the heap's sifts once
-        // the entries reach about a quarter of all ordered pairs.
-        const bool dense = 4.0 * index.Entries() >= static_cast<double>(n) * n;
+        // Scanning every vertex per step beats the heap's sifts once the
+        // entries reach about a quarter of all ordered pairs.
+        std::size_t entries = 0;
+        for (int v = 0; v < n; ++v)
+            entries += graph.Node(v)->Edges.size();
+        const bool dense = 4.0 * static_cast<double>(entries) >= static_cast<double>(n) * n;
         queue = dense ? TPrimQueue::Array : TPrimQueue::Heap;
     }
     if (queue == TPrimQueue::Array)
-        Grow<TArrayQueue>(graph, index, run);
+        GrowByMatrix(graph, run);
     else
-        Grow<TVertexHeap>(graph, index, run);
+        GrowByHeap(graph, run);
     return run;
 }

@@ -18,15 +18,20 @@ std::vector<std::string> HeaderLines(int vertices, long long entries, long long 
 
 namespace {
 
-// The weight's decimal text, as IntToStr writes it, without an allocation.
-struct TDecimal {
-    explicit TDecimal(std::int32_t value)
-        : end(std::to_chars(text, text + sizeof text, value).ptr) {}
-    std::string_view View() const { return {text, static_cast<std::size_t>(end - text)}; }
+// The length of the weight's decimal text, as IntToStr writes it.
+std::size_t DecimalLength(std::int32_t value) {
+    std::size_t length = value < 0 ? 2 : 1;
+    // The magnitude in 32 bits, so that the least value has one.
+    std::uint32_t rest =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    for (; rest >= 10; rest /= 10)
+        ++length;
+    return length;
+}
 
-    char text[12];
-    char* end;
-};
+char* PutDecimal(char* at, std::int32_t value) {
+    return std::to_chars(at, at + 11, value).ptr;
+}
 
 char* Put(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
@@ -54,13 +59,12 @@ void WriteLines(const TGraphList& graph, const std::vector<TLineParts>& parts, T
     std::size_t total = 0;
     for (const TLineParts& p : parts)
         total += fixed + width(graph.Get(p.First)) + width(graph.Get(p.Second)) +
-                 TDecimal(p.Weight).View().size();
+                 DecimalLength(p.Weight);
     run.StepText = std::make_unique_for_overwrite<char[]>(total);
     char* at = run.StepText.get();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         char* const start = at;
-        at = write(at, graph.Get(parts[k].First), graph.Get(parts[k].Second),
-                   TDecimal(parts[k].Weight).View());
+        at = write(at, graph.Get(parts[k].First), graph.Get(parts[k].Second), parts[k].Weight);
         run.Steps[k].Line = {start, static_cast<std::size_t>(at - start)};
     }
 }
@@ -71,13 +75,13 @@ void WriteKruskalLines(const TGraphList& graph, const std::vector<TLineParts>& p
                        TSpanningRun& run) {
     WriteLines(
         graph, parts, run, 23, InTwo,
-        [](char* at, const std::string& lower, const std::string& higher, std::string_view weight) {
+        [](char* at, const std::string& lower, const std::string& higher, std::int32_t weight) {
             at = Put(at, "(Connect ");
             at = PutInTwo(at, lower);
             at = Put(at, " to ");
             at = PutInTwo(at, higher);
             at = Put(at, ", Weight ");
-            at = Put(at, weight);
+            at = PutDecimal(at, weight);
             *at++ = ')';
             return at;
         });
@@ -85,16 +89,16 @@ void WriteKruskalLines(const TGraphList& graph, const std::vector<TLineParts>& p
 
 void WritePrimLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
                     TSpanningRun& run) {
-    WriteLines(graph, parts, run, 21, Unpadded,
-               [](char* at, const std::string& treeSide, const std::string& added,
-                  std::string_view weight) {
-                   at = Put(at, "Connect ");
-                   at = Put(at, treeSide);
-                   at = Put(at, " to ");
-                   at = Put(at, added);
-                   at = Put(at, ", Weight ");
-                   return Put(at, weight);
-               });
+    WriteLines(
+        graph, parts, run, 21, Unpadded,
+        [](char* at, const std::string& treeSide, const std::string& added, std::int32_t weight) {
+            at = Put(at, "Connect ");
+            at = Put(at, treeSide);
+            at = Put(at, " to ");
+            at = Put(at, added);
+            at = Put(at, ", Weight ");
+            return PutDecimal(at, weight);
+        });
 }
 
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight) {

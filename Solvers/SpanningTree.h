@@ -86,8 +86,11 @@ struct TSpanningRun {
 // union-find; O(V + E) memory.
 TSpanningRun RunKruskal(const TGraphList& graph);
 
-// How Prim's run picks the next vertex. Both give the same run; Auto takes the
-// array for dense graphs and the heap otherwise.
+// How Prim's run picks the next vertex. Both give the same run. Heap: an index
+// of the entries around each vertex and a heap of the outside vertices. Array:
+// a matrix of the least entry between each pair of vertices, whose row is
+// scanned whole as each vertex joins. Auto takes the array for dense graphs
+// (entries at least a quarter of V^2) and the heap otherwise.
 enum class TPrimQueue { Auto, Heap, Array };
 
 // Prim's run: grows one tree from the vertex at position 0, each time taking
@@ -96,7 +99,8 @@ enum class TPrimQueue { Auto, Heap, Array };
 // tree-side end first; each step marks only the chosen entry. A graph that is
 // not connected gets the tree of vertex 0, the not-connected line and then the
 // summary; a graph without vertices gets the header and the summary.
-// Cost O(V + E log V) with the heap, O(V^2 + E) with the array; O(V + E) memory.
+// Cost O(V + E log V) time and O(V + E) memory with the heap, O(V^2 + E) time
+// and O(V^2) memory with the array.
 TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue = TPrimQueue::Auto);
 
 // What the report panel holds after the run: the header, the step lines in
