@@ -2,6 +2,97 @@
 
 #include "Utility/UGeometry.h"
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+TEdgeArray& TEdgeArray::operator=(const TEdgeArray& other) {
+    if (this != &other)
+        Assign(other.begin(), other.end());
+    return *this;
+}
+
+TEdgeArray& TEdgeArray::operator=(TEdgeArray&& other) {
+    if (this == &other)
+        return *this;
+    if (other.lent_) {
+        Assign(other.begin(), other.end());
+        return *this;
+    }
+    Release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = other.capacity_;
+    other.capacity_ = 0;
+    return *this;
+}
+
+TEdge& TEdgeArray::at(size_type i) {
+    if (i >= size_)
+        throw std::out_of_range("TEdgeArray::at");
+    return data_[i];
+}
+
+void TEdgeArray::reserve(size_type room) {
+    if (room > capacity_)
+        MoveTo(static_cast<std::uint32_t>(room));
+}
+
+void TEdgeArray::push_back(const TEdge& edge) {
+    if (size_ == capacity_)
+        MoveTo(std::max<std::uint32_t>(2 * capacity_, 1));
+    std::construct_at(data_ + size_, edge);
+    ++size_;
+}
+
+TEdgeArray::iterator TEdgeArray::erase(const_iterator position) {
+    const auto at = static_cast<std::size_t>(position - data_);
+    std::copy(data_ + at + 1, data_ + size_, data_ + at);
+    --size_;
+    return data_ + at;
+}
+
+bool operator==(const TEdgeArray& a, const TEdgeArray& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+void TEdgeArray::Lend(TEdge* entries, std::uint32_t count) {
+    Release();
+    data_ = entries;
+    size_ = count;
+    capacity_ = count;
+    lent_ = 1;
+}
+
+void TEdgeArray::Assign(const TEdge* first, const TEdge* last) {
+    const auto count = static_cast<std::uint32_t>(last - first);
+    TEdge* copy = count == 0 ? nullptr : std::allocator<TEdge>().allocate(count);
+    std::uninitialized_copy(first, last, copy);
+    Release();
+    data_ = copy;
+    size_ = count;
+    capacity_ = count;
+}
+
+void TEdgeArray::MoveTo(std::uint32_t room) {
+    TEdge* moved = room == 0 ? nullptr : std::allocator<TEdge>().allocate(room);
+    // TEdge is trivially copyable: the slots past the entries need no
+    // constructing before they are assigned.
+    std::uninitialized_copy(data_, data_ + size_, moved);
+    Release();
+    data_ = moved;
+    capacity_ = room;
+}
+
+void TEdgeArray::Free() {
+    std::allocator<TEdge>().deallocate(data_, capacity_);
+}
+
+TGraphList::~TGraphList() {
+    Clear();
+}
+
 void TNode::AppendEdge(const TEdge& edge) {
     if (Edges.size() == Edges.capacity())
         Edges.reserve(Edges.capacity() + RoomGrowth);

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,87 @@ struct TEdge {
     friend bool operator==(const TEdge&, const TEdge&) = default;
 };
 
+// A vertex's entry array: a growable array of TEdge with the interface of a
+// std::vector that the store's readers use. Its storage is its own, or lent
+// by the graph that loaded it from a file (one block for every array of the
+// file); a lent array that has to grow moves to storage of its own.
+class TEdgeArray {
+public:
+    using value_type = TEdge;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = TEdge&;
+    using const_reference = const TEdge&;
+    using iterator = TEdge*;
+    using const_iterator = const TEdge*;
+
+    TEdgeArray() = default;
+    // Copies and moves end up with storage of their own: only the graph's
+    // own vertices may hold lent storage.
+    TEdgeArray(const TEdgeArray& other) { Assign(other.begin(), other.end()); }
+    TEdgeArray(TEdgeArray&& other) { *this = std::move(other); }
+    TEdgeArray& operator=(const TEdgeArray& other);
+    TEdgeArray& operator=(TEdgeArray&& other);
+    ~TEdgeArray() { Release(); }
+
+    // A copy, for callers that keep entries apart from the graph.
+    operator std::vector<TEdge>() const { return {begin(), end()}; }
+
+    iterator begin() { return data_; }
+    iterator end() { return data_ + size_; }
+    const_iterator begin() const { return data_; }
+    const_iterator end() const { return data_ + size_; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    TEdge* data() { return data_; }
+    const TEdge* data() const { return data_; }
+
+    size_type size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    size_type capacity() const { return capacity_; }
+
+    TEdge& operator[](size_type i) { return data_[i]; }
+    const TEdge& operator[](size_type i) const { return data_[i]; }
+    TEdge& at(size_type i);
+    const TEdge& at(size_type i) const { return const_cast<TEdgeArray*>(this)->at(i); }
+    TEdge& front() { return data_[0]; }
+    const TEdge& front() const { return data_[0]; }
+    TEdge& back() { return data_[size_ - 1]; }
+    const TEdge& back() const { return data_[size_ - 1]; }
+
+    // Room for exactly `room` entries when it has less.
+    void reserve(size_type room);
+    // A full array doubles, as a vector's would; TNode::AppendEdge grows by
+    // RoomGrowth before it calls this.
+    void push_back(const TEdge& edge);
+    // Later entries move down one place; the room stays.
+    iterator erase(const_iterator position);
+    void clear() { size_ = 0; }
+
+    friend bool operator==(const TEdgeArray& a, const TEdgeArray& b);
+
+private:
+    friend class TGraphList;
+
+    // Makes the array `count` entries already in place at `entries`, storage
+    // that its owner keeps alive longer than the array.
+    void Lend(TEdge* entries, std::uint32_t count);
+    void Assign(const TEdge* first, const TEdge* last);
+    void MoveTo(std::uint32_t room);
+    void Release() {
+        if (data_ && !lent_)
+            Free();
+        data_ = nullptr;
+        lent_ = 0;
+    }
+    void Free();
+
+    TEdge* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ : 31 = 0;
+    std::uint32_t lent_ : 1 = 0;
+};
+
 // A vertex: its position and its edge entries. Its name is the list's string
 // at its Index.
 class TNode {
@@ -31,7 +114,7 @@ public:
 
     explicit TNode(int room = InitialRoom) { Edges.reserve(static_cast<std::size_t>(room)); }
 
-    std::vector<TEdge> Edges;
+    TEdgeArray Edges;
     std::int32_t Index = 0;
     std::int32_t X = 0;
     std::int32_t Y = 0;
@@ -42,18 +125,49 @@ public:
 
     // Appends an entry; a full array grows by RoomGrowth slots.
     void AppendEdge(const TEdge& edge);
+
+private:
+    friend class TGraphList;
+    friend struct TNodeDeleter;
+
+    // Set on the vertices that a load put in the graph's vertex block; a
+    // copy of a vertex is never in it.
+    struct BlockMark {
+        bool set = false;
+        BlockMark() = default;
+        BlockMark(const BlockMark&) noexcept {}
+        BlockMark& operator=(const BlockMark&) noexcept { return *this; }
+    };
+    BlockMark inBlock_;
+};
+
+// How the list frees a vertex: one of its own is deleted; one in the vertex
+// block of a load is only destroyed, and its memory goes with the block.
+struct TNodeDeleter {
+    TNodeDeleter() = default;
+    TNodeDeleter(std::default_delete<TNode>) {}
+    void operator()(TNode* node) const {
+        if (node->inBlock_.set)
+            node->~TNode();
+        else
+            delete node;
+    }
 };
 
 // The graph that the window edits. Vertices are kept in the order in which
 // they were added; while any edge entry exists that order is name order, so
 // that renumbering by SortAndIndex never detaches an entry from its vertices.
-class TGraphList : public TStringList<TNode> {
+class TGraphList : public TStringList<TNode, TNodeDeleter> {
 public:
     // The weight that AddEdgePair reads as "no entry in this direction".
     static constexpr std::int32_t NoEdge = 2147483647;
 
     static constexpr const char* NotAddedMessage =
         "Not added - if edges exist, new node id must be greater than existing nodes";
+
+    TGraphList() = default;
+    // Frees the vertices before the blocks that a load lent them.
+    ~TGraphList() override;
 
     bool Indexed = false;
     std::int32_t EdgeTotal = 0;
@@ -104,4 +218,9 @@ public:
 
 private:
     void RemoveEntryAt(TNode& node, std::size_t position);
+
+    // The storage of the last file loaded: every vertex that it held and
+    // every entry array that it filled, lent to them.
+    std::unique_ptr<std::byte[]> nodeBlock_;
+    std::unique_ptr<std::byte[]> entryBlock_;
 };

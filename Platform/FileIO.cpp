@@ -3,7 +3,8 @@
 #include "Platform/Exceptions.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -29,32 +30,47 @@ QByteArray ReadWholeFile(const QString& fileName) {
     return bytes;
 }
 
-void WriteWholeFile(const QString& fileName, std::string_view bytes) {
+TSaveFile::TSaveFile(const QString& fileName) : file_(fileName) {
     // Unbuffered: with a write buffer the bytes only reach the disk in
     // commit(), and QSaveFile renames over the old file even when that last
     // flush fails (a full disk would leave a truncated file in its place).
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError(fileName.toStdString());
-    // The temporary file goes when `file` does, unless commit() renamed it.
-    const auto fail = [&file] {
-        file.cancelWriting();
-        throw EWriteError();
-    };
+}
 
+void TSaveFile::Fail() {
+    file_.cancelWriting();
+    throw EWriteError();
+}
+
+void TSaveFile::Write(std::string_view bytes) {
     std::size_t toWrite = bytes.size();
-    const bool limited = writeLimit && *writeLimit < toWrite;
+    const bool limited = writeLimit && *writeLimit - std::min(*writeLimit, written_) < toWrite;
     if (limited)
-        toWrite = *writeLimit;
-    const qint64 written = file.write(bytes.data(), static_cast<qint64>(toWrite));
-    if (limited || written != static_cast<qint64>(toWrite) || !file.flush())
-        fail();
+        toWrite = *writeLimit - std::min(*writeLimit, written_);
+    const qint64 written =
+        toWrite == 0 ? 0 : file_.write(bytes.data(), static_cast<qint64>(toWrite));
+    if (limited || written != static_cast<qint64>(toWrite))
+        Fail();
+    written_ += toWrite;
+}
+
+void TSaveFile::Commit() {
+    if (!file_.flush())
+        Fail();
 #ifdef Q_OS_UNIX
     // commit() syncs too but ignores the result; a delayed write error (a
     // full disk on a network or copy-on-write filesystem) shows up here.
-    if (::fsync(file.handle()) != 0)
-        fail();
+    if (::fsync(file_.handle()) != 0)
+        Fail();
 #endif
-    if (!file.commit())
+    // The temporary file goes with file_ unless commit() renamed it.
+    if (!file_.commit())
         throw EWriteError();
+}
+
+void WriteWholeFile(const QString& fileName, std::string_view bytes) {
+    TSaveFile file(fileName);
+    file.Write(bytes);
+    file.Commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstddef>
@@ -17,6 +18,26 @@ QByteArray ReadWholeFile(const QString& fileName);
 // writing fails; either way the old file is untouched and no temporary file
 // is left behind.
 void WriteWholeFile(const QString& fileName, std::string_view bytes);
+
+// The same, for bytes that come piece by piece: the pieces go to a temporary
+// file in the same folder, and Commit flushes it to disk and renames it over
+// fileName. Raises as WriteWholeFile does; a file that is not committed goes
+// when the object does, and the old file stays.
+class TSaveFile {
+public:
+    explicit TSaveFile(const QString& fileName);
+    TSaveFile(const TSaveFile&) = delete;
+    TSaveFile& operator=(const TSaveFile&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail();
+
+    QSaveFile file_;
+    std::size_t written_ = 0;
+};
 
 // Test seam: while set, a write fails once this many bytes have been written,
 // as on a full disk.

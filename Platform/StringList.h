@@ -10,10 +10,13 @@
 #include <vector>
 
 // A list of (name, object) pairs kept in the order they were put there. The
-// list owns its objects. Names compare with CompareText.
-template <class T>
+// list owns its objects and frees them with Deleter. Names compare with
+// CompareText.
+template <class T, class Deleter = std::default_delete<T>>
 class TStringList {
 public:
+    using ObjectPtr = std::unique_ptr<T, Deleter>;
+
     TStringList() = default;
     TStringList(const TStringList&) = delete;
     TStringList& operator=(const TStringList&) = delete;
@@ -22,7 +25,7 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
 
     // Appends the pair, without looking for duplicates; returns its position.
-    int AddObject(std::string name, std::unique_ptr<T> object) {
+    int AddObject(std::string name, ObjectPtr object) {
         if (!items_.empty() && CompareText(items_.back().name, name) > 0)
             inOrder_ = false;
         items_.push_back({std::move(name), std::move(object)});
@@ -87,15 +90,14 @@ public:
 protected:
     struct Item {
         std::string name;
-        std::unique_ptr<T> object;
+        ObjectPtr object;
     };
 
-    // Replaces every pair at once.
-    void AssignItems(std::vector<Item>&& items) {
+    // Replaces every pair at once; `inOrder` says whether the new pairs are in
+    // name order, as InOrder() will.
+    void AssignItems(std::vector<Item>&& items, bool inOrder) {
         items_ = std::move(items);
-        inOrder_ = std::is_sorted(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            return CompareText(a.name, b.name) < 0;
-        });
+        inOrder_ = inOrder;
     }
 
     void CheckIndex(int index) const {
