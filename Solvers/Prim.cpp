@@ -29,7 +29,6 @@ std::int32_t WeightOf(std::uint64_t rank) {
 class TEntryNumbers {
 public:
     std::uint32_t Entries() const { return firstId_[At(n_)]; }
-    std::uint32_t FirstId(int v) const { return firstId_[At(v)]; }
 
     // The place of the entry with this number, which one of its two ends owns.
     TEntryRef Entry(std::uint32_t id, int end, int otherEnd) const {
@@ -47,52 +46,70 @@ protected:
     std::unique_ptr<std::uint32_t[]> firstId_; // by vertex: the number of its first entry
 };
 
-// An entry seen from the end that does not own it.
-struct TIncoming {
-    std::int32_t Owner;
+// An entry seen from one of its ends: the vertex at the other end, the
+// entry's weight and its number.
+struct TArc {
+    std::int32_t Far;
     std::int32_t Weight;
     std::uint32_t Id;
 };
 
-// Each entry copied to the vertex at its far end, so that adding a vertex to
-// the tree reads its own array and one run of incoming entries. Loops come
-// along; they never cross, since both ends are in the tree when either is.
-class TEntryIndex : public TEntryNumbers {
+// Each entry listed at both of its ends, every vertex's in one run, so that
+// adding a vertex to the tree reads one run of memory and not the graph's
+// scattered arrays. Loops are left out: they never cross, since both ends are
+// in the tree when either is.
+class TArcIndex : public TEntryNumbers {
 public:
-    explicit TEntryIndex(const TGraphList& graph) : TEntryNumbers(graph.Count()) {
-        // Counted two places up, filled one place up: once filled, the
-        // incoming entries of v start at firstIn_[v] and end at firstIn_[v + 1].
-        firstIn_ = std::make_unique<std::uint32_t[]>(At(n_) + 2);
+    explicit TArcIndex(const TGraphList& graph) : TEntryNumbers(graph.Count()) {
+        // Counted two places up, filled one place up: once filled, the arcs
+        // of v start at firstArc_[v] and end at firstArc_[v + 1].
+        firstArc_ = std::make_unique<std::uint32_t[]>(At(n_) + 2);
         long long weight = 0;
         std::uint32_t id = 0;
         for (int v = 0; v < n_; ++v) {
             firstId_[At(v)] = id;
             const auto& edges = graph.Node(v)->Edges;
+            std::uint32_t own = static_cast<std::uint32_t>(edges.size());
             for (const TEdge& e : edges) {
                 spanning::CheckFarEnd(e, n_);
                 weight += e.Weight;
-                ++firstIn_[At(e.ToIndex) + 2];
+                if (e.ToIndex == v)
+                    --own;
+                else
+                    ++firstArc_[At(e.ToIndex) + 2];
             }
+            firstArc_[At(v) + 2] += own;
             id += static_cast<std::uint32_t>(edges.size());
         }
         firstId_[At(n_)] = id;
         Weight = weight;
         for (std::size_t v = 2; v < At(n_) + 2; ++v)
-            firstIn_[v] += firstIn_[v - 1];
+            firstArc_[v] += firstArc_[v - 1];
 
-        incoming_ = std::make_unique_for_overwrite<TIncoming[]>(id);
+        arcs_ = std::make_unique_for_overwrite<TArc[]>(2 * std::size_t{id});
+        TArc* const arcs = arcs_.get();
+        std::uint32_t* const next = firstArc_.get() + 1;
         id = 0;
-        for (int v = 0; v < n_; ++v)
-            for (const TEdge& e : graph.Node(v)->Edges)
-                incoming_[firstIn_[At(e.ToIndex) + 1]++] = {v, e.Weight, id++};
+        for (int v = 0; v < n_; ++v) {
+            // Kept in a register: the stores to arcs could alias next[v].
+            std::uint32_t own = next[At(v)];
+            for (const TEdge& e : graph.Node(v)->Edges) {
+                if (e.ToIndex != v) {
+                    arcs[own++] = {e.ToIndex, e.Weight, id};
+                    arcs[next[At(e.ToIndex)]++] = {v, e.Weight, id};
+                }
+                ++id;
+            }
+            next[At(v)] = own;
+        }
     }
 
-    const TIncoming* begin(int v) const { return incoming_.get() + firstIn_[At(v)]; }
-    const TIncoming* end(int v) const { return incoming_.get() + firstIn_[At(v) + 1]; }
+    const TArc* begin(int v) const { return arcs_.get() + firstArc_[At(v)]; }
+    const TArc* end(int v) const { return arcs_.get() + firstArc_[At(v) + 1]; }
 
 private:
-    std::unique_ptr<std::uint32_t[]> firstIn_; // by vertex: where its incoming entries start
-    std::unique_ptr<TIncoming[]> incoming_;
+    std::unique_ptr<std::uint32_t[]> firstArc_; // by vertex: where its arcs start
+    std::unique_ptr<TArc[]> arcs_;
 };
 
 // By pair of vertices, one more than the least rank of an entry between them,
@@ -159,43 +176,32 @@ void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& li
 // least crossing entry, lowered as the tree grows; the heap gives the vertex
 // whose rank is least, which is the entry a full scan would choose.
 void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
-    const TEntryIndex index(graph);
+    const TArcIndex index(graph);
     run.Header =
         spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight, spanning::PrimTitle);
     const int n = graph.Count();
-    std::vector<std::uint64_t> best(At(n), NoRank);
-    // The tree-side end of that entry; read only where best has been lowered.
-    const auto via = std::make_unique_for_overwrite<std::int32_t[]>(At(n));
+    // By outside vertex: the rank of its least crossing entry and that
+    // entry's tree-side end.
     TVertexHeap queue(n);
     std::vector<spanning::TLineParts> lines;
     lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
 
-    const auto offer = [&](int x, int other, std::uint64_t rank) {
-        if (rank < best[At(other)]) {
-            best[At(other)] = rank;
-            via[At(other)] = x;
-            queue.Lower(other, rank);
-        }
-    };
     const auto join = [&](int x) {
-        best[At(x)] = Inside;
-        std::uint32_t id = index.FirstId(x);
-        for (const TEdge& e : graph.Node(x)->Edges)
-            offer(x, e.ToIndex, Rank(e.Weight, id++));
-        for (const TIncoming *it = index.begin(x), *end = index.end(x); it != end; ++it)
-            offer(x, it->Owner, Rank(it->Weight, it->Id));
+        for (const TArc *it = index.begin(x), *end = index.end(x); it != end; ++it)
+            queue.Offer(it->Far, Rank(it->Weight, it->Id), x);
     };
 
+    queue.Close(0);
     join(0);
     for (int inside = 1; inside < n; ++inside) {
         if (queue.Empty()) {
             run.Closing.push_back(spanning::NotConnectedLine);
             break;
         }
-        const int v = queue.PopMin();
-        AddStep(index, v, via[At(v)], best[At(v)], lines, run);
-        join(v);
+        const TVertexHeap::TTop top = queue.PopMin();
+        AddStep(index, top.Vertex, top.Value, top.Key, lines, run);
+        join(top.Vertex);
     }
     Finish(graph, lines, run);
 }

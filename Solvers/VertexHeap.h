@@ -1,48 +1,77 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
-// A 4-ary min-heap of the vertices 0 to count - 1 by 64-bit key, with the place
-// of each vertex tracked so that its key can be lowered in place. Lower (which
-// also inserts) and PopMin cost O(log count); four children per level keep the
-// tree shallow and a node's children on one cache line.
+// A 4-ary min-heap of the vertices 0 to count - 1 by 64-bit key. Each vertex
+// has a slot with its least key offered so far, its place in the heap and one
+// value the caller keeps with that key (Prim's run: the tree-side end of the
+// entry); the three share 16 bytes, so that testing an offer and lowering the
+// key touch one cache line. Offer and PopMin cost O(log count); four children
+// per level keep the tree shallow and a node's children on one cache line.
 class TVertexHeap {
 public:
-    explicit TVertexHeap(int count) : place_(static_cast<std::size_t>(count), Absent) {
-        items_.reserve(place_.size());
+    // The key of a vertex that nothing has been offered to.
+    static constexpr std::uint64_t NoKey = ~std::uint64_t{0};
+
+    explicit TVertexHeap(int count)
+        : slots_(std::make_unique_for_overwrite<Slot[]>(static_cast<std::size_t>(count))),
+          items_(std::make_unique_for_overwrite<Item[]>(static_cast<std::size_t>(count))) {
+        for (int v = 0; v < count; ++v)
+            slots_[static_cast<std::size_t>(v)] = {NoKey, Absent, 0};
     }
 
-    bool Empty() const { return items_.empty(); }
+    bool Empty() const { return size_ == 0; }
 
-    // Inserts v with the key, or lowers v's key to it. The key must not be
-    // above v's current key.
-    void Lower(int v, std::uint64_t key) {
-        std::int32_t& at = place_[static_cast<std::size_t>(v)];
-        if (at == Absent) {
-            at = static_cast<std::int32_t>(items_.size());
-            items_.push_back({key, v});
-        } else {
-            items_[static_cast<std::size_t>(at)].Key = key;
-        }
-        SiftUp(static_cast<std::size_t>(at), {key, v});
+    // Gives v the key and the value when the key is below v's key so far,
+    // inserting v or moving it up. A closed vertex has key 0, which no key
+    // is below, so it never comes back.
+    void Offer(int v, std::uint64_t key, std::int32_t value) {
+        Slot& slot = slots_[static_cast<std::size_t>(v)];
+        if (key >= slot.Key)
+            return;
+        slot.Key = key;
+        slot.Value = value;
+        std::size_t at = static_cast<std::size_t>(slot.Place);
+        if (slot.Place == Absent)
+            at = size_++;
+        SiftUp(at, {key, v});
     }
 
-    // Removes the vertex of least key and returns it.
-    int PopMin() {
-        const int top = items_.front().Vertex;
-        place_[static_cast<std::size_t>(top)] = Absent;
-        const Item last = items_.back();
-        items_.pop_back();
-        if (!items_.empty())
-            SiftDown(0, last);
-        return top;
+    // Marks v as taken without it passing through the heap: v must not be in
+    // the heap.
+    void Close(int v) { slots_[static_cast<std::size_t>(v)].Key = 0; }
+
+    struct TTop {
+        int Vertex;
+        std::uint64_t Key;  // the least key offered to it
+        std::int32_t Value; // the value given with that key
+    };
+
+    // Removes the vertex of least key, closes it and returns it. The heap must
+    // not be empty.
+    TTop PopMin() {
+        const int top = items_[0].Vertex;
+        Slot& slot = slots_[static_cast<std::size_t>(top)];
+        const TTop result{top, slot.Key, slot.Value};
+        slot.Key = 0;
+        slot.Place = Absent;
+        if (--size_ > 0)
+            SiftDown(items_[size_]);
+        return result;
     }
 
 private:
     static constexpr std::int32_t Absent = -1;
     static constexpr std::size_t Arity = 4;
 
+    struct Slot {
+        std::uint64_t Key;
+        std::int32_t Place; // in items_, or Absent
+        std::int32_t Value;
+    };
+
+    // The key is copied into the heap so that sifting reads the heap alone.
     struct Item {
         std::uint64_t Key;
         std::int32_t Vertex;
@@ -50,7 +79,7 @@ private:
 
     void Put(std::size_t i, const Item& item) {
         items_[i] = item;
-        place_[static_cast<std::size_t>(item.Vertex)] = static_cast<std::int32_t>(i);
+        slots_[static_cast<std::size_t>(item.Vertex)].Place = static_cast<std::int32_t>(i);
     }
 
     // Places `item` at i or above, moving larger parents down.
@@ -65,14 +94,14 @@ private:
         Put(i, item);
     }
 
-    // Places `item` at i or below, moving smaller children up.
-    void SiftDown(std::size_t i, Item item) {
-        const std::size_t n = items_.size();
+    // Places `item` at the root or below, moving smaller children up.
+    void SiftDown(Item item) {
+        std::size_t i = 0;
         for (;;) {
             const std::size_t first = Arity * i + 1;
-            if (first >= n)
+            if (first >= size_)
                 break;
-            const std::size_t end = first + Arity < n ? first + Arity : n;
+            const std::size_t end = first + Arity < size_ ? first + Arity : size_;
             std::size_t least = first;
             for (std::size_t c = first + 1; c < end; ++c)
                 if (items_[c].Key < items_[least].Key)
@@ -85,6 +114,7 @@ private:
         Put(i, item);
     }
 
-    std::vector<Item> items_;
-    std::vector<std::int32_t> place_; // position in items_, or Absent
+    std::unique_ptr<Slot[]> slots_; // by vertex
+    std::unique_ptr<Item[]> items_; // the heap, size_ of them in use
+    std::size_t size_ = 0;
 };
