@@ -94,6 +94,23 @@ private:
         Put(i, item);
     }
 
+    // The child of least key among those from `first`. With all four there,
+    // a tournament of selects, since each comparison is a coin toss that a
+    // branch would often mispredict.
+    std::size_t LeastChild(std::size_t first) const {
+        if (first + Arity <= size_) {
+            const Item* const c = &items_[first];
+            const std::size_t a = c[1].Key < c[0].Key ? 1 : 0;
+            const std::size_t b = c[3].Key < c[2].Key ? 3 : 2;
+            return first + (c[b].Key < c[a].Key ? b : a);
+        }
+        std::size_t least = first;
+        for (std::size_t c = first + 1; c < size_; ++c)
+            if (items_[c].Key < items_[least].Key)
+                least = c;
+        return least;
+    }
+
     // Places `item` at the root or below, moving smaller children up.
     void SiftDown(Item item) {
         std::size_t i = 0;
@@ -101,11 +118,7 @@ private:
             const std::size_t first = Arity * i + 1;
             if (first >= size_)
                 break;
-            const std::size_t end = first + Arity < size_ ? first + Arity : size_;
-            std::size_t least = first;
-            for (std::size_t c = first + 1; c < end; ++c)
-                if (items_[c].Key < items_[least].Key)
-                    least = c;
+            const std::size_t least = LeastChild(first);
             if (item.Key <= items_[least].Key)
                 break;
             Put(i, items_[least]);
