@@ -37,7 +37,8 @@ void TForm1::DrawGraph() {
                 OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
                                     std::numbers::pi_v<Extended> / 2)
                     .P2;
-            canvas.TextOut(Clamp32(std::int64_t{anchor.x} + TextOffsetX), Clamp32(std::int64_t{anchor.y} + TextOffsetY),
+            canvas.TextOut(Clamp32(std::int64_t{anchor.x} + TextOffsetX),
+                           Clamp32(std::int64_t{anchor.y} + TextOffsetY),
                            QString::number(edge.Weight));
         }
     }

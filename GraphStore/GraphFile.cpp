@@ -116,8 +116,7 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 // Writes the file form of the pairs through `out`, which gives room for at
 // most `out.MaxRoom` bytes at a time (Room) and takes long runs whole (Put).
-template <class Items, class Out>
-void WriteFileForm(const Items& items, Out& out) {
+template <class Items, class Out> void WriteFileForm(const Items& items, Out& out) {
     char* p = out.Room(IntSize);
     out.Used(PutInt(p, static_cast<std::int32_t>(items.size())));
     for (const auto& item : items) {
@@ -237,7 +236,7 @@ void TGraphList::LoadFromBytes(std::string_view bytes) {
         const std::size_t entryRoom =
             (in.Left() - static_cast<std::size_t>(count) * VertexFixedSize) / EntrySize;
         nodeBlock = std::make_unique_for_overwrite<std::byte[]>(static_cast<std::size_t>(count) *
-                                                               sizeof(TNode));
+                                                                sizeof(TNode));
         entryBlock = std::make_unique_for_overwrite<std::byte[]>(entryRoom * sizeof(TEdge));
         auto* const nodes = reinterpret_cast<TNode*>(nodeBlock.get());
         auto* const entries = reinterpret_cast<TEdge*>(entryBlock.get());

@@ -234,7 +234,8 @@ void TGraphList::DeleteEdge(const TEdge& edge) {
     }
 }
 
-bool TGraphList::EdgeNear(std::int32_t x, std::int32_t y, std::int32_t tolerance, TEdge& entry) const {
+bool TGraphList::EdgeNear(std::int32_t x, std::int32_t y, std::int32_t tolerance,
+                          TEdge& entry) const {
     for (int i = 0; i < Count(); ++i) {
         const TNode& from = *Node(i);
         for (const TEdge& e : from.Edges) {

@@ -18,8 +18,8 @@ struct TEdge {
     std::int32_t FromIndex = 0; // position of the vertex whose array holds it
     std::int32_t ToIndex = 0;   // position of the vertex at the other end
     std::int32_t Weight = 0;
-    std::int32_t Distance = 0;  // pixel length when the entry was added (or as read)
-    std::uint8_t InTree = 0;    // non-zero: part of the spanning tree on show
+    std::int32_t Distance = 0; // pixel length when the entry was added (or as read)
+    std::uint8_t InTree = 0;   // non-zero: part of the spanning tree on show
 
     friend bool operator==(const TEdge&, const TEdge&) = default;
 };

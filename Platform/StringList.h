@@ -12,8 +12,7 @@
 // A list of (name, object) pairs kept in the order they were put there. The
 // list owns its objects and frees them with Deleter. Names compare with
 // CompareText.
-template <class T, class Deleter = std::default_delete<T>>
-class TStringList {
+template <class T, class Deleter = std::default_delete<T>> class TStringList {
 public:
     using ObjectPtr = std::unique_ptr<T, Deleter>;
 
@@ -58,9 +57,10 @@ public:
     // always found. Of several equal names the first in list order is given.
     bool Find(std::string_view name, int& index) const {
         if (inOrder_) {
-            auto it = std::lower_bound(
-                items_.begin(), items_.end(), name,
-                [](const Item& item, std::string_view key) { return CompareText(item.name, key) < 0; });
+            auto it = std::lower_bound(items_.begin(), items_.end(), name,
+                                       [](const Item& item, std::string_view key) {
+                                           return CompareText(item.name, key) < 0;
+                                       });
             if (it == items_.end() || CompareText(it->name, name) != 0)
                 return false;
             index = static_cast<int>(it - items_.begin());

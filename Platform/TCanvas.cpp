@@ -95,7 +95,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const QFontMetrics metrics(Font, &picture_);
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
-    if (OffPicture(picture_, x, y, x + static_cast<long long>(width), y + static_cast<long long>(height)))
+    if (OffPicture(picture_, x, y, x + static_cast<long long>(width),
+                   y + static_cast<long long>(height)))
         return;
     QPainter& painter = Painter();
     const QRect box(x, y, width, height);

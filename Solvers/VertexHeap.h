@@ -98,6 +98,7 @@ private:
     // a tournament of selects, since each comparison is a coin toss that a
     // branch would often mispredict.
     std::size_t LeastChild(std::size_t first) const {
+        static_assert(Arity == 4, "the tournament takes four children");
         if (first + Arity <= size_) {
             const Item* const c = &items_[first];
             const std::size_t a = c[1].Key < c[0].Key ? 1 : 0;

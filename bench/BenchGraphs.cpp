@@ -24,7 +24,8 @@ void GroupByOwner(BenchGraph& g) {
 
 } // namespace
 
-BenchGraph MakeBenchGraph(int vertices, std::int64_t edges, std::uint32_t seed, std::int32_t maxWeight) {
+BenchGraph MakeBenchGraph(int vertices, std::int64_t edges, std::uint32_t seed,
+                          std::int32_t maxWeight) {
     const std::int64_t pairs = std::int64_t{vertices} * (vertices - 1) / 2;
     if (edges < vertices - 1 || edges > pairs)
         throw std::invalid_argument("edge count does not fit the vertex count");

@@ -22,7 +22,8 @@ struct BenchGraph {
 
 // A connected graph: a random spanning tree, then random further edges, no
 // two between the same pair. Weights lie in 0..maxWeight.
-BenchGraph MakeBenchGraph(int vertices, std::int64_t edges, std::uint32_t seed, std::int32_t maxWeight = 999);
+BenchGraph MakeBenchGraph(int vertices, std::int64_t edges, std::uint32_t seed,
+                          std::int32_t maxWeight = 999);
 
 // Every pair of `vertices` joined, positions within the drawing area.
 BenchGraph MakeCompleteGraph(int vertices, std::uint32_t seed);

@@ -39,8 +39,9 @@
 
 namespace {
 
-using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
-                                         boost::property<boost::edge_weight_t, int>>;
+using BoostGraph =
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                          boost::property<boost::edge_weight_t, int>>;
 
 struct SolverCase {
     std::string name;
@@ -52,8 +53,8 @@ struct SolverCase {
 // join about every pair.
 std::vector<SolverCase> SolverCases() {
     std::vector<SolverCase> cases;
-    const std::pair<const char*, std::int64_t> sizes[] = {{"1e3", 1000}, {"1e4", 10000}, {"1e5", 100000},
-                                                          {"1e6", 1000000}};
+    const std::pair<const char*, std::int64_t> sizes[] = {
+        {"1e3", 1000}, {"1e4", 10000}, {"1e5", 100000}, {"1e6", 1000000}};
     for (const auto& [label, edges] : sizes) {
         cases.push_back({std::string(label) + "_sparse", static_cast<int>(edges / 10), edges});
         const int dense = static_cast<int>(std::ceil((1 + std::sqrt(1.0 + 8.0 * edges)) / 2));
@@ -79,7 +80,8 @@ PreparedCase& Prepared(const SolverCase& c) {
     p.graph->LoadFromBytes(ToGraphFileBytes(p.plain));
     p.boost = std::make_unique<BoostGraph>(c.vertices);
     for (const BenchEdge& e : p.plain.edges)
-        boost::add_edge(static_cast<std::size_t>(e.from), static_cast<std::size_t>(e.to), e.weight, *p.boost);
+        boost::add_edge(static_cast<std::size_t>(e.from), static_cast<std::size_t>(e.to), e.weight,
+                        *p.boost);
     return cache.emplace(c.name, std::move(p)).first->second;
 }
 
@@ -109,22 +111,27 @@ long long BoostPrimWeight(const BoostGraph& g) {
     return total;
 }
 
-void CheckSameTotal(const char* what, const std::string& name, long long ours, long long reference) {
+void CheckSameTotal(const char* what, const std::string& name, long long ours,
+                    long long reference) {
     if (ours != reference) {
-        std::fprintf(stderr, "%s %s: tree weight %lld, Boost.Graph %lld\n", what, name.c_str(), ours, reference);
+        std::fprintf(stderr, "%s %s: tree weight %lld, Boost.Graph %lld\n", what, name.c_str(),
+                     ours, reference);
         std::exit(1);
     }
 }
 
 void RegisterSolvers() {
     for (const SolverCase& c : SolverCases()) {
-        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/ours").c_str(), [c](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/ours").c_str(), [c](benchmark::State&
+                                                                                      state) {
             PreparedCase& p = Prepared(c);
-            CheckSameTotal("kruskal", c.name, TreeWeightOf(RunKruskal(*p.graph)), BoostKruskalWeight(*p.boost));
+            CheckSameTotal("kruskal", c.name, TreeWeightOf(RunKruskal(*p.graph)),
+                           BoostKruskalWeight(*p.boost));
             for (auto _ : state)
                 benchmark::DoNotOptimize(RunKruskal(*p.graph));
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/boost").c_str(), [c](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/boost").c_str(), [c](benchmark::State&
+                                                                                       state) {
             PreparedCase& p = Prepared(c);
             for (auto _ : state) {
                 std::vector<boost::graph_traits<BoostGraph>::edge_descriptor> tree;
@@ -132,13 +139,16 @@ void RegisterSolvers() {
                 benchmark::DoNotOptimize(tree.data());
             }
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("prim_" + c.name + "/ours").c_str(), [c](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("prim_" + c.name + "/ours").c_str(), [c](benchmark::State&
+                                                                                   state) {
             PreparedCase& p = Prepared(c);
-            CheckSameTotal("prim", c.name, TreeWeightOf(RunPrim(*p.graph)), BoostPrimWeight(*p.boost));
+            CheckSameTotal("prim", c.name, TreeWeightOf(RunPrim(*p.graph)),
+                           BoostPrimWeight(*p.boost));
             for (auto _ : state)
                 benchmark::DoNotOptimize(RunPrim(*p.graph));
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("prim_" + c.name + "/boost").c_str(), [c](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("prim_" + c.name + "/boost").c_str(), [c](benchmark::State&
+                                                                                    state) {
             PreparedCase& p = Prepared(c);
             std::vector<std::size_t> parent(boost::num_vertices(*p.boost));
             for (auto _ : state) {
@@ -153,8 +163,9 @@ void RegisterSolvers() {
 // their own (on a RAM disk when there is one, to measure the program and
 // not the disk).
 QString BenchFolder() {
-    static QTemporaryDir dir(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/quillet-bench-XXXXXX")
-                                                      : QDir::tempPath() + QStringLiteral("/quillet-bench-XXXXXX"));
+    static QTemporaryDir dir(QDir("/dev/shm").exists()
+                                 ? QStringLiteral("/dev/shm/quillet-bench-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/quillet-bench-XXXXXX"));
     return dir.path();
 }
 
@@ -165,7 +176,8 @@ const std::string& LargeFileBytes() {
 
 void WriteBytes(const QString& path, const std::string& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         std::exit(1);
 }
 
@@ -205,7 +217,8 @@ void RegisterFiles() {
         const QByteArray path = (BenchFolder() + "/plain.gra").toLocal8Bit();
         for (auto _ : state) {
             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            if (fd < 0 ||
+                ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
                 ::fsync(fd) != 0)
                 std::exit(1);
             ::close(fd);
@@ -222,7 +235,9 @@ public:
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
         std::exit(1);
     }
-    QString InputBox(QWidget*, const QString&, const QString&, const QString& d) override { return d; }
+    QString InputBox(QWidget*, const QString&, const QString&, const QString& d) override {
+        return d;
+    }
     std::optional<QString> OpenGraphFile(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveGraphFile(QWidget*, const QString&) override { return std::nullopt; }
     void OpenUrl(const QUrl&) override {}
@@ -262,12 +277,14 @@ void RegisterDrawing() {
                 const QPoint b(g.x[std::size_t(e.to)], g.y[std::size_t(e.to)]);
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawLine(a, b);
-                const double angle = std::atan2(double(a.y() - b.y()), double(b.x() - a.x())) + std::numbers::pi / 2;
+                const double angle =
+                    std::atan2(double(a.y() - b.y()), double(b.x() - a.x())) + std::numbers::pi / 2;
                 const QPoint mid((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
                 const QPoint anchor(mid.x() + int(std::lround(8 * std::cos(angle))),
                                     mid.y() - int(std::lround(8 * std::sin(angle))));
                 const QString text = QString::number(e.weight);
-                const QRect box(anchor.x() - 4, anchor.y() - 7, metrics.horizontalAdvance(text), metrics.height());
+                const QRect box(anchor.x() - 4, anchor.y() - 7, metrics.horizontalAdvance(text),
+                                metrics.height());
                 painter.fillRect(box, Qt::white);
                 painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
             }
@@ -276,7 +293,8 @@ void RegisterDrawing() {
                 const QPoint c(g.x[std::size_t(v)], g.y[std::size_t(v)]);
                 painter.drawEllipse(QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
                 const QString name = QString(QChar(v));
-                const QRect box(c.x() - 4, c.y() - 7, metrics.horizontalAdvance(name), metrics.height());
+                const QRect box(c.x() - 4, c.y() - 7, metrics.horizontalAdvance(name),
+                                metrics.height());
                 painter.fillRect(box, Qt::white);
                 painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, name);
             }
