@@ -37,6 +37,25 @@ std::string CallerName(Caller caller) {
 
 enum class SaveAnswer { None, Chosen, Cancelled, Failing };
 
+// Queues what the save dialog answers, if it is to be asked: `chosen` for
+// Chosen, a path in a folder that does not exist for Failing.
+void QueueSaveAnswer(ScriptedDialogs& dialogs, SaveAnswer answer, const QString& chosen,
+                     const QString& unwritable) {
+    switch (answer) {
+    case SaveAnswer::None:
+        break;
+    case SaveAnswer::Chosen:
+        dialogs.saveAnswers.push_back(chosen);
+        break;
+    case SaveAnswer::Cancelled:
+        dialogs.saveAnswers.push_back(std::nullopt);
+        break;
+    case SaveAnswer::Failing:
+        dialogs.saveAnswers.push_back(unwritable);
+        break;
+    }
+}
+
 struct PromptCase {
     const char* label;
     bool modified; // false: nothing is asked
@@ -87,19 +106,7 @@ TEST_P(SavePromptTest, GoesOnOnlyWhenTheGraphWasSavedOrMayBeDropped) {
     Probe().Modified() = c.modified;
     if (c.modified)
         dialogs.confirmAnswers.push_back(c.answer);
-    switch (c.save) {
-    case SaveAnswer::None:
-        break;
-    case SaveAnswer::Chosen:
-        dialogs.saveAnswers.push_back(saveTo);
-        break;
-    case SaveAnswer::Cancelled:
-        dialogs.saveAnswers.push_back(std::nullopt);
-        break;
-    case SaveAnswer::Failing:
-        dialogs.saveAnswers.push_back(unwritable);
-        break;
-    }
+    QueueSaveAnswer(dialogs, c.save, saveTo, unwritable);
     if (caller == Caller::Load && c.goesOn)
         dialogs.openAnswers.push_back(other);
 
@@ -408,19 +415,7 @@ TEST_P(SaveTest, WritesTheChosenFileOrLeavesNameStatusAndModifiedAlone) {
     const QString nameBefore = Probe().GraphFileName();
     const QString statusBefore = Status();
 
-    switch (c.dialog) {
-    case SaveAnswer::None:
-        break;
-    case SaveAnswer::Chosen:
-        dialogs.saveAnswers.push_back(chosen);
-        break;
-    case SaveAnswer::Cancelled:
-        dialogs.saveAnswers.push_back(std::nullopt);
-        break;
-    case SaveAnswer::Failing:
-        dialogs.saveAnswers.push_back(unwritable);
-        break;
-    }
+    QueueSaveAnswer(dialogs, c.dialog, chosen, unwritable);
     if (c.fullDisk)
         SetWriteLimitForTesting(10);
     (c.command == Command::Save ? form->Save1 : form->SaveAs1)->trigger();
