@@ -3,6 +3,7 @@
 // The output is the same on every run.
 
 #include "GraphStore/UTGraphSearch.h"
+#include "fuzz/GraphFileBytes.h"
 
 #include <QFile>
 #include <QString>
@@ -33,22 +34,7 @@ void Saved(const char* name, const std::function<void(TGraphList&)>& build) {
     Write(name, g.SaveToBytes());
 }
 
-struct Bytes {
-    std::string s;
-    Bytes& Int(std::int32_t v) {
-        for (int shift = 0; shift < 32; shift += 8)
-            s += static_cast<char>((static_cast<std::uint32_t>(v) >> shift) & 0xFF);
-        return *this;
-    }
-    Bytes& Vertex(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t entries) {
-        Int(static_cast<std::int32_t>(name.size()));
-        s += name;
-        return Int(x).Int(y).Int(entries);
-    }
-    Bytes& Entry(std::int32_t to, std::int32_t weight, std::int32_t distance) {
-        return Int(to).Int(weight).Int(distance);
-    }
-};
+using Bytes = graphfile_contract::FileBytes;
 
 void Example(TGraphList& g) {
     g.AddNode("A", 10, 20);
@@ -97,16 +83,21 @@ int main(int argc, char** argv) {
     }
     Write("bad-truncated.gra", example.substr(0, 30));
     Write("bad-trailing-bytes.gra", example + "trailing");
-    Write("bad-huge-vertex-count.gra", Bytes().Int(2000000000).s);
-    Write("bad-huge-name.gra", Bytes().Int(1).Int(2000000000).s + "AB");
-    Write("bad-huge-entry-count.gra", Bytes().Int(1).Vertex("A", 0, 0, 2000000000).s);
-    Write("bad-negative-vertex-count.gra", Bytes().Int(-1).Vertex("A", 0, 0, 0).s);
-    Write("bad-negative-name-length.gra", Bytes().Int(1).Int(-1).Int(0).Int(0).Int(0).s);
-    Write("bad-negative-entry-count.gra", Bytes().Int(1).Vertex("A", 0, 0, -1).s);
+    Write("bad-huge-vertex-count.gra", Bytes().Int(2000000000).str());
+    Write("bad-huge-name.gra", Bytes().Int(1).Int(2000000000).str() + "AB");
+    Write("bad-huge-entry-count.gra", Bytes().Int(1).Vertex("A", 0, 0, 2000000000).str());
+    Write("bad-negative-vertex-count.gra", Bytes().Int(-1).Vertex("A", 0, 0, 0).str());
+    Write("bad-negative-name-length.gra", Bytes().Int(1).Int(-1).Int(0).Int(0).Int(0).str());
+    Write("bad-negative-entry-count.gra", Bytes().Int(1).Vertex("A", 0, 0, -1).str());
     Write("bad-to-index.gra",
-          Bytes().Int(2).Vertex("A", 0, 0, 1).Entry(2, 5, 5).Vertex("B", 0, 0, 0).s);
-    Write("bad-duplicate-to-index.gra",
-          Bytes().Int(2).Vertex("A", 0, 0, 2).Entry(1, 5, 5).Entry(1, 6, 6).Vertex("B", 0, 0, 0).s);
+          Bytes().Int(2).Vertex("A", 0, 0, 1).Entry(2, 5, 5).Vertex("B", 0, 0, 0).str());
+    Write("bad-duplicate-to-index.gra", Bytes()
+                                            .Int(2)
+                                            .Vertex("A", 0, 0, 2)
+                                            .Entry(1, 5, 5)
+                                            .Entry(1, 6, 6)
+                                            .Vertex("B", 0, 0, 0)
+                                            .str());
     Write("odd-out-of-order-with-entries.gra", Bytes()
                                                    .Int(3)
                                                    .Vertex("C", 30, 3, 2)
@@ -116,6 +107,6 @@ int main(int argc, char** argv) {
                                                    .Entry(2, 3, 13)
                                                    .Vertex("b", 20, 2, 1)
                                                    .Entry(0, 4, 14)
-                                                   .s);
+                                                   .str());
     return 0;
 }

@@ -55,6 +55,15 @@ protected:
     }
 
     QStringList Report() const { return form->Memo2->Lines(); }
+
+    // From now on, the edge widths as the first pause of the next run begins.
+    std::vector<EdgeWidths> firstPause;
+    void RecordFirstPause() {
+        dialogs.onPause = [this] {
+            if (firstPause.empty())
+                firstPause.push_back(Widths());
+        };
+    }
 };
 
 } // namespace
@@ -117,11 +126,7 @@ TEST_F(SolverWindowTest, ANewRunStartsFromAClearedPictureAndPanel) {
     form->KruskalsBtn->click();
     // Cut the tree in two: the next run finds a different tree.
     Graph().DeleteNodeAt(1);
-    std::vector<EdgeWidths> firstPause;
-    dialogs.onPause = [&] {
-        if (firstPause.empty())
-            firstPause.push_back(Widths());
-    };
+    RecordFirstPause();
     form->KruskalsBtn->click();
     ASSERT_EQ(firstPause.size(), 1u);
     EXPECT_EQ(firstPause[0].top, 0) << "A-B went with B";
@@ -148,11 +153,7 @@ TEST_F(SolverWindowTest, WhileAnEdgeIsDrawnClearingAndNewRunsLeaveNoStaleTreeLin
 
     form->KruskalsBtn->click();
     Graph().Node(0)->Edges.at(0).Weight = 10; // A-B now heaviest: left joins the tree instead
-    std::vector<EdgeWidths> firstPause;
-    dialogs.onPause = [&] {
-        if (firstPause.empty())
-            firstPause.push_back(Widths());
-    };
+    RecordFirstPause();
     form->KruskalsBtn->click();
     ASSERT_EQ(firstPause.size(), 1u);
     EXPECT_EQ(firstPause[0].top, 1) << "A-B is no longer in the tree";

@@ -29,19 +29,26 @@ void ExpectTutorialFormatted(const TMemo& memo) {
     EXPECT_EQ(memo.ClientRect().right() - memo.FormattingRect().right(), 10);
 }
 
-using StartUpTest = FileWindowTest;
+class StartUpTest : public FileWindowTest {
+protected:
+    // What start-up leaves when there is no graph to load: nothing drawn, no
+    // file, nothing to save, the tutorial formatted.
+    void ExpectEmptyStart() {
+        EXPECT_EQ(NodeRadius, 10);
+        EXPECT_EQ(Graph().Count(), 0);
+        EXPECT_EQ(Probe().NextName(), 'A');
+        EXPECT_TRUE(Probe().GraphFileName().isEmpty());
+        EXPECT_EQ(Status(), NoFile);
+        EXPECT_FALSE(Probe().Modified());
+        EXPECT_TRUE(IsAllWhite(Picture()));
+        ExpectTutorialFormatted(*form->Memo1);
+    }
+};
 
 TEST_F(StartUpTest, WithoutDefaultFileTheGraphIsEmptyAndSaveAsksForAName) {
     StartWindow();
 
-    EXPECT_EQ(NodeRadius, 10);
-    EXPECT_EQ(Graph().Count(), 0);
-    EXPECT_EQ(Probe().NextName(), 'A');
-    EXPECT_TRUE(Probe().GraphFileName().isEmpty());
-    EXPECT_EQ(Status(), NoFile);
-    EXPECT_FALSE(Probe().Modified());
-    EXPECT_TRUE(IsAllWhite(Picture()));
-    ExpectTutorialFormatted(*form->Memo1);
+    ExpectEmptyStart();
     EXPECT_TRUE(dialogs.errors.empty());
 
     // Both dialogs start in the program's folder; Save has no file to write
@@ -105,14 +112,7 @@ TEST_P(UnreadableDefaultFileTest, StartsEmptyWithNoFileAndLeavesItAlone) {
     if (GetParam().error != nullptr) {
         EXPECT_EQ(dialogs.errors[0], QString::fromLatin1(GetParam().error));
     }
-    EXPECT_EQ(NodeRadius, 10);
-    EXPECT_EQ(Graph().Count(), 0);
-    EXPECT_EQ(Probe().NextName(), 'A');
-    EXPECT_TRUE(Probe().GraphFileName().isEmpty());
-    EXPECT_EQ(Status(), NoFile);
-    EXPECT_FALSE(Probe().Modified());
-    EXPECT_TRUE(IsAllWhite(Picture()));
-    ExpectTutorialFormatted(*form->Memo1);
+    ExpectEmptyStart();
 
     AddVertexAt(100, 100);
     const QString chosen = FileInFolder(QStringLiteral("mine.gra"));
