@@ -68,9 +68,3 @@ void TSaveFile::Commit() {
     if (!file_.commit())
         throw EWriteError();
 }
-
-void WriteWholeFile(const QString& fileName, std::string_view bytes) {
-    TSaveFile file(fileName);
-    file.Write(bytes);
-    file.Commit();
-}

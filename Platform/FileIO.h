@@ -12,17 +12,12 @@
 // opened and EReadError when reading fails.
 QByteArray ReadWholeFile(const QString& fileName);
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk
-// and renames it over fileName. Raises EFCreateError when the file cannot be
-// created (or the existing one may not be written) and EWriteError when
-// writing fails; either way the old file is untouched and no temporary file
-// is left behind.
-void WriteWholeFile(const QString& fileName, std::string_view bytes);
-
-// The same, for bytes that come piece by piece: the pieces go to a temporary
-// file in the same folder, and Commit flushes it to disk and renames it over
-// fileName. Raises as WriteWholeFile does; a file that is not committed goes
-// when the object does, and the old file stays.
+// Writes a file that comes piece by piece: the pieces go to a temporary file
+// in the same folder, and Commit flushes it to disk and renames it over
+// fileName. Raises EFCreateError when the file cannot be created (or the
+// existing one may not be written) and EWriteError when writing fails;
+// either way the old file is untouched and no temporary file is left behind.
+// A file that is not committed goes when the object does.
 class TSaveFile {
 public:
     explicit TSaveFile(const QString& fileName);

@@ -53,7 +53,8 @@ std::int32_t StrToInt(std::string_view text) {
     if (pos == last)
         throw EConvertError(std::string(text));
 
-    // Accumulate as a negative number so that the minimum fits.
+    // The magnitude, in 64 bits, against what the sign allows: 2147483648
+    // only for a negative number.
     long long value = 0;
     const long long limit = negative
                                 ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -38,25 +37,11 @@ char* Put(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
-// Room past the last line for PutName's fixed-size copy.
-constexpr std::size_t NameSpare = 16;
-
-// Copies a name. One of up to NameSpare bytes whose buffer holds at least as
-// many (a string's buffer holds capacity() + 1) goes as one fixed-size copy,
-// with no call: the bytes past the name's end are written over by what
-// follows, or land in the block's spare room.
-char* PutName(char* at, const std::string& name) {
-    if (name.size() > NameSpare || name.capacity() + 1 < NameSpare)
-        return Put(at, name);
-    std::memcpy(at, name.data(), NameSpare);
-    return at + name.size();
-}
-
 // A name right-aligned in two characters, as "%2s" writes it.
 char* PutInTwo(char* at, const std::string& name) {
     if (name.size() < 2)
         at = std::fill_n(at, 2 - name.size(), ' ');
-    return PutName(at, name);
+    return Put(at, name);
 }
 
 std::size_t InTwo(const std::string& name) {
@@ -75,7 +60,7 @@ void WriteLines(const TGraphList& graph, const std::vector<TLineParts>& parts, T
     for (const TLineParts& p : parts)
         total += fixed + width(graph.Get(p.First)) + width(graph.Get(p.Second)) +
                  DecimalLength(p.Weight);
-    run.StepText = std::make_unique_for_overwrite<char[]>(total + NameSpare);
+    run.StepText = std::make_unique_for_overwrite<char[]>(total);
     char* at = run.StepText.get();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         char* const start = at;
@@ -108,9 +93,9 @@ void WritePrimLines(const TGraphList& graph, const std::vector<TLineParts>& part
         graph, parts, run, 21, Unpadded,
         [](char* at, const std::string& treeSide, const std::string& added, std::int32_t weight) {
             at = Put(at, "Connect ");
-            at = PutName(at, treeSide);
+            at = Put(at, treeSide);
             at = Put(at, " to ");
-            at = PutName(at, added);
+            at = Put(at, added);
             at = Put(at, ", Weight ");
             return PutDecimal(at, weight);
         });
