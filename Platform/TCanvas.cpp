@@ -1,7 +1,5 @@
 #include "Platform/TCanvas.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 
 TCanvas::TCanvas(QImage& picture) : picture_(picture) {}
@@ -85,14 +83,20 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Done();
 }
 
-QRect TCanvas::TextRect(int x, int y, const QString& text) const {
+const QFontMetrics& TCanvas::Metrics() const {
     // Measured for the picture, the device that the text is drawn on.
-    const QFontMetrics metrics(Font, &picture_);
+    if (!metrics_ || metrics_->first != Font)
+        metrics_.emplace(Font, QFontMetrics(Font, &picture_));
+    return metrics_->second;
+}
+
+QRect TCanvas::TextRect(int x, int y, const QString& text) const {
+    const QFontMetrics& metrics = Metrics();
     return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    const QFontMetrics metrics(Font, &picture_);
+    const QFontMetrics& metrics = Metrics();
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
     if (OffPicture(picture_, x, y, x + static_cast<long long>(width),

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Drawing on a picture kept in memory: a pen (colour, width), a solid white
 // brush that fills shapes and the box behind text, and a current position for
@@ -60,9 +62,12 @@ private:
     QPainter& Painter();
     void Done();
     void ApplyPen(QPainter& painter) const;
+    // Metrics of Font on the picture, made again only when Font has changed.
+    const QFontMetrics& Metrics() const;
 
     QImage& picture_;
     std::optional<QPainter> painter_;
     int sessions_ = 0;
     QPoint position_;
+    mutable std::optional<std::pair<QFont, QFontMetrics>> metrics_;
 };
