@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -46,8 +47,11 @@ int main(int argc, char* argv[]) {
             out += '\n';
         }
     } catch (const Exception& e) {
-        const std::string message = e.Message();
-        std::fprintf(stderr, "%s\n", message.c_str());
+        std::fprintf(stderr, "%s\n", e.Message().c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // A file too large for memory, as the window's error box reports it.
+        std::fprintf(stderr, "%s\n", EOutOfMemory().Message().c_str());
         return 1;
     }
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
