@@ -22,36 +22,50 @@ std::size_t At(int i) {
 
 // Sorts the keys into (weight, lower end, higher end) order with a stable
 // least-significant-digit radix sort: 11-bit digits, the higher end's first
-// and the weight's last, skipping every digit that all keys share. O(E) time,
-// one scratch copy.
+// and the weight's last, skipping every digit in which no two keys differ.
+// O(E) time, one scratch copy.
 void SortKeys(std::vector<TKey>& keys) {
     constexpr unsigned DigitBits = 11;
     constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
     constexpr unsigned DigitsPerField = 3; // 33 bits cover a 32-bit field
     constexpr unsigned Digits = 3 * DigitsPerField;
-    const auto digit = [](const TKey& key, unsigned d) -> std::size_t {
-        const unsigned field = d / DigitsPerField;
-        const std::uint32_t value = field == 0 ? static_cast<std::uint32_t>(key.High)
-                                    : field == 1
-                                        ? static_cast<std::uint32_t>(key.Low)
-                                        : static_cast<std::uint32_t>(key.Weight) ^ 0x80000000u;
-        return (value >> (d % DigitsPerField * DigitBits)) & (Buckets - 1);
+    const auto field = [](const TKey& key, unsigned f) -> std::uint32_t {
+        return f == 0   ? static_cast<std::uint32_t>(key.High)
+               : f == 1 ? static_cast<std::uint32_t>(key.Low)
+                        : static_cast<std::uint32_t>(key.Weight) ^ 0x80000000u;
+    };
+    const auto digit = [&](const TKey& key, unsigned d) -> std::size_t {
+        return (field(key, d / DigitsPerField) >> (d % DigitsPerField * DigitBits)) & (Buckets - 1);
     };
     if (keys.size() < 2)
         return;
 
-    std::vector<std::array<std::uint32_t, Buckets>> counts(Digits);
-    for (auto& c : counts)
-        c.fill(0);
+    // The bits of each field in which some key differs from the first.
+    const TKey first = keys.front();
+    std::array<std::uint32_t, 3> differing{};
     for (const TKey& key : keys)
-        for (unsigned d = 0; d < Digits; ++d)
-            ++counts[d][digit(key, d)];
+        for (unsigned f = 0; f < 3; ++f)
+            differing[f] |= field(key, f) ^ field(first, f);
+    // The passes that can change the order, and their counts: a small graph
+    // needs a few of the nine tables, not all of them.
+    std::array<bool, Digits> sorts{};
+    std::size_t tables = 0;
+    for (unsigned d = 0; d < Digits; ++d) {
+        sorts[d] = (differing[d / DigitsPerField] >> (d % DigitsPerField * DigitBits) &
+                    (Buckets - 1)) != 0;
+        tables += sorts[d];
+    }
+    std::vector<std::array<std::uint32_t, Buckets>> counts(tables); // zeroed
+    for (const TKey& key : keys)
+        for (unsigned d = 0, t = 0; d < Digits; ++d)
+            if (sorts[d])
+                ++counts[t++][digit(key, d)];
 
     std::vector<TKey> scratch(keys.size());
-    for (unsigned d = 0; d < Digits; ++d) {
-        std::array<std::uint32_t, Buckets>& count = counts[d];
-        if (count[digit(keys.front(), d)] == keys.size())
-            continue; // every key has this digit: the pass would change nothing
+    for (unsigned d = 0, t = 0; d < Digits; ++d) {
+        if (!sorts[d])
+            continue;
+        std::array<std::uint32_t, Buckets>& count = counts[t++];
         std::uint32_t next = 0;
         for (std::uint32_t& c : count)
             next += std::exchange(c, next);
