@@ -18,14 +18,21 @@ quillet_ensure_packages() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     echo "Installing: $missing"
-    "${sudo[@]}" apt-get update -qq
+    # Another install may hold the package lock; wait for it rather than fail.
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends $missing
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 \
+        install -y --no-install-recommends $missing
 }
 
 # What every build needs: compiler, CMake, Qt 6 Widgets, GoogleTest and a font
 # so that text never falls back to empty boxes.
 QUILLET_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core)
+
+# Parallel jobs for builds and ctest: QUILLET_JOBS when set, else every core.
+quillet_jobs() {
+    echo "${QUILLET_JOBS:-$(nproc)}"
+}
 
 quillet_configure_and_build() {
     local build_dir=$1
@@ -34,5 +41,5 @@ quillet_configure_and_build() {
     [ "${CI:-}" = "true" ] && werror=ON
     cmake -S "$QUILLET_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
         -DQUILLET_WERROR=$werror "$@"
-    cmake --build "$build_dir" -j "$(nproc)"
+    cmake --build "$build_dir" -j "$(quillet_jobs)"
 }
