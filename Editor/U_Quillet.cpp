@@ -34,6 +34,13 @@ const char* const DefaultGraphName = "Default.gra";
 constexpr QSize ClientSize(784, 580);
 constexpr int AboutLineHeight = 20;
 
+// The platform's key for a standard command, or the usual key where the
+// platform binds none (plain X11 and KDE have no SaveAs, offscreen no Quit).
+QKeySequence StandardKey(QKeySequence::StandardKey key, QKeyCombination fallback) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QKeySequence(fallback) : keys.constFirst();
+}
+
 } // namespace
 
 TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
@@ -112,37 +119,31 @@ void TForm1::CreateControls() {
     setTabOrder(PrimsBtn, KruskalsBtn);
     setTabOrder(KruskalsBtn, Memo2);
 
-    connect(KruskalsBtn, &QPushButton::clicked, this,
-            [this] { Guard([this] { KruskalsBtnClick(); }); });
-    connect(PrimsBtn, &QPushButton::clicked, this, [this] { Guard([this] { PrimsBtnClick(); }); });
-    connect(ClearBtn, &QPushButton::clicked, this, [this] { Guard([this] { ClearBtnClick(); }); });
-    connect(ResetBtn, &QPushButton::clicked, this, [this] { Guard([this] { ResetBtnClick(); }); });
-    connect(Image1, &TImage::MouseUp, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-                Guard([&] { Image1MouseUp(b, m, x, y); });
-            });
-    connect(Image1, &TImage::MouseMove, this, [this](Qt::KeyboardModifiers m, int x, int y) {
-        Guard([&] { Image1MouseMove(m, x, y); });
-    });
+    ConnectGuarded(KruskalsBtn, &QPushButton::clicked, &TForm1::KruskalsBtnClick);
+    ConnectGuarded(PrimsBtn, &QPushButton::clicked, &TForm1::PrimsBtnClick);
+    ConnectGuarded(ClearBtn, &QPushButton::clicked, &TForm1::ClearBtnClick);
+    ConnectGuarded(ResetBtn, &QPushButton::clicked, &TForm1::ResetBtnClick);
+    ConnectGuarded(Image1, &TImage::MouseUp, &TForm1::Image1MouseUp);
+    ConnectGuarded(Image1, &TImage::MouseMove, &TForm1::Image1MouseMove);
 }
 
 void TForm1::CreateMenus() {
     File1 = menuBar()->addMenu(tr("&File"));
     Load1 = File1->addAction(tr("&Load..."));
-    Load1->setShortcut(QKeySequence::Open);
+    Load1->setShortcut(StandardKey(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     Save1 = File1->addAction(tr("&Save"));
-    Save1->setShortcut(QKeySequence::Save);
+    Save1->setShortcut(StandardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     SaveAs1 = File1->addAction(tr("Save &As..."));
-    SaveAs1->setShortcut(QKeySequence::SaveAs);
+    SaveAs1->setShortcut(StandardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
-    Exit1->setShortcut(QKeySequence::Quit);
+    Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     for (QAction* a : {Load1, Save1, SaveAs1, Exit1})
         a->setShortcutVisibleInContextMenu(true);
 
-    connect(Load1, &QAction::triggered, this, [this] { Guard([this] { Load1Click(); }); });
-    connect(Save1, &QAction::triggered, this, [this] { Guard([this] { Save1Click(); }); });
-    connect(SaveAs1, &QAction::triggered, this, [this] { Guard([this] { SaveAs1Click(); }); });
+    ConnectGuarded(Load1, &QAction::triggered, &TForm1::Load1Click);
+    ConnectGuarded(Save1, &QAction::triggered, &TForm1::Save1Click);
+    ConnectGuarded(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
     // Exit closes through the close query like any other close.
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
@@ -154,14 +155,11 @@ void TForm1::CreateMenus() {
     Changeweight1 = EdgeMenu->addAction(QStringLiteral("Change weight"));
     Delete1 = EdgeMenu->addAction(QStringLiteral("Delete"));
 
-    connect(EdgeStart, &QAction::triggered, this, [this] { Guard([this] { EdgeStartClick(); }); });
-    connect(Movevertex1, &QAction::triggered, this,
-            [this] { Guard([this] { Movevertex1Click(); }); });
-    connect(DeleteVertex1, &QAction::triggered, this,
-            [this] { Guard([this] { DeleteVertex1Click(); }); });
-    connect(Changeweight1, &QAction::triggered, this,
-            [this] { Guard([this] { Changeweight1Click(); }); });
-    connect(Delete1, &QAction::triggered, this, [this] { Guard([this] { Delete1Click(); }); });
+    ConnectGuarded(EdgeStart, &QAction::triggered, &TForm1::EdgeStartClick);
+    ConnectGuarded(Movevertex1, &QAction::triggered, &TForm1::Movevertex1Click);
+    ConnectGuarded(DeleteVertex1, &QAction::triggered, &TForm1::DeleteVertex1Click);
+    ConnectGuarded(Changeweight1, &QAction::triggered, &TForm1::Changeweight1Click);
+    ConnectGuarded(Delete1, &QAction::triggered, &TForm1::Delete1Click);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -264,7 +262,8 @@ bool TForm1::QuerySave() {
     case TDialogs::TAnswer::Cancel:
         return false;
     case TDialogs::TAnswer::No:
-        Modified = false;
+        // Still modified: the caller clears the flag once it has really
+        // replaced the graph, and a command that stops short loses nothing.
         return true;
     case TDialogs::TAnswer::Yes:
         // Only a graph that was really saved may be discarded.
@@ -299,6 +298,7 @@ void TForm1::ResetBtnClick() {
     DrawGraph();
     SetGraphFileName(QString());
     StaticText2->setText(QString::fromLatin1(NoFileStatus));
+    Modified = false;
 }
 
 void TForm1::ClearBtnClick() {

@@ -91,6 +91,11 @@ public:
     // the window goes on.
     template <class Handler> void Guard(Handler&& handler) noexcept;
 
+    // Connects the signal to a member handler that runs behind Guard, with
+    // the signal's leading arguments that the handler takes.
+    template <class Sender, class Signal, class Result, class... Args>
+    void ConnectGuarded(const Sender* sender, Signal signal, Result (TForm1::*handler)(Args...));
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -133,6 +138,16 @@ private:
     bool Modified = false;
     bool TreeShown = false;
 };
+
+template <class Sender, class Signal, class Result, class... Args>
+void TForm1::ConnectGuarded(const Sender* sender, Signal signal,
+                            Result (TForm1::*handler)(Args...)) {
+    // A lambda with the handler's own parameter types, so that Qt drops the
+    // signal's extra arguments (clicked's checked flag) as it does for slots.
+    connect(sender, signal, this, [this, handler](Args... args) {
+        Guard([&] { (this->*handler)(args...); });
+    });
+}
 
 template <class Handler> void TForm1::Guard(Handler&& handler) noexcept {
     try {

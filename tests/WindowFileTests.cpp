@@ -163,7 +163,10 @@ TEST_P(SavePromptTest, GoesOnOnlyWhenTheGraphWasSavedOrMayBeDropped) {
         EXPECT_EQ(Graph().Count(), 2);
         break;
     }
-    EXPECT_EQ(Probe().Modified(), c.modifiedAfter);
+    // A close replaces nothing: after "No" the window still holds the edits.
+    const bool keptAfterNo = caller == Caller::Close && c.modified &&
+                             c.answer == TDialogs::TAnswer::No;
+    EXPECT_EQ(Probe().Modified(), c.modifiedAfter || keptAfterNo);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavePromptTest,
@@ -192,18 +195,25 @@ TEST_F(FileWindowTest, ExitAsksTheSavePromptAndClosesOnlyWhenAllowed) {
     EXPECT_EQ(dialogs.questions.size(), 2U);
 }
 
-TEST_F(FileWindowTest, FileCommandsCarryTheStandardShortcuts) {
+// Every File command has a key: the platform's binding, or the usual key
+// where the platform has none (plain X11 has no SaveAs binding).
+TEST_F(FileWindowTest, EveryFileCommandHasAShortcut) {
     StartWindow();
-    const std::pair<QAction*, QKeySequence::StandardKey> expected[] = {
-        {form->Load1, QKeySequence::Open},
-        {form->Save1, QKeySequence::Save},
-        {form->SaveAs1, QKeySequence::SaveAs},
-        {form->Exit1, QKeySequence::Quit}};
-    for (const auto& [action, key] : expected) {
-        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-        if (keys.isEmpty())
-            continue; // the platform has no binding for it
-        EXPECT_EQ(action->shortcut(), keys.first()) << action->text().toStdString();
+    struct Expected {
+        QAction* action;
+        QKeySequence::StandardKey key;
+        QKeySequence fallback;
+    };
+    const Expected expected[] = {
+        {form->Load1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {form->Save1, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {form->SaveAs1, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {form->Exit1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const Expected& e : expected) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(e.key);
+        const QKeySequence want = keys.isEmpty() ? e.fallback : keys.first();
+        EXPECT_FALSE(e.action->shortcut().isEmpty()) << e.action->text().toStdString();
+        EXPECT_EQ(e.action->shortcut(), want) << e.action->text().toStdString();
     }
 }
 
@@ -246,7 +256,49 @@ TEST_F(FileWindowTest, LoadCancelledInTheOpenDialogChangesNothing) {
     EXPECT_EQ(Status(), FilePrefix + DefaultFile());
     EXPECT_EQ(Picture(), before);
     EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(Probe().Modified()) << "the added vertex counts as saved";
 }
+
+// "No" to the prompt lets the command go on; when it then stops short, the
+// edits are still unsaved and the next close asks again.
+struct StopsShortCase {
+    const char* label;
+    bool openCancelled; // else the chosen file cannot be read
+};
+
+void PrintTo(const StopsShortCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class LoadStopsShortTest : public FileWindowTest,
+                           public ::testing::WithParamInterface<StopsShortCase> {};
+
+TEST_P(LoadStopsShortTest, AfterNoTheEditsStayUnsaved) {
+    StartWithDefault({{"A", 60, 60}, {"B", 260, 60}}, {{0, 1, 2}});
+    form->show();
+    AddVertexAt(300, 300);
+
+    dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+    if (GetParam().openCancelled)
+        dialogs.openAnswers.push_back(std::nullopt);
+    else
+        dialogs.openAnswers.push_back(FileInFolder(QStringLiteral("missing.gra")));
+    form->Load1->trigger();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(dialogs.errors.size(), GetParam().openCancelled ? 0U : 1U);
+    EXPECT_TRUE(Probe().Modified());
+
+    dialogs.confirmAnswers.push_back(TDialogs::TAnswer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.questions.size(), 2U) << "the close did not ask";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(dialogs.AllAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoadStopsShortTest,
+                         ::testing::Values(StopsShortCase{"OpenCancelled", true},
+                                           StopsShortCase{"FileUnreadable", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct LoadFailure {
     const char* label;
