@@ -1,6 +1,7 @@
 // quillet-mst: runs Kruskal's or Prim's algorithm on a graph file and prints
 // the report that the window's report panel would hold afterwards, one line
-// per line, in UTF-8 (vertex names are read as Latin-1).
+// per line, in UTF-8 (vertex names are read as Latin-1). With --count it
+// prints the number of minimal spanning trees (or forests) in full.
 //
 // Exit status: 0 on success, 1 when the file cannot be loaded (the message
 // goes to stderr), 2 for a wrong command line.
@@ -8,6 +9,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Solvers/SpanningTree.h"
+#include "Solvers/TreeCount.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -22,7 +24,9 @@ namespace {
 int Usage() {
     std::fputs("Usage: quillet-mst --kruskal FILE\n"
                "       quillet-mst --prim FILE\n"
-               "Prints the spanning-tree report for the graph file FILE.\n",
+               "       quillet-mst --count FILE\n"
+               "Prints the spanning-tree report for the graph file FILE, or the\n"
+               "number of its minimal spanning trees.\n",
                stderr);
     return 2;
 }
@@ -34,17 +38,26 @@ int main(int argc, char* argv[]) {
         return Usage();
     const std::string_view mode = argv[1];
     const bool kruskal = mode == "--kruskal";
-    if (!kruskal && mode != "--prim")
+    const bool count = mode == "--count";
+    if (!kruskal && !count && mode != "--prim")
         return Usage();
 
     QByteArray out;
     try {
         TGraphList graph;
         graph.LoadGraph(QFile::decodeName(argv[2]));
-        const TSpanningRun run = kruskal ? RunKruskal(graph) : RunPrim(graph);
-        for (const std::string& line : ReportLines(run)) {
-            out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())).toUtf8();
+        if (count) {
+            const TTreeCount trees = *CountMinimalTrees(graph);
+            out += trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ";
+            out += trees.Count.get_str();
             out += '\n';
+        } else {
+            const TSpanningRun run = kruskal ? RunKruskal(graph) : RunPrim(graph);
+            for (const std::string& line : ReportLines(run)) {
+                out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()))
+                           .toUtf8();
+                out += '\n';
+            }
         }
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());

@@ -28,6 +28,8 @@ quillet_ensure_packages() {
 # What every build needs: compiler, CMake, Qt 6 Widgets, GoogleTest and a font
 # so that text never falls back to empty boxes.
 QUILLET_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core)
+# GMP with its C++ interface: the exact count of minimal spanning trees.
+QUILLET_BUILD_PACKAGES+=(libgmp-dev)
 
 # Parallel jobs for builds and ctest: QUILLET_JOBS when set, else every core.
 quillet_jobs() {

@@ -1,10 +1,10 @@
 // quillet-mst run as a child process on graph files written by SaveGraph.
 
 #include "GraphStore/UTGraphSearch.h"
+#include "support/MstProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -13,20 +13,6 @@
 #include <string>
 
 namespace {
-
-struct Outcome {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-Outcome RunMst(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QUILLET_MST_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "quillet-mst did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 class MstCli : public ::testing::Test {
 protected:
@@ -79,7 +65,7 @@ TEST_F(MstCli, PrintsTheReportInUtf8) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option);
-        const Outcome outcome = RunMst({c.Option, path});
+        const MstOutcome outcome = RunMst({c.Option, path});
         EXPECT_EQ(outcome.ExitCode, 0);
         EXPECT_EQ(outcome.Out.toStdString(), c.Expected.toStdString());
         EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
@@ -104,7 +90,7 @@ TEST_F(MstCli, FileThatCannotBeLoadedGivesItsMessage) {
     for (const auto& c : cases) {
         for (const char* option : {"--kruskal", "--prim"}) {
             SCOPED_TRACE(c.Message + option);
-            const Outcome outcome = RunMst({option, c.Path});
+            const MstOutcome outcome = RunMst({option, c.Path});
             EXPECT_EQ(outcome.ExitCode, 1);
             EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
             EXPECT_EQ(outcome.Err.toStdString(), c.Message);
@@ -124,7 +110,7 @@ TEST_F(MstCli, WrongCommandLineGivesUsage) {
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        const Outcome outcome = RunMst(arguments);
+        const MstOutcome outcome = RunMst(arguments);
         EXPECT_EQ(outcome.ExitCode, 2);
         EXPECT_TRUE(outcome.Out.isEmpty());
         EXPECT_TRUE(outcome.Err.startsWith("Usage: quillet-mst")) << outcome.Err.toStdString();

@@ -1,0 +1,73 @@
+#include "Solvers/TieLines.h"
+
+#include "GraphStore/UTGraphSearch.h"
+
+#include <string>
+
+namespace {
+
+QString NameOf(const TGraphList& graph, int index) {
+    return QString::fromLatin1(graph.Get(index));
+}
+
+} // namespace
+
+QString EntryLabel(const TGraphList& graph, TEntryRef ref) {
+    const TEdge& edge = graph.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)];
+    return NameOf(graph, ref.Vertex) + QChar(0x2013) + NameOf(graph, edge.ToIndex) +
+           QStringLiteral(" (%1)").arg(edge.Weight);
+}
+
+QString CountText(const mpz_class& count, int maxDigits) {
+    const std::string digits = count.get_str();
+    if (static_cast<int>(digits.size()) <= maxDigits)
+        return QString::fromStdString(digits);
+    // Round to three significant digits; 9.995... carries into a new digit.
+    std::string leading = digits.substr(0, 3);
+    int exponent = static_cast<int>(digits.size()) - 1;
+    if (digits[3] >= '5') {
+        int value = std::stoi(leading) + 1;
+        if (value == 1000) {
+            value = 100;
+            ++exponent;
+        }
+        leading = std::to_string(value);
+    }
+    return QStringLiteral("%1.%2 \u00d7 10^%3")
+        .arg(QString::fromStdString(leading.substr(0, 1)),
+             QString::fromStdString(leading.substr(1)))
+        .arg(exponent);
+}
+
+QString VerdictLine(const TGraphList& graph, const TTreeCount& count, const TTreeVerdict& verdict,
+                    int maxDigits) {
+    QString line;
+    if (count.Count == 1) {
+        line = count.Connected ? QStringLiteral("This is the only minimal spanning tree.")
+                               : QStringLiteral("The graph has only one minimal spanning forest.");
+    } else {
+        const QString n = CountText(count.Count, maxDigits);
+        line = count.Connected
+                   ? QStringLiteral("One of %1 minimal spanning trees, all of weight %2.")
+                   : QStringLiteral("The graph has %1 minimal spanning forests, all of weight %2.");
+        line = line.arg(n).arg(count.Weight);
+    }
+    if (verdict.Swap)
+        line += QStringLiteral(" Swap %1 for %2 to get another.")
+                    .arg(EntryLabel(graph, verdict.Swap->Out), EntryLabel(graph, verdict.Swap->In));
+    return line;
+}
+
+QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntries, long long weight,
+                       bool connected) {
+    if (!connected)
+        return QStringLiteral("Prim's tree spans only the part of its first vertex, so the two "
+                              "runs are not compared.");
+    if (difference.Same())
+        return QStringLiteral("Kruskal's and Prim's runs found the same tree.");
+    return QStringLiteral("Kruskal's and Prim's trees differ in %1 of their %2 entries, yet both "
+                          "weigh %3: edges of equal weight leave a choice.")
+        .arg(difference.OnlyInFirst.size())
+        .arg(treeEntries)
+        .arg(weight);
+}

@@ -1,0 +1,133 @@
+// quillet-mst --count run as a child process on graph files written by
+// SaveGraph: the one line, the exit statuses, standard error only on failure.
+
+#include "GraphStore/UTGraphSearch.h"
+#include "support/MstProcess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Vertices A, B, C... and edges drawn from the first of each pair.
+struct GraphSpec {
+    const char* Name;
+    int Vertices;
+    std::vector<std::pair<int, int>> Edges;
+    int Weight;
+};
+
+std::vector<std::pair<int, int>> CompletePairs(int n) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            pairs.emplace_back(a, b);
+    return pairs;
+}
+
+QString Write(const QTemporaryDir& dir, const GraphSpec& spec) {
+    TGraphList graph;
+    for (int i = 0; i < spec.Vertices; ++i)
+        EXPECT_TRUE(graph.AddNode(std::string(1, static_cast<char>('A' + i)), 10 * i, 20));
+    for (const auto& [a, b] : spec.Edges)
+        EXPECT_TRUE(graph.AddEdge(graph.Node(a), graph.Node(b), spec.Weight));
+    const QString path = dir.filePath(QString::fromLatin1(spec.Name) + ".gra");
+    graph.SaveGraph(path);
+    return path;
+}
+
+std::string PowerText(unsigned long base, unsigned long exponent) {
+    mpz_class value;
+    mpz_ui_pow_ui(value.get_mpz_t(), base, exponent);
+    return value.get_str();
+}
+
+TEST(MstCount, PrintsOneLine) {
+    QTemporaryDir dir;
+    const GraphSpec graphs[] = {
+        {"empty", 0, {}, 5},
+        {"single", 1, {}, 5},
+        {"k4", 4, CompletePairs(4), 5},
+        {"k26", 26, CompletePairs(26), 7},
+        {"apart", 5, {{0, 1}, {1, 2}, {2, 0}, {3, 4}}, 5},
+        {"lonely", 2, {}, 5},
+    };
+    const std::string expected[] = {
+        "Minimal spanning trees: 1\n",
+        "Minimal spanning trees: 1\n",
+        "Minimal spanning trees: 16\n",
+        "Minimal spanning trees: " + PowerText(26, 24) + "\n",
+        "Minimal spanning forests: 3\n",
+        "Minimal spanning forests: 1\n",
+    };
+    for (std::size_t i = 0; i < std::size(graphs); ++i) {
+        SCOPED_TRACE(graphs[i].Name);
+        const MstOutcome outcome = RunMst({"--count", Write(dir, graphs[i])});
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_EQ(outcome.Out.toStdString(), expected[i]);
+        EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
+    }
+}
+
+TEST(MstCount, FileThatCannotBeLoadedGivesItsMessage) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.gra");
+    const QString shortFile = dir.filePath("short.gra");
+    {
+        QFile file(shortFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8)); // two vertices, one name byte
+    }
+    const struct {
+        QString Path;
+        std::string Message;
+    } cases[] = {
+        {missing, "Cannot open file " + missing.toStdString() + "\n"},
+        {shortFile, "Stream read error\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        const MstOutcome outcome = RunMst({"--count", c.Path});
+        EXPECT_EQ(outcome.ExitCode, 1);
+        EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
+        EXPECT_EQ(outcome.Err.toStdString(), c.Message);
+    }
+}
+
+TEST(MstCount, WrongCommandLineGivesUsage) {
+    QTemporaryDir dir;
+    const QString path = Write(dir, {"k3", 3, CompletePairs(3), 5});
+    const QStringList cases[] = {
+        {"--count"},
+        {path, "--count"},
+        {"--count", path, path},
+        {"--counts", path},
+        {"-count", path},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const MstOutcome outcome = RunMst(arguments);
+        EXPECT_EQ(outcome.ExitCode, 2);
+        EXPECT_TRUE(outcome.Out.isEmpty());
+        EXPECT_TRUE(outcome.Err.startsWith("Usage: quillet-mst")) << outcome.Err.toStdString();
+        EXPECT_TRUE(outcome.Err.contains("--count FILE")) << outcome.Err.toStdString();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,423 @@
+// Ties: the exact count of minimal spanning trees against closed forms and
+// against enumerating every spanning forest of small random graphs; the
+// verdict and its swap; the comparison of two runs' trees; the sentences.
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Solvers/DisjointSets.h"
+#include "Solvers/SpanningTree.h"
+#include "Solvers/TieLines.h"
+#include "Solvers/TreeCount.h"
+#include "Solvers/TreeVerdict.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+
+struct EntrySpec {
+    int From;
+    int To;
+    std::int32_t Weight;
+};
+
+// `vertices` vertices named A, B, C... and the entries as given, each in its
+// owner's array.
+std::unique_ptr<TGraphList> MakeGraph(int vertices, const std::vector<EntrySpec>& entries) {
+    auto graph = std::make_unique<TGraphList>();
+    for (int i = 0; i < vertices; ++i)
+        EXPECT_TRUE(graph->AddNode(std::string(1, static_cast<char>('A' + i)), 10 * i, 10));
+    for (const EntrySpec& e : entries) {
+        graph->Node(e.From)->AppendEdge({e.From, e.To, e.Weight, 0, 0});
+        ++graph->EdgeTotal;
+    }
+    return graph;
+}
+
+std::vector<EntrySpec> Complete(int n, std::int32_t weight) {
+    std::vector<EntrySpec> entries;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            entries.push_back({a, b, weight});
+    return entries;
+}
+
+std::vector<EntrySpec> Grid(int side, std::int32_t weight) {
+    std::vector<EntrySpec> entries;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const int v = r * side + c;
+            if (c + 1 < side)
+                entries.push_back({v, v + 1, weight});
+            if (r + 1 < side)
+                entries.push_back({v, v + side, weight});
+        }
+    return entries;
+}
+
+mpz_class Power(long base, unsigned long exponent) {
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), static_cast<unsigned long>(base), exponent);
+    return result;
+}
+
+TTreeCount Count(const TGraphList& graph) {
+    const auto count = CountMinimalTrees(graph);
+    EXPECT_TRUE(count.has_value());
+    return count.value_or(TTreeCount{});
+}
+
+TEST(TreeCount, ClosedForms) {
+    const struct {
+        const char* Name;
+        int Vertices;
+        std::vector<EntrySpec> Entries;
+        mpz_class Expected;
+        bool Connected;
+        long long Weight;
+    } cases[] = {
+        {"no vertex", 0, {}, 1, true, 0},
+        {"one vertex", 1, {}, 1, true, 0},
+        {"one vertex with a loop", 1, {{0, 0, 4}}, 1, true, 0},
+        {"K2", 2, Complete(2, 5), 1, true, 5},
+        {"K3", 3, Complete(3, 5), 3, true, 10},
+        {"K4", 4, Complete(4, 1), 16, true, 3},
+        {"K5", 5, Complete(5, 7), 125, true, 28},
+        {"K7", 7, Complete(7, 2), 16807, true, 12},
+        {"K30", 30, Complete(30, 3), Power(30, 28), true, 87},
+        {"K60", 60, Complete(60, 0), Power(60, 58), true, 0},
+        {"cycle of 6", 6, {{0, 1, 2}, {1, 2, 2}, {2, 3, 2}, {3, 4, 2}, {4, 5, 2}, {5, 0, 2}},
+         6, true, 10},
+        {"cycle of 6, one edge lighter", 6,
+         {{0, 1, 1}, {1, 2, 2}, {2, 3, 2}, {3, 4, 2}, {4, 5, 2}, {5, 0, 2}}, 5, true, 9},
+        {"cycle of 6, one edge heavier", 6,
+         {{0, 1, 3}, {1, 2, 2}, {2, 3, 2}, {3, 4, 2}, {4, 5, 2}, {5, 0, 2}}, 1, true, 10},
+        {"4 x 4 grid", 16, Grid(4, 5), 100352, true, 75},
+        {"an entry each way, equal", 2, {{0, 1, 5}, {1, 0, 5}}, 2, true, 5},
+        {"an entry each way, unequal", 2, {{0, 1, 5}, {1, 0, 4}}, 1, true, 4},
+        {"triangle with both ways on one side", 3, {{0, 1, 5}, {1, 0, 5}, {1, 2, 5}, {2, 0, 5}},
+         5, true, 10},
+        {"triangle with self-loops", 3,
+         {{0, 0, 1}, {0, 1, 5}, {1, 1, -3}, {1, 2, 5}, {2, 0, 5}, {2, 2, 5}}, 3, true, 10},
+        {"negative ties", 4, {{0, 1, -7}, {1, 2, -7}, {2, 3, -7}, {3, 0, -7}, {0, 2, -9}}, 4,
+         true, -23},
+        {"extreme weights", 4,
+         {{0, 1, Min32}, {1, 2, Min32}, {2, 0, Min32}, {2, 3, Max32}, {3, 0, Max32}}, 6, true,
+         2LL * Min32 + Max32},
+        {"two parts: K3 and K4", 7,
+         {{0, 1, 1}, {1, 2, 1}, {2, 0, 1}, {3, 4, 2}, {3, 5, 2}, {3, 6, 2}, {4, 5, 2}, {4, 6, 2},
+          {5, 6, 2}},
+         48, false, 8},
+        {"two vertices, no edge", 2, {}, 1, false, 0},
+        {"loops only", 3, {{0, 0, 1}, {1, 1, 1}}, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(c.Vertices, c.Entries);
+        const TTreeCount count = Count(*graph);
+        EXPECT_EQ(count.Count, c.Expected) << count.Count.get_str();
+        EXPECT_EQ(count.Connected, c.Connected);
+        EXPECT_EQ(count.Weight, c.Weight);
+    }
+}
+
+TEST(TreeCount, FarEndOutsideTheGraphIsTheListError) {
+    const auto graph = MakeGraph(2, {{0, 5, 1}});
+    EXPECT_THROW(CountMinimalTrees(*graph), EStringListError);
+}
+
+TEST(TreeCount, StopRequestedGivesNothing) {
+    const auto graph = MakeGraph(12, Complete(12, 1));
+    std::stop_source source;
+    source.request_stop();
+    EXPECT_FALSE(CountMinimalTrees(*graph, source.get_token()).has_value());
+}
+
+TEST(IntegerDeterminant, KnownValues) {
+    constexpr std::int64_t LargestPrime = 67108859; // the largest prime below 2^26
+    const struct {
+        const char* Name;
+        int Order;
+        std::vector<std::int64_t> Cells;
+        mpz_class Expected;
+    } cases[] = {
+        {"order 0", 0, {}, 1},
+        {"order 1", 1, {-17}, -17},
+        {"needs a row swap", 2, {0, 1, 1, 0}, -1},
+        {"negative", 3, {2, 0, 0, 0, 3, 0, 0, 0, -5}, -30},
+        {"singular", 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
+        {"a zero row", 2, {0, 0, 1, 2}, 0},
+        {"zero modulo the first prime", 2, {LargestPrime, 0, 0, 3}, 3 * LargestPrime},
+        {"large entries", 2,
+         {std::int64_t{1} << 61, 1, 1, std::int64_t{1} << 61},
+         mpz_class("5316911983139663491615228241121378303")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto det = IntegerDeterminant(TIntMatrix{c.Order, c.Cells});
+        ASSERT_TRUE(det.has_value());
+        EXPECT_EQ(*det, c.Expected) << det->get_str();
+    }
+}
+
+// Every spanning forest with as many edges as a maximal one, by brute force:
+// the least weight and how many reach it.
+struct Enumerated {
+    mpz_class Count = 0;
+    long long Weight = 0;
+};
+
+Enumerated EnumerateForests(int vertices, const std::vector<EntrySpec>& entries) {
+    std::vector<EntrySpec> edges;
+    for (const EntrySpec& e : entries)
+        if (e.From != e.To)
+            edges.push_back(e);
+    TDisjointSets all(vertices);
+    int size = 0;
+    for (const EntrySpec& e : edges)
+        size += all.Join(e.From, e.To);
+    Enumerated best;
+    bool any = false;
+    for (std::uint32_t subset = 0; subset < (1u << edges.size()); ++subset) {
+        if (std::popcount(subset) != size)
+            continue;
+        TDisjointSets sets(vertices);
+        bool forest = true;
+        long long weight = 0;
+        for (std::size_t i = 0; i < edges.size() && forest; ++i)
+            if (subset >> i & 1) {
+                forest = sets.Join(edges[i].From, edges[i].To);
+                weight += edges[i].Weight;
+            }
+        if (!forest)
+            continue;
+        if (!any || weight < best.Weight) {
+            best = {1, weight};
+            any = true;
+        } else if (weight == best.Weight) {
+            ++best.Count;
+        }
+    }
+    return best;
+}
+
+// Small graphs with many ties: weights from a few values, some pairs joined
+// both ways, some self-loops, some graphs in several parts.
+std::vector<EntrySpec> RandomEntries(std::mt19937& random, int vertices, double density,
+                                     const std::vector<std::int32_t>& weights) {
+    std::uniform_real_distribution<double> chance(0, 1);
+    std::uniform_int_distribution<std::size_t> pick(0, weights.size() - 1);
+    std::vector<EntrySpec> entries;
+    for (int a = 0; a < vertices; ++a) {
+        if (chance(random) < 0.15)
+            entries.push_back({a, a, weights[pick(random)]});
+        for (int b = a + 1; b < vertices; ++b) {
+            if (chance(random) < density)
+                entries.push_back({a, b, weights[pick(random)]});
+            if (chance(random) < density / 4)
+                entries.push_back({b, a, weights[pick(random)]});
+        }
+    }
+    return entries;
+}
+
+struct RandomCase {
+    unsigned Seed;
+    int Vertices;
+    double Density;
+    std::vector<std::int32_t> Weights;
+};
+
+const std::vector<RandomCase>& RandomCases() {
+    static const std::vector<RandomCase> cases = [] {
+        std::vector<RandomCase> all;
+        const std::vector<std::vector<std::int32_t>> weightSets = {
+            {1}, {1, 2}, {1, 2, 3}, {-5, 0, 5}, {Min32, Max32}, {7, 7, 8}};
+        unsigned seed = 1;
+        for (int vertices = 2; vertices <= 6; ++vertices)
+            for (double density : {0.3, 0.6, 0.9})
+                for (const auto& weights : weightSets)
+                    all.push_back({seed++, vertices, density, weights});
+        return all;
+    }();
+    return cases;
+}
+
+TEST(TreeCount, MatchesEnumerationOnSmallRandomGraphs) {
+    int ties = 0;
+    for (const RandomCase& c : RandomCases()) {
+        std::mt19937 random(c.Seed);
+        const auto entries = RandomEntries(random, c.Vertices, c.Density, c.Weights);
+        if (entries.size() > 16)
+            continue;
+        SCOPED_TRACE("seed " + std::to_string(c.Seed));
+        const Enumerated expected = EnumerateForests(c.Vertices, entries);
+        const auto graph = MakeGraph(c.Vertices, entries);
+        const TTreeCount count = Count(*graph);
+        EXPECT_EQ(count.Count, expected.Count);
+        EXPECT_EQ(count.Weight, expected.Weight);
+        ties += count.Count > 1;
+    }
+    // The table is meant to hold ties; a generator that makes none tests little.
+    EXPECT_GT(ties, 20);
+}
+
+bool IsSpanningForestOf(const TGraphList& graph, const std::vector<TEntryRef>& tree,
+                        long long& weight) {
+    TDisjointSets sets(graph.Count());
+    weight = 0;
+    for (const TEntryRef& ref : tree) {
+        const TEdge& e = graph.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)];
+        if (!sets.Join(ref.Vertex, e.ToIndex))
+            return false;
+        weight += e.Weight;
+    }
+    return true;
+}
+
+TEST(TreeVerdict, UniqueExactlyWhenCountIsOneAndSwapGivesAnotherMinimalTree) {
+    for (const RandomCase& c : RandomCases()) {
+        std::mt19937 random(c.Seed + 1000);
+        const auto entries = RandomEntries(random, c.Vertices, c.Density, c.Weights);
+        const auto graph = MakeGraph(c.Vertices, entries);
+        const TTreeCount count = Count(*graph);
+        for (const bool kruskal : {true, false}) {
+            SCOPED_TRACE("seed " + std::to_string(c.Seed) + (kruskal ? " Kruskal" : " Prim"));
+            const TSpanningRun run = kruskal ? RunKruskal(*graph) : RunPrim(*graph);
+            const std::vector<TEntryRef> tree = TreeEntries(*graph, run);
+            const TTreeVerdict verdict = JudgeTree(*graph, tree);
+            EXPECT_EQ(verdict.Unique, count.Count == 1);
+            if (count.Connected || kruskal) {
+                // The tree spans the graph: a swap exists exactly when the
+                // tree is not the only one.
+                EXPECT_EQ(verdict.Swap.has_value(), count.Count > 1);
+            }
+            if (!verdict.Swap)
+                continue;
+            EXPECT_FALSE(verdict.Unique);
+            long long before = 0, after = 0;
+            ASSERT_TRUE(IsSpanningForestOf(*graph, tree, before));
+            const std::vector<TEntryRef> swapped = SwappedTree(tree, *verdict.Swap);
+            EXPECT_TRUE(IsSpanningForestOf(*graph, swapped, after));
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(swapped.size(), tree.size());
+            EXPECT_FALSE(CompareTrees(tree, swapped).Same());
+            EXPECT_NE(std::find(tree.begin(), tree.end(), verdict.Swap->Out), tree.end());
+            EXPECT_EQ(std::find(tree.begin(), tree.end(), verdict.Swap->In), tree.end());
+        }
+    }
+}
+
+TEST(TreeVerdict, SwapNamesTheTiedEntries) {
+    // A square A-B-C-D of weight 1 with the diagonal A-C of weight 1 and B-D
+    // of weight 9; Kruskal's run takes A-B, A-C, A-D.
+    const auto graph =
+        MakeGraph(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}, {0, 2, 1}, {1, 3, 9}});
+    const auto tree = TreeEntries(*graph, RunKruskal(*graph));
+    ASSERT_EQ(tree, (std::vector<TEntryRef>{{0, 0}, {0, 1}, {3, 0}}));
+    const TTreeVerdict verdict = JudgeTree(*graph, tree);
+    EXPECT_FALSE(verdict.Unique);
+    ASSERT_TRUE(verdict.Swap.has_value());
+    // The first entry outside the tree is B-C; its tree path is B-A-C.
+    EXPECT_EQ(verdict.Swap->In, (TEntryRef{1, 0}));
+    EXPECT_EQ(verdict.Swap->Out, (TEntryRef{0, 1}));
+}
+
+TEST(TreeVerdict, TreeOfOnePartFindsItsSwapOnlyThere) {
+    // A, B, C joined by a triangle of weight 3 with a unique tree; D-E joined
+    // both ways with weight 2, a tie that Prim's tree from A never sees.
+    const auto graph = MakeGraph(5, {{0, 1, 3}, {1, 2, 3}, {0, 2, 4}, {3, 4, 2}, {4, 3, 2}});
+    const auto tree = TreeEntries(*graph, RunPrim(*graph));
+    const TTreeVerdict verdict = JudgeTree(*graph, tree);
+    EXPECT_FALSE(verdict.Unique);
+    EXPECT_FALSE(verdict.Swap.has_value());
+}
+
+TEST(CompareTrees, KruskalAndPrim) {
+    const struct {
+        const char* Name;
+        int Vertices;
+        std::vector<EntrySpec> Entries;
+        std::vector<TEntryRef> OnlyKruskal;
+        std::vector<TEntryRef> OnlyPrim;
+    } cases[] = {
+        // Kruskal's run takes A-B, then D-A before B-C (by lower end);
+        // Prim's from A takes A-B, then B-C before D-A (by owner), then C-D.
+        {"a path of ties", 4, {{0, 1, 1}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}}, {{3, 0}}, {{2, 0}}},
+        {"distinct weights", 4, {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {0, 3, 4}, {0, 2, 5}}, {}, {}},
+        // The tie between two entries of one pair: Kruskal's run keeps the
+        // lower end's, Prim's the first in list order, the same one.
+        {"an entry each way", 2, {{0, 1, 5}, {1, 0, 5}}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(c.Vertices, c.Entries);
+        const auto kruskal = TreeEntries(*graph, RunKruskal(*graph));
+        const auto prim = TreeEntries(*graph, RunPrim(*graph));
+        const TTreeDifference difference = CompareTrees(kruskal, prim);
+        EXPECT_EQ(difference.OnlyInFirst, c.OnlyKruskal);
+        EXPECT_EQ(difference.OnlyInSecond, c.OnlyPrim);
+        EXPECT_EQ(difference.Same(), c.OnlyKruskal.empty());
+    }
+}
+
+TEST(TieLines, CountText) {
+    const struct {
+        mpz_class Count;
+        int MaxDigits;
+        const char* Expected;
+    } cases[] = {
+        {12, 15, "12"},
+        {mpz_class("999999999999999"), 15, "999999999999999"},
+        {mpz_class("1000000000000000"), 15, "1.00 \u00d7 10^15"},
+        {Power(30, 28), 15, "2.29 \u00d7 10^41"},
+        {12345, 4, "1.23 \u00d7 10^4"},
+        {12355, 4, "1.24 \u00d7 10^4"},
+        {99951, 4, "1.00 \u00d7 10^5"},
+        {99949, 4, "9.99 \u00d7 10^4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountText(c.Count, c.MaxDigits).toStdString(), c.Expected);
+}
+
+TEST(TieLines, VerdictAndComparison) {
+    const auto graph =
+        MakeGraph(4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}, {0, 2, 1}, {1, 3, 9}});
+    const auto tree = TreeEntries(*graph, RunKruskal(*graph));
+    const TTreeCount count = Count(*graph);
+    EXPECT_EQ(VerdictLine(*graph, count, JudgeTree(*graph, tree), 15).toStdString(),
+              "One of 8 minimal spanning trees, all of weight 3. "
+              "Swap A\u2013C (1) for B\u2013C (1) to get another.");
+
+    const auto unique = MakeGraph(3, {{0, 1, 1}, {1, 2, 2}, {2, 0, 3}});
+    const auto uniqueTree = TreeEntries(*unique, RunKruskal(*unique));
+    EXPECT_EQ(VerdictLine(*unique, Count(*unique), JudgeTree(*unique, uniqueTree), 15)
+                  .toStdString(),
+              "This is the only minimal spanning tree.");
+
+    const auto parts = MakeGraph(4, {{0, 1, 2}, {1, 0, 2}, {2, 3, 1}});
+    const auto forest = TreeEntries(*parts, RunKruskal(*parts));
+    EXPECT_EQ(VerdictLine(*parts, Count(*parts), JudgeTree(*parts, forest), 15).toStdString(),
+              "The graph has 2 minimal spanning forests, all of weight 3. "
+              "Swap A\u2013B (2) for B\u2013A (2) to get another.");
+
+    const auto square = MakeGraph(4, {{0, 1, 1}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+    const auto difference = CompareTrees(TreeEntries(*square, RunKruskal(*square)),
+                                         TreeEntries(*square, RunPrim(*square)));
+    EXPECT_EQ(ComparisonLine(difference, 3, 9, true).toStdString(),
+              "Kruskal's and Prim's trees differ in 1 of their 3 entries, yet both weigh 9: "
+              "edges of equal weight leave a choice.");
+    EXPECT_EQ(ComparisonLine({}, 3, 12, true).toStdString(),
+              "Kruskal's and Prim's runs found the same tree.");
+}
+
+} // namespace
