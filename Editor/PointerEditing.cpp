@@ -23,6 +23,12 @@ std::string OneCharName(std::uint8_t code) {
 } // namespace
 
 void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    // While a run plays or waits, a click does nothing, now or later.
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
+    // The marks go with the release, and the ended run's player with them.
+    if (run_.Player() != nullptr)
+        StopRun();
     ScreenUpPoint = Image1->mapToGlobal(QPoint(x, y));
     if (TreeShown) {
         Graph->ClearTreeMarks();
@@ -60,6 +66,8 @@ void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 }
 
 void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
     if (MakingEdge) {
         TCanvas& canvas = Image1->Canvas();
         const TCanvas::Session session(canvas);
@@ -122,12 +130,16 @@ void TForm1::FinishEdge() {
 }
 
 void TForm1::EdgeStartClick() {
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
     EdgeFrom = HitNode;
     MakingEdge = true;
     LastMovePoint = QPoint(-1, -1);
 }
 
 void TForm1::Movevertex1Click() {
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
     // The pointer went to the menu; bring it back to where the vertex was hit.
     QCursor::setPos(ScreenUpPoint);
     MovingNode = true;
@@ -135,6 +147,8 @@ void TForm1::Movevertex1Click() {
 }
 
 void TForm1::DeleteVertex1Click() {
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
     Graph->DeleteNodeAt(HitNode->Index);
     HitNode = nullptr;
     DrawGraph();
@@ -142,12 +156,16 @@ void TForm1::DeleteVertex1Click() {
 }
 
 void TForm1::Delete1Click() {
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
     Graph->DeleteEdge(HitEdge);
     RedrawGraph();
     Modified = true;
 }
 
 void TForm1::Changeweight1Click() {
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        return;
     const QString prompt = QStringLiteral("enter new weight for edge from ") +
                            NameOf(HitEdge.FromIndex) + QStringLiteral(" to ") +
                            NameOf(HitEdge.ToIndex);

@@ -1,55 +1,140 @@
-// Kruskal's and Prim's buttons: the solver finds the whole run first, then
-// the window plays it back one tree edge at a time.
+// Kruskal's and Prim's buttons and the playback of their runs: the solver
+// finds the whole run at the press, the run state holds it as a recording,
+// and the step timer moves it on while the window shows each position.
 
+#include "Editor/PlayerBar.h"
 #include "Editor/U_Quillet.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
 #include "Solvers/SpanningTree.h"
 
-#include <QTimer>
-
-namespace {
-
-constexpr int StepPauseMs = 1000;
-
-} // namespace
+#include <QAction>
+#include <QPushButton>
 
 void TForm1::KruskalsBtnClick() {
-    PlayRun(RunKruskal(*Graph));
+    if (run_.Allows(TRunCommand::Kruskal))
+        PlayRun(RecordRun(RunKruskal(*Graph)));
 }
 
 void TForm1::PrimsBtnClick() {
-    PlayRun(RunPrim(*Graph));
+    if (run_.Allows(TRunCommand::Prim))
+        PlayRun(RecordRun(RunPrim(*Graph)));
 }
 
-void TForm1::PlayRun(const TSpanningRun& run) {
-    running_ = true;
-    struct RunEnd {
-        TForm1& form;
-        ~RunEnd() {
-            form.running_ = false;
-            if (form.closePending_) {
-                form.closePending_ = false;
-                QTimer::singleShot(0, &form, &QWidget::close);
-            }
-        }
-    } runEnd{*this};
-
+void TForm1::PlayRun(TRunRecording recording) {
     Graph->ClearTreeMarks();
     TreeShown = false;
     Memo2->Clear();
-    for (const std::string& line : run.Header)
+    for (const std::string& line : recording.Header)
         Memo2->AppendLine(QString::fromLatin1(line));
-    for (const TTreeStep& step : run.Steps) {
-        ApplyMarks(*Graph, step);
-        Memo2->AppendLine(QString::fromLatin1(step.Line));
-        // Cleared first: marks of an earlier run may still be on the picture.
-        RedrawGraph();
-        Image1->Update();
-        dialogs_.Pause(StepPauseMs);
+    run_.Start(std::move(recording));
+    // A plain press shows the first tree edge with the header.
+    if (!PlayerBar->StepByStep())
+        run_.Play();
+    ShowRunPosition(0);
+}
+
+void TForm1::PlayerCommand(TRunCommand command) {
+    if (!run_.Allows(command))
+        return;
+    const int shown = run_.Player()->Position();
+    switch (command) {
+    case TRunCommand::PlayPause:
+        run_.TogglePlay();
+        break;
+    case TRunCommand::StepBack:
+        run_.StepBack();
+        break;
+    case TRunCommand::StepForward:
+        run_.StepForward();
+        break;
+    case TRunCommand::ToStart:
+        run_.ToStart();
+        break;
+    case TRunCommand::ToEnd:
+        run_.ToEnd();
+        break;
+    case TRunCommand::Stop:
+        StopRun();
+        return;
+    default:
+        return;
     }
-    for (const std::string& line : run.Closing)
-        Memo2->AppendLine(QString::fromLatin1(line));
+    ShowRunPosition(shown);
+}
+
+void TForm1::PlayerSpeedChanged() {
+    if (run_.Playback() == TPlayback::Playing)
+        stepTimer_->Start(PlayerBar->IntervalMs());
+}
+
+void TForm1::StepTimerTimeout() {
+    bool shownWell = false;
+    Guard([this, &shownWell] {
+        if (run_.Playback() == TPlayback::Playing) {
+            const int shown = run_.Player()->Position();
+            run_.Tick();
+            ShowRunPosition(shown);
+        } else {
+            stepTimer_->Stop();
+        }
+        shownWell = true;
+    });
+    // A step that failed would fail again at every interval.
+    if (!shownWell)
+        Guard([this] { StopRun(); });
+}
+
+void TForm1::ShowRunPosition(int shown) {
+    const TRunPlayer& player = *run_.Player();
+    const int position = player.Position();
+    if (position == shown + 1) {
+        // Playing forwards: the step's marks and lines on top of the last.
+        const TRunStep& step = player.StepAt(position);
+        for (const TEntryRef& ref : step.Marks)
+            Graph->Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
+        for (const std::string& line : step.Lines)
+            Memo2->AppendLine(QString::fromLatin1(line));
+    } else if (position != shown) {
+        player.ShowMarks(*Graph);
+        Memo2->Clear();
+        for (const std::string& line : player.Lines())
+            Memo2->AppendLine(QString::fromLatin1(line));
+    }
+    // Cleared first: marks of an earlier run or position may still show.
     RedrawGraph();
-    TreeShown = true;
+    Image1->Update();
+
+    const TPlayback playback = run_.Playback();
+    TreeShown = playback == TPlayback::Ended;
+    if (playback != TPlayback::Playing)
+        stepTimer_->Stop();
+    else if (!stepTimer_->IsActive() || position != shown + 1)
+        stepTimer_->Start(PlayerBar->IntervalMs());
+    UpdateCommands();
+}
+
+void TForm1::StopRun() {
+    if (const TRunPlayer* player = run_.Player(); player && run_.HoldsGraph())
+        TreeShown = !player->Marks().empty();
+    run_.Stop();
+    stepTimer_->Stop();
+    UpdateCommands();
+}
+
+void TForm1::UpdateCommands() {
+    KruskalsBtn->setEnabled(run_.Allows(TRunCommand::Kruskal));
+    PrimsBtn->setEnabled(run_.Allows(TRunCommand::Prim));
+    ClearBtn->setEnabled(run_.Allows(TRunCommand::ClearTree));
+    ResetBtn->setEnabled(run_.Allows(TRunCommand::DeleteGraph));
+    Load1->setEnabled(run_.Allows(TRunCommand::Load));
+    Save1->setEnabled(run_.Allows(TRunCommand::Save));
+    SaveAs1->setEnabled(run_.Allows(TRunCommand::SaveAs));
+    PlayerBar->ShowState(run_);
+    if (!run_.Allows(TRunCommand::PointerEditing))
+        Image1->setCursor(Qt::ForbiddenCursor);
+    else if (MovingNode)
+        Image1->setCursor(Qt::PointingHandCursor);
+    else
+        Image1->unsetCursor();
 }

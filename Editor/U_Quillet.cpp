@@ -1,6 +1,8 @@
 #include "Editor/U_Quillet.h"
 
 #include "Editor/GraphPicture.h"
+#include "Editor/PlayerBar.h"
+#include "Editor/PlayerKeys.h"
 #include "Editor/Tutorial.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
@@ -30,9 +32,11 @@ const char* const NoFileStatus = "Current graph file: None";
 const char* const FileStatusPrefix = "Current graph file: ";
 const char* const DefaultGraphName = "Default.gra";
 
-// The client area that holds the controls, below the menu bar.
-constexpr QSize ClientSize(784, 580);
+// The client area that holds the controls, below the menu bar. The player
+// bar takes a band of its own under the report, above the about line.
+constexpr QSize ClientSize(784, 636);
 constexpr int AboutLineHeight = 20;
+constexpr QRect PlayerBarPlace(16, 560, 752, 52);
 
 // The platform's key for a standard command, or the usual key where the
 // platform binds none (plain X11 and KDE have no SaveAs, offscreen no Quit).
@@ -51,6 +55,9 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     setFont(font);
     CreateControls();
     CreateMenus();
+    stepTimer_ = dialogs_.CreateStepTimer();
+    stepTimer_->OnTimeout = [this] { StepTimerTimeout(); };
+    UpdateCommands();
 }
 
 TForm1::~TForm1() = default;
@@ -95,6 +102,12 @@ void TForm1::CreateControls() {
     place(Memo2, 376, 424, 337, 129);
     Memo2->setReadOnly(true);
 
+    PlayerBar = new TPlayerBar(client);
+    PlayerBar->setGeometry(PlayerBarPlace);
+    playerKeys_ = std::make_unique<TPlayerKeys>(
+        *this, [this] { return run_.Player() != nullptr; },
+        [this](TRunCommand command) { Guard([&] { PlayerCommand(command); }); });
+
     StaticText1 = new QLabel(
         tr("Quillet: about this program, and how Kruskal's and Prim's algorithms work"), client);
     StaticText1->setAlignment(Qt::AlignCenter);
@@ -118,6 +131,7 @@ void TForm1::CreateControls() {
     setTabOrder(ResetBtn, PrimsBtn);
     setTabOrder(PrimsBtn, KruskalsBtn);
     setTabOrder(KruskalsBtn, Memo2);
+    setTabOrder(Memo2, PlayerBar);
 
     ConnectGuarded(KruskalsBtn, &QPushButton::clicked, &TForm1::KruskalsBtnClick);
     ConnectGuarded(PrimsBtn, &QPushButton::clicked, &TForm1::PrimsBtnClick);
@@ -125,6 +139,8 @@ void TForm1::CreateControls() {
     ConnectGuarded(ResetBtn, &QPushButton::clicked, &TForm1::ResetBtnClick);
     ConnectGuarded(Image1, &TImage::MouseUp, &TForm1::Image1MouseUp);
     ConnectGuarded(Image1, &TImage::MouseMove, &TForm1::Image1MouseMove);
+    ConnectGuarded(PlayerBar, &TPlayerBar::Command, &TForm1::PlayerCommand);
+    ConnectGuarded(PlayerBar, &TPlayerBar::SpeedChanged, &TForm1::PlayerSpeedChanged);
 }
 
 void TForm1::CreateMenus() {
@@ -287,8 +303,9 @@ void TForm1::EndPointerModes() {
 }
 
 void TForm1::ResetBtnClick() {
-    if (!QuerySave())
+    if (!run_.Allows(TRunCommand::DeleteGraph) || !QuerySave())
         return;
+    StopRun();
     NextName = 'A';
     Graph = std::make_unique<TGraphList>();
     Graph->ShowMessage = [this](const std::string& text) {
@@ -302,12 +319,15 @@ void TForm1::ResetBtnClick() {
 }
 
 void TForm1::ClearBtnClick() {
+    if (!run_.Allows(TRunCommand::ClearTree))
+        return;
+    StopRun();
     Graph->ClearTreeMarks();
     RedrawGraph();
 }
 
 void TForm1::Load1Click() {
-    if (!QuerySave())
+    if (!run_.Allows(TRunCommand::Load) || !QuerySave())
         return;
     const std::optional<QString> file = dialogs_.OpenGraphFile(this, ProgramFolder());
     if (!file)
@@ -315,6 +335,7 @@ void TForm1::Load1Click() {
     // The store reads and checks the whole file before it replaces the graph,
     // so a failure here leaves everything as it was.
     Graph->LoadGraph(*file);
+    StopRun();
     EndPointerModes();
     NextName = 'A';
     RaiseNextNameFromGraph();
@@ -324,6 +345,8 @@ void TForm1::Load1Click() {
 }
 
 void TForm1::Save1Click() {
+    if (!run_.Allows(TRunCommand::Save))
+        return;
     if (GraphFileName.isEmpty()) {
         SaveAs1Click();
         return;
@@ -333,6 +356,8 @@ void TForm1::Save1Click() {
 }
 
 bool TForm1::SaveAs1Click() {
+    if (!run_.Allows(TRunCommand::SaveAs))
+        return false;
     const std::optional<QString> file = dialogs_.SaveGraphFile(this, ProgramFolder());
     if (!file)
         return false;
@@ -352,12 +377,9 @@ void TForm1::StaticText1Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        // A run is playing inside a handler; close once it has ended.
-        closePending_ = true;
-        event->ignore();
-        return;
-    }
+    // A run that plays stops at once; Cancel at the prompt leaves it stopped.
+    if (run_.HoldsGraph())
+        Guard([this] { StopRun(); });
     bool canClose = false;
     Guard([&] { FormCloseQuery(canClose); });
     if (canClose)

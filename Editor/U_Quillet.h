@@ -3,6 +3,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Platform/TDialogs.h"
+#include "Solvers/RunState.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -18,11 +19,13 @@ class QMenu;
 class QPushButton;
 class TImage;
 class TMemo;
-struct TSpanningRun;
+class TPlayerBar;
+class TPlayerKeys;
 
 // The one window: the drawing area, the tutorial and report panels, the
-// buttons and the File menu. Handlers turn events into graph store calls and
-// repaint; every handler runs behind Guard.
+// buttons, the player bar and the File menu. Handlers turn events into graph
+// store calls and repaint; every handler runs behind Guard, and asks Run()
+// whether its command is available.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,6 +56,7 @@ public:
     QMenu* EdgeMenu = nullptr;
     QAction* Changeweight1 = nullptr;
     QAction* Delete1 = nullptr;
+    TPlayerBar* PlayerBar = nullptr;
 
     // Start-up; runs once, the first time the window is shown or activated.
     void FormActivate();
@@ -71,6 +75,15 @@ public:
     void StaticText1Click();
     void KruskalsBtnClick();
     void PrimsBtnClick();
+    // A command of the player bar or its keys; ignored when unavailable.
+    void PlayerCommand(TRunCommand command);
+    // The step timer's call while a run plays.
+    void StepTimerTimeout();
+    // A new speed counts from now.
+    void PlayerSpeedChanged();
+
+    // The run on show and the commands it leaves available.
+    const TRunState& Run() const { return run_; }
 
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -114,15 +127,24 @@ private:
     bool FindEdgeAt(int x, int y, TEdge& edge) const;
     void AddNodeAt(int x, int y);
     void FinishEdge();
-    void PlayRun(const TSpanningRun& run);
+    void PlayRun(TRunRecording recording);
+    // Brings the picture, the report and the timer in line with the player,
+    // which was at position `shown` before; then UpdateCommands.
+    void ShowRunPosition(int shown);
+    // Ends playback where it is: the marks and lines on show stay.
+    void StopRun();
+    // Greys every control whose command the run state does not allow, and
+    // shows over the picture whether editing is on.
+    void UpdateCommands();
     QString NameOf(int index) const;
     QString ProgramFolder() const;
 
     TDialogs& dialogs_;
     QString programFolder_;
     bool activated_ = false;
-    bool running_ = false;      // a solver run is playing
-    bool closePending_ = false; // a close asked for during a run
+    TRunState run_;
+    std::unique_ptr<TStepTimer> stepTimer_;
+    std::unique_ptr<TPlayerKeys> playerKeys_;
 
     // Window state.
     std::unique_ptr<TGraphList> Graph;

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QTimer>
 
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
     const auto button = QMessageBox::question(
@@ -68,10 +66,6 @@ void TQtDialogs::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-void TQtDialogs::Pause(int milliseconds) {
-    // The window keeps painting (it can be uncovered during a run) while
-    // clicks and keys wait until the pause is over.
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+std::unique_ptr<TStepTimer> TQtDialogs::CreateStepTimer() {
+    return std::make_unique<TQtStepTimer>();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Platform/TStepTimer.h"
+
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
 
-// Everything the window asks of the user or the desktop, and the pause of a
-// solver run. The program uses TQtDialogs; tests answer through a script.
+// Everything the window asks of the user or the desktop, and the clock that
+// plays a solver run. The program uses TQtDialogs; tests answer through a script.
 class TDialogs {
 public:
     enum class TAnswer { Yes, No, Cancel };
@@ -29,8 +32,8 @@ public:
     virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) = 0;
     // Shows the address in the desktop's browser; a failure shows nothing.
     virtual void OpenUrl(const QUrl& url) = 0;
-    // Waits while the screen stays painted and user input is held back.
-    virtual void Pause(int milliseconds) = 0;
+    // A stopped clock for playing a run; the window owns it.
+    virtual std::unique_ptr<TStepTimer> CreateStepTimer() = 0;
 };
 
 // The desktop's own boxes and dialogs.
@@ -47,5 +50,5 @@ public:
     std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) override;
     std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) override;
     void OpenUrl(const QUrl& url) override;
-    void Pause(int milliseconds) override;
+    std::unique_ptr<TStepTimer> CreateStepTimer() override;
 };

@@ -241,7 +241,9 @@ public:
     std::optional<QString> OpenGraphFile(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveGraphFile(QWidget*, const QString&) override { return std::nullopt; }
     void OpenUrl(const QUrl&) override {}
-    void Pause(int) override {}
+    std::unique_ptr<TStepTimer> CreateStepTimer() override {
+        return std::make_unique<TQtStepTimer>();
+    }
 };
 
 // The densest graph a user can draw: every pair of 230 vertices.

@@ -152,6 +152,7 @@ protected:
         }
         if (pick < 85) {
             (Chance(50) ? form->KruskalsBtn : form->PrimsBtn)->click();
+            dialogs.timer->RunOut();
             return "solver run";
         }
         if (pick < 87) {
@@ -244,7 +245,7 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     EXPECT_FALSE(dialogs.questions.empty()) << "the save prompt was never met";
     std::cout << "session of " << steps << " steps: up to " << mostVertices << " vertices and "
               << mostEntries << " entries, " << dialogs.questions.size() << " save prompts, "
-              << dialogs.pauses.size() << " tree edges played\n";
+              << dialogs.timer->fired << " steps played\n";
 }
 
 QUILLET_GTEST_QT_MAIN()

@@ -344,7 +344,7 @@ protected:
         PointerEditing::SetUp();
         MakeEdgeAB({100, 100}, {200, 100});
         Probe().Modified() = false;
-        form->KruskalsBtn->click();
+        PlayWholeRun(form->KruskalsBtn);
         ASSERT_TRUE(Probe().TreeShown());
         ASSERT_NE(Vertex(0).Edges[0].InTree, 0);
         ASSERT_TRUE(IsBlack(150, 101)) << "the tree edge is drawn thick";
@@ -382,7 +382,7 @@ TEST_F(TreeOnShow, AReleaseThatDropsAMovedVertexRemovesTheMarks) {
     Release(200, 100);
     Choose(form->Movevertex1);
     // The run comes in the middle of the move.
-    form->KruskalsBtn->click();
+    PlayWholeRun(form->KruskalsBtn);
     ASSERT_TRUE(Probe().TreeShown());
     Release(200, 150);
     EXPECT_FALSE(Probe().TreeShown());
@@ -394,7 +394,7 @@ TEST_F(TreeOnShow, WhileAnEdgeIsDrawnTheMarksLeaveThePictureToo) {
     AddVertexAt(150, 250);
     Release(150, 250);
     Choose(form->EdgeStart);
-    form->KruskalsBtn->click();
+    PlayWholeRun(form->KruskalsBtn);
     ASSERT_TRUE(Probe().TreeShown());
     Release(300, 300); // empty space: a vertex, and the edge stays pending
     EXPECT_FALSE(Probe().TreeShown());

@@ -17,17 +17,7 @@ class SolverWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
         StartWindow();
-        TGraphList& g = Graph();
-        g.AddNode("A", 60, 60);
-        g.AddNode("B", 260, 60);
-        g.AddNode("C", 260, 260);
-        g.AddNode("D", 60, 260);
-        g.AddEdge(g.Node(0), g.Node(1), 1);
-        g.AddEdge(g.Node(1), g.Node(2), 2);
-        g.AddEdge(g.Node(2), g.Node(3), 3);
-        g.AddEdge(g.Node(3), g.Node(0), 4);
-        g.AddEdge(g.Node(0), g.Node(2), 5);
-        form->DrawGraph();
+        AddSquareWithDiagonal();
     }
 
     // Black pixels across a horizontal edge at column x, or across a
@@ -55,39 +45,32 @@ protected:
     }
 
     QStringList Report() const { return form->Memo2->Lines(); }
-
-    // From now on, the edge widths as the first pause of the next run begins.
-    std::vector<EdgeWidths> firstPause;
-    void RecordFirstPause() {
-        dialogs.onPause = [this] {
-            if (firstPause.empty())
-                firstPause.push_back(Widths());
-        };
-    }
+    ScriptedStepTimer& Timer() const { return *dialogs.timer; }
 };
 
 } // namespace
 
-TEST_F(SolverWindowTest, KruskalMarksTheTreeOneEdgePerPauseAndReports) {
-    std::vector<EdgeWidths> seenAtPause;
-    std::vector<qsizetype> linesAtPause;
-    dialogs.onPause = [&] {
-        seenAtPause.push_back(Widths());
-        linesAtPause.push_back(Report().size());
-    };
+TEST_F(SolverWindowTest, KruskalMarksTheTreeOneEdgePerIntervalAndReports) {
+    std::vector<EdgeWidths> seen;
+    std::vector<qsizetype> lines;
     Probe().Modified() = true;
     form->KruskalsBtn->click();
+    // The header and the first tree edge at once, then one edge per interval.
+    do {
+        seen.push_back(Widths());
+        lines.push_back(Report().size());
+        EXPECT_FALSE(Probe().TreeShown()) << "set only at the end";
+    } while (Timer().Fire() && Timer().active);
 
-    EXPECT_EQ(dialogs.pauses, (std::vector<int>{1000, 1000, 1000}));
-    ASSERT_EQ(seenAtPause.size(), 3u);
-    // The picture is already updated when each pause begins.
-    EXPECT_EQ(seenAtPause[0].top, 3);
-    EXPECT_EQ(seenAtPause[0].right, 1);
-    EXPECT_EQ(seenAtPause[1].right, 3);
-    EXPECT_EQ(seenAtPause[1].bottom, 1);
-    EXPECT_EQ(seenAtPause[2].bottom, 3);
-    // Lines show as they come: the header and one line per edge so far.
-    EXPECT_EQ(linesAtPause, (std::vector<qsizetype>{6, 7, 8}));
+    EXPECT_EQ(Timer().starts, (std::vector<int>{1000})) << "one second per step by default";
+    EXPECT_EQ(Timer().fired, 3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].top, 3);
+    EXPECT_EQ(seen[0].right, 1);
+    EXPECT_EQ(seen[1].right, 3);
+    EXPECT_EQ(seen[1].bottom, 1);
+    EXPECT_EQ(seen[2].bottom, 3);
+    EXPECT_EQ(lines, (std::vector<qsizetype>{6, 7, 8}));
 
     const EdgeWidths after = Widths();
     EXPECT_EQ(after.top, 3);
@@ -99,6 +82,8 @@ TEST_F(SolverWindowTest, KruskalMarksTheTreeOneEdgePerPauseAndReports) {
                            "Minimal Spanning tree (Kruskal's Algorithm):",
                            "(Connect  A to  B, Weight 1)", "(Connect  B to  C, Weight 2)",
                            "(Connect  C to  D, Weight 3)", "      Edges: 3", "      Weight: 6"}));
+    EXPECT_EQ(form->Memo2->Text(), Report().join("\r\n") + "\r\n");
+    EXPECT_FALSE(Timer().active);
     EXPECT_TRUE(Probe().TreeShown());
     EXPECT_TRUE(Probe().Modified()) << "a run leaves Modified as it was";
     EXPECT_TRUE(dialogs.errors.empty());
@@ -109,6 +94,7 @@ TEST_F(SolverWindowTest, PrimMarksOnlyTheChosenEntriesAndLeavesModifiedAlone) {
     // entry it chose.
     Graph().AddEdge(Graph().Node(2), Graph().Node(1), 9);
     form->PrimsBtn->click();
+    EXPECT_EQ(Timer().RunOut(), 3);
 
     EXPECT_EQ(Report(),
               (QStringList{"4 vertices", "6 edges", "Total weight: 24", "-------------------",
@@ -119,19 +105,19 @@ TEST_F(SolverWindowTest, PrimMarksOnlyTheChosenEntriesAndLeavesModifiedAlone) {
     EXPECT_EQ(Graph().Node(2)->Edges.at(1).InTree, 0) << "C to B";
     EXPECT_TRUE(Probe().TreeShown());
     EXPECT_FALSE(Probe().Modified());
-    EXPECT_EQ(dialogs.pauses.size(), 3u);
 }
 
 TEST_F(SolverWindowTest, ANewRunStartsFromAClearedPictureAndPanel) {
     form->KruskalsBtn->click();
+    Timer().RunOut();
     // Cut the tree in two: the next run finds a different tree.
     Graph().DeleteNodeAt(1);
-    RecordFirstPause();
     form->KruskalsBtn->click();
-    ASSERT_EQ(firstPause.size(), 1u);
-    EXPECT_EQ(firstPause[0].top, 0) << "A-B went with B";
-    EXPECT_EQ(firstPause[0].bottom, 3) << "C-D is the lightest edge left";
-    EXPECT_EQ(firstPause[0].left, 1) << "marks of the first run are gone";
+    // As the first interval begins:
+    const EdgeWidths first = Widths();
+    EXPECT_EQ(first.top, 0) << "A-B went with B";
+    EXPECT_EQ(first.bottom, 3) << "C-D is the lightest edge left";
+    EXPECT_EQ(first.left, 1) << "marks of the first run are gone";
     EXPECT_EQ(Report().first(), "3 vertices");
     EXPECT_EQ(Report().count("-------------------"), 1);
 }
@@ -144,6 +130,7 @@ TEST_F(SolverWindowTest, WhileAnEdgeIsDrawnClearingAndNewRunsLeaveNoStaleTreeLin
     ASSERT_TRUE(Probe().MakingEdge());
 
     form->KruskalsBtn->click();
+    Timer().RunOut();
     EXPECT_EQ(Widths().top, 3);
     form->ClearBtn->click();
     const EdgeWidths cleared = Widths();
@@ -152,11 +139,11 @@ TEST_F(SolverWindowTest, WhileAnEdgeIsDrawnClearingAndNewRunsLeaveNoStaleTreeLin
     EXPECT_EQ(cleared.bottom, 1);
 
     form->KruskalsBtn->click();
+    Timer().RunOut();
     Graph().Node(0)->Edges.at(0).Weight = 10; // A-B now heaviest: left joins the tree instead
-    RecordFirstPause();
     form->KruskalsBtn->click();
-    ASSERT_EQ(firstPause.size(), 1u);
-    EXPECT_EQ(firstPause[0].top, 1) << "A-B is no longer in the tree";
+    EXPECT_EQ(Widths().top, 1) << "A-B is no longer in the tree";
+    Timer().RunOut();
     EXPECT_EQ(Widths().left, 3);
     EXPECT_EQ(Widths().top, 1);
     EXPECT_TRUE(Probe().MakingEdge()) << "the pending edge goes on";
@@ -175,21 +162,7 @@ TEST_F(WindowFixture, BothRunsOnAnEmptyGraphReportNothingFound) {
         EXPECT_TRUE(Probe().TreeShown());
     }
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_TRUE(dialogs.pauses.empty());
-}
-
-TEST_F(SolverWindowTest, ACloseDuringARunWaitsForItsEnd) {
-    form->show();
-    int pausesSeenOpen = 0;
-    dialogs.onPause = [&] {
-        form->close();
-        pausesSeenOpen += form->isVisible();
-    };
-    form->KruskalsBtn->click();
-    EXPECT_EQ(pausesSeenOpen, 3) << "the window stays open while the run plays";
-    EXPECT_EQ(Report().last(), "      Weight: 6") << "the run played to its end";
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(form->isVisible()) << "the close asked for during the run happens after it";
+    EXPECT_TRUE(dialogs.timer->starts.empty()) << "nothing to wait for";
 }
 
 QUILLET_GTEST_QT_MAIN()

@@ -575,7 +575,7 @@ TEST_F(FileWindowTest, ClearSpanningTreeRemovesTheMarksButLeavesTreeShownAndModi
         StartWithDefault({{"A", 60, 60}, {"B", 260, 60}, {"C", 260, 260}},
                          {{0, 1, 1}, {1, 2, 2}, {0, 2, 3}});
         Probe().Modified() = modified;
-        form->KruskalsBtn->click();
+        PlayWholeRun(form->KruskalsBtn);
         ASSERT_TRUE(Probe().TreeShown());
         ASSERT_TRUE(IsBlack(100, 59) && IsBlack(100, 61)) << "the tree edge A-B is not thick";
 
@@ -665,8 +665,14 @@ const std::vector<ModifiedCase> modifiedCases = {
          t.Form().SaveAs1->trigger();
      }},
     {"ClearSpanningTree", Effect::Unchanged, [](ModifiedTest& t) { t.Form().ClearBtn->click(); }},
-    {"KruskalRun", Effect::Unchanged, [](ModifiedTest& t) { t.Form().KruskalsBtn->click(); }},
-    {"PrimRun", Effect::Unchanged, [](ModifiedTest& t) { t.Form().PrimsBtn->click(); }},
+    {"KruskalRun", Effect::Unchanged, [](ModifiedTest& t) {
+         t.Form().KruskalsBtn->click();
+         t.Dialogs().timer->RunOut();
+     }},
+    {"PrimRun", Effect::Unchanged, [](ModifiedTest& t) {
+         t.Form().PrimsBtn->click();
+         t.Dialogs().timer->RunOut();
+     }},
     {"EdgeStarted", Effect::Unchanged,
      [](ModifiedTest& t) {
          t.ReleaseAt(100, 100);

@@ -1,20 +1,52 @@
 #pragma once
 
 // Answers the window's boxes and dialogs from a script, records what was
-// asked and never waits. An unexpected question fails the test.
+// asked and never waits. An unexpected question fails the test. The step
+// timer runs only when the test fires it.
 
 #include "Platform/TDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 // GCC 12 warns falsely about std::optional<QString> copies here.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+class ScriptedStepTimer : public TStepTimer {
+public:
+    std::vector<int> starts; // the interval of every start, in order
+    int fired = 0;
+    bool active = false;
+
+    void Start(int milliseconds) override {
+        starts.push_back(milliseconds);
+        active = true;
+    }
+    void Stop() override { active = false; }
+    bool IsActive() const override { return active; }
+
+    // One interval passes; false when the timer was not running.
+    bool Fire() {
+        if (!active)
+            return false;
+        ++fired;
+        if (OnTimeout)
+            OnTimeout();
+        return true;
+    }
+    // Intervals pass until the timer stops; gives how many did.
+    int RunOut(int most = 1000000) {
+        int n = 0;
+        while (n < most && Fire())
+            ++n;
+        return n;
+    }
+};
 
 class ScriptedDialogs : public TDialogs {
 public:
@@ -42,10 +74,9 @@ public:
     std::vector<QString> openFolders;
     std::vector<QString> saveFolders;
     std::vector<QUrl> urls;
-    std::vector<int> pauses;
 
-    // Runs at every pause, for looking at the window mid-run.
-    std::function<void()> onPause;
+    // The window's step timer, once the window has made it.
+    ScriptedStepTimer* timer = nullptr;
 
     TAnswer Confirm(QWidget*, const QString& title, const QString& text) override {
         questions.push_back({title, text});
@@ -86,10 +117,10 @@ public:
 
     void OpenUrl(const QUrl& url) override { urls.push_back(url); }
 
-    void Pause(int milliseconds) override {
-        pauses.push_back(milliseconds);
-        if (onPause)
-            onPause();
+    std::unique_ptr<TStepTimer> CreateStepTimer() override {
+        auto made = std::make_unique<ScriptedStepTimer>();
+        timer = made.get();
+        return made;
     }
 
     // True when every scripted answer was used.

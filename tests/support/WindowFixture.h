@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,35 @@ protected:
             << "the open menu lacks " << action->text().toStdString();
         menu->close();
         action->trigger();
+    }
+
+    // A square with a diagonal, put straight into the store and drawn. The
+    // three lightest edges, top, right and bottom, form the tree; left and
+    // the diagonal stay thin.
+    //   A(60,60) --1-- B(260,60)
+    //   |  \            |
+    //   4    5          2
+    //   |        \      |
+    //   D(60,260) --3-- C(260,260)
+    void AddSquareWithDiagonal() {
+        TGraphList& g = Graph();
+        g.AddNode("A", 60, 60);
+        g.AddNode("B", 260, 60);
+        g.AddNode("C", 260, 260);
+        g.AddNode("D", 60, 260);
+        g.AddEdge(g.Node(0), g.Node(1), 1);
+        g.AddEdge(g.Node(1), g.Node(2), 2);
+        g.AddEdge(g.Node(2), g.Node(3), 3);
+        g.AddEdge(g.Node(3), g.Node(0), 4);
+        g.AddEdge(g.Node(0), g.Node(2), 5);
+        form->DrawGraph();
+    }
+
+    // Presses a solver button and lets every interval of the run pass.
+    void PlayWholeRun(QPushButton* button) {
+        button->click();
+        ASSERT_NE(dialogs.timer, nullptr);
+        dialogs.timer->RunOut();
     }
 
     // Adds a vertex by a release on empty space; fails if none was added.
