@@ -3,16 +3,24 @@
 // per line, in UTF-8 (vertex names are read as Latin-1). With --count it
 // prints the number of minimal spanning trees (or forests) in full.
 //
+// --picture FILE OUT writes the picture of the graph, as the window's export
+// writes it (no tree marks, PNG at 1x), in the format of OUT's extension:
+// .png, .svg, .pdf or .tex (a standalone TikZ document). It needs no display.
+//
 // Exit status: 0 on success, 1 when the file cannot be loaded (the message
 // goes to stderr), 2 for a wrong command line.
 
+#include "Editor/GraphPicture.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Picture/GraphPainter.h"
+#include "Picture/PictureExport.h"
 #include "Platform/Exceptions.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
@@ -25,15 +33,46 @@ int Usage() {
     std::fputs("Usage: quillet-mst --kruskal FILE\n"
                "       quillet-mst --prim FILE\n"
                "       quillet-mst --count FILE\n"
-               "Prints the spanning-tree report for the graph file FILE, or the\n"
-               "number of its minimal spanning trees.\n",
+               "       quillet-mst --picture FILE OUT\n"
+               "Prints the spanning-tree report for the graph file FILE or the number\n"
+               "of its minimal spanning trees, or writes its picture to OUT (.png, .svg,\n"
+               ".pdf or .tex).\n",
                stderr);
     return 2;
+}
+
+// The drawing area's vertex radius once the window has started.
+constexpr std::int32_t WindowNodeRadius = 10;
+
+int WritePicture(int argc, char* argv[]) {
+    const QString out = QFile::decodeName(argv[3]);
+    const std::optional<TPictureFormat> format = PictureFormatOf(out);
+    if (!format)
+        return Usage();
+    // Fonts and painting need a GUI application, but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        TGraphList graph;
+        graph.LoadGraph(QFile::decodeName(argv[2]));
+        ExportPicture(out, *format, TPictureOptions{}, graph, WindowNodeRadius,
+                      [&](TCanvas& canvas) { PaintGraph(canvas, graph, WindowNodeRadius); });
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s\n", EOutOfMemory().Message().c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string_view(argv[1]) == "--picture")
+        return WritePicture(argc, argv);
     if (argc != 3)
         return Usage();
     const std::string_view mode = argv[1];

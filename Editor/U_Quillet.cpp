@@ -151,6 +151,7 @@ void TForm1::CreateMenus() {
     Save1->setShortcut(StandardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     SaveAs1 = File1->addAction(tr("Save &As..."));
     SaveAs1->setShortcut(StandardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ExportPicture1 = File1->addAction(tr("Export &picture\u2026"));
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
@@ -160,6 +161,7 @@ void TForm1::CreateMenus() {
     ConnectGuarded(Load1, &QAction::triggered, &TForm1::Load1Click);
     ConnectGuarded(Save1, &QAction::triggered, &TForm1::Save1Click);
     ConnectGuarded(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
+    ConnectGuarded(ExportPicture1, &QAction::triggered, &TForm1::ExportPicture1Click);
     // Exit closes through the close query like any other close.
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 

@@ -17,6 +17,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TCanvas;
 class TImage;
 class TMemo;
 class TPlayerBar;
@@ -48,6 +49,7 @@ public:
     QAction* Load1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
+    QAction* ExportPicture1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* VertexMenu = nullptr;
     QAction* EdgeStart = nullptr;
@@ -73,6 +75,8 @@ public:
     // True when the graph was saved.
     bool SaveAs1Click();
     void StaticText1Click();
+    // File > "Export picture...": the picture as PNG, SVG, PDF or TikZ.
+    void ExportPicture1Click();
     void KruskalsBtnClick();
     void PrimsBtnClick();
     // A command of the player bar or its keys; ignored when unavailable.
@@ -94,6 +98,10 @@ public:
     void Delete1Click();
 
     void DrawGraph();
+    // What the picture shows (the graph with its tree marks), painted over
+    // the canvas: the one drawing of the window's picture, on the screen and
+    // in every exported file.
+    void DrawGraphOn(TCanvas& canvas) const;
     // Clears the picture and draws the graph, also while an edge is being
     // drawn, when DrawGraph paints over the picture for the marker's sake:
     // for changes that take something away from the picture (a tree mark, an

@@ -12,6 +12,9 @@ EReadError::EReadError() : Exception("Stream read error") {}
 
 EWriteError::EWriteError() : Exception("Stream write error") {}
 
+EFWriteError::EFWriteError(const std::string& fileName)
+    : Exception("Cannot write file " + fileName) {}
+
 EConvertError::EConvertError(const std::string& text)
     : Exception("'" + text + "' is not a valid integer value") {}
 

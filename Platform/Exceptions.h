@@ -51,6 +51,12 @@ public:
     EWriteError();
 };
 
+// A write to a named file that could not be completed: "Cannot write file %s".
+class EFWriteError : public Exception {
+public:
+    explicit EFWriteError(const std::string& fileName);
+};
+
 // A text that is not a number: "'%s' is not a valid integer value".
 class EConvertError : public Exception {
 public:

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-TCanvas::TCanvas(QImage& picture) : picture_(picture) {}
+TCanvas::TCanvas(QImage& picture)
+    : picture_(picture), size_(picture.deviceIndependentSize().toSize()) {}
+
+TCanvas::TCanvas(QPaintDevice& device, QSize size) : picture_(device), size_(size) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -63,7 +66,7 @@ namespace {
 // Whether the box from (x1, y1) to (x2, y2), corners in any order, misses
 // the picture. Taken in 64 bits: a box far off the picture may sit at the
 // ends of the 32-bit range.
-bool OffPicture(const QImage& picture, long long x1, long long y1, long long x2, long long y2) {
+bool OffPicture(QSize picture, long long x1, long long y1, long long x2, long long y2) {
     return std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= picture.width() ||
            std::min(y1, y2) >= picture.height();
 }
@@ -71,7 +74,7 @@ bool OffPicture(const QImage& picture, long long x1, long long y1, long long x2,
 } // namespace
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    if (OffPicture(picture_, x1, y1, x2, y2))
+    if (OffPicture(size_, x1, y1, x2, y2))
         return;
     QPainter& painter = Painter();
     ApplyPen(painter);
@@ -99,7 +102,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const QFontMetrics& metrics = Metrics();
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
-    if (OffPicture(picture_, x, y, x + static_cast<long long>(width),
+    if (OffPicture(size_, x, y, x + static_cast<long long>(width),
                    y + static_cast<long long>(height)))
         return;
     QPainter& painter = Painter();

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPaintDevice>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,9 +19,15 @@
 // brush that fills shapes and the box behind text, and a current position for
 // MoveTo/LineTo. Shapes are drawn without anti-aliasing, so every pixel is
 // either the pen's or the brush's.
+//
+// The picture may also be any paint device (an SVG or PDF writer, an image of
+// a higher pixel ratio) that spans `size` in the canvas's coordinates; such a
+// device takes its drawing in one session, since each painter on a document
+// device starts the document afresh.
 class TCanvas {
 public:
     explicit TCanvas(QImage& picture);
+    TCanvas(QPaintDevice& device, QSize size);
     ~TCanvas();
 
     struct TPen {
@@ -65,7 +73,8 @@ private:
     // Metrics of Font on the picture, made again only when Font has changed.
     const QFontMetrics& Metrics() const;
 
-    QImage& picture_;
+    QPaintDevice& picture_;
+    QSize size_;
     std::optional<QPainter> painter_;
     int sessions_ = 0;
     QPoint position_;

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
@@ -60,6 +64,56 @@ std::optional<QString> TQtDialogs::OpenGraphFile(QWidget* owner, const QString& 
 
 std::optional<QString> TQtDialogs::SaveGraphFile(QWidget* owner, const QString& folder) {
     return RunFileDialog(owner, folder, QFileDialog::AcceptSave);
+}
+
+std::optional<TPictureExportChoice>
+TQtDialogs::ExportPictureFile(QWidget* owner, const QString& folder, const QString& suggestedName) {
+    struct Kind {
+        const char* filter;
+        const char* suffix;
+    };
+    static const Kind kinds[] = {{"PNG image (*.png)", "png"},
+                                 {"SVG drawing (*.svg)", "svg"},
+                                 {"PDF document (*.pdf)", "pdf"},
+                                 {"TikZ picture for LaTeX (*.tex)", "tex"}};
+    QStringList filters;
+    for (const Kind& kind : kinds)
+        filters << QString::fromLatin1(kind.filter);
+
+    QFileDialog dialog(owner, QObject::tr("Export picture"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The options below live in Qt's own dialog; a native one has no room.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QString::fromLatin1(kinds[0].suffix));
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName + QLatin1Char('.') + QString::fromLatin1(kinds[0].suffix));
+
+    auto* scale = new QComboBox(&dialog);
+    scale->addItem(QObject::tr("1\u00d7 (385 \u00d7 385 pixels)"), 1);
+    scale->addItem(QObject::tr("2\u00d7 (770 \u00d7 770 pixels)"), 2);
+    auto* standalone = new QCheckBox(QObject::tr("A whole LaTeX document"), &dialog);
+    standalone->setChecked(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(QObject::tr("PNG scale:"), &dialog), row, 0);
+        grid->addWidget(scale, row, 1);
+        grid->addWidget(standalone, row + 1, 1);
+    }
+    auto showOptions = [&](const QString& filter) {
+        const int kind = static_cast<int>(filters.indexOf(filter));
+        scale->setEnabled(kind == 0);
+        standalone->setEnabled(kind == 3);
+        if (kind >= 0)
+            dialog.setDefaultSuffix(QString::fromLatin1(kinds[kind].suffix));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, showOptions);
+    showOptions(filters.constFirst());
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TPictureExportChoice{dialog.selectedFiles().constFirst(), scale->currentData().toInt(),
+                                standalone->isChecked()};
 }
 
 void TQtDialogs::OpenUrl(const QUrl& url) {

@@ -10,6 +10,14 @@
 
 class QWidget;
 
+// What the export dialog chose: the file (its extension gives the format),
+// the PNG scale and whether TikZ is a whole document.
+struct TPictureExportChoice {
+    QString FileName;
+    int Scale = 1;
+    bool Standalone = true;
+};
+
 // Everything the window asks of the user or the desktop, and the clock that
 // plays a solver run. The program uses TQtDialogs; tests answer through a script.
 class TDialogs {
@@ -30,6 +38,11 @@ public:
     // The full path of a graph file to open or to save, or nothing when cancelled.
     virtual std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) = 0;
     virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) = 0;
+    // The file to export the picture to, with its options, or nothing when
+    // cancelled. `suggestedName` is the file name offered first.
+    virtual std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner,
+                                                                  const QString& folder,
+                                                                  const QString& suggestedName) = 0;
     // Shows the address in the desktop's browser; a failure shows nothing.
     virtual void OpenUrl(const QUrl& url) = 0;
     // A stopped clock for playing a run; the window owns it.
@@ -49,6 +62,8 @@ public:
                      const QString& defaultText) override;
     std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) override;
     std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) override;
+    std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner, const QString& folder,
+                                                          const QString& suggestedName) override;
     void OpenUrl(const QUrl& url) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
 };

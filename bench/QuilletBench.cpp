@@ -240,6 +240,10 @@ public:
     }
     std::optional<QString> OpenGraphFile(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveGraphFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString&,
+                                                          const QString&) override {
+        return std::nullopt;
+    }
     void OpenUrl(const QUrl&) override {}
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         return std::make_unique<TQtStepTimer>();

@@ -30,6 +30,10 @@ quillet_ensure_packages() {
 QUILLET_BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core)
 # GMP with its C++ interface: the exact count of minimal spanning trees.
 QUILLET_BUILD_PACKAGES+=(libgmp-dev)
+# Picture export: Qt's SVG writer and renderer; the export tests read PDFs with
+# poppler and compile TikZ with pdflatex (the standalone class is in latex-extra,
+# the scalable fonts for accented names in lmodern).
+QUILLET_BUILD_PACKAGES+=(qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures texlive-latex-extra lmodern)
 
 # Parallel jobs for builds and ctest: QUILLET_JOBS when set, else every core.
 quillet_jobs() {

@@ -65,6 +65,7 @@ public:
     std::deque<std::optional<QString>> inputAnswers; // nullopt: Cancel
     std::deque<std::optional<QString>> openAnswers;  // nullopt: Cancel
     std::deque<std::optional<QString>> saveAnswers;  // nullopt: Cancel
+    std::deque<std::optional<TPictureExportChoice>> exportAnswers; // nullopt: Cancel
 
     // What was asked or shown.
     std::vector<Question> questions;
@@ -73,6 +74,7 @@ public:
     std::vector<QString> errors;
     std::vector<QString> openFolders;
     std::vector<QString> saveFolders;
+    std::vector<QString> exportSuggestions;
     std::vector<QUrl> urls;
 
     // The window's step timer, once the window has made it.
@@ -115,6 +117,18 @@ public:
         return Take(saveAnswers, "save dialog");
     }
 
+    std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString&,
+                                                          const QString& suggestedName) override {
+        exportSuggestions.push_back(suggestedName);
+        if (exportAnswers.empty()) {
+            ADD_FAILURE() << "unexpected export dialog";
+            return std::nullopt;
+        }
+        std::optional<TPictureExportChoice> answer = exportAnswers.front();
+        exportAnswers.pop_front();
+        return answer;
+    }
+
     void OpenUrl(const QUrl& url) override { urls.push_back(url); }
 
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
@@ -126,7 +140,7 @@ public:
     // True when every scripted answer was used.
     bool AllAnswered() const {
         return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() &&
-               saveAnswers.empty();
+               saveAnswers.empty() && exportAnswers.empty();
     }
 
 private:

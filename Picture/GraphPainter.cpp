@@ -1,0 +1,55 @@
+#include "Picture/GraphPainter.h"
+
+#include "Editor/GraphPicture.h"
+
+#include <QString>
+
+#include <numbers>
+
+namespace {
+
+// Integer division truncates toward zero, as the midpoint wants.
+std::int32_t Midpoint(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
+}
+
+} // namespace
+
+TPoint WeightLabelAnchor(const TNode& from, const TNode& to) {
+    const TPoint middle{Midpoint(from.X, to.X), Midpoint(from.Y, to.Y)};
+    return OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
+                               std::numbers::pi_v<Extended> / 2)
+        .P2;
+}
+
+void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius) {
+    if (graph.Count() == 0)
+        return;
+    const TCanvas::Session session(canvas);
+
+    canvas.Pen.Color = Qt::black;
+    for (int i = 0; i < graph.Count(); ++i) {
+        const TNode& from = *graph.Node(i);
+        for (const TEdge& edge : from.Edges) {
+            canvas.Pen.Width = edge.InTree ? TreeEdgeWidth : 1;
+            const TNode& to = *graph.Node(edge.ToIndex);
+            canvas.MoveTo(from.X, from.Y);
+            canvas.LineTo(to.X, to.Y);
+            const TPoint anchor = WeightLabelAnchor(from, to);
+            canvas.TextOut(Clamp32(std::int64_t{anchor.x} + TextOffsetX),
+                           Clamp32(std::int64_t{anchor.y} + TextOffsetY),
+                           QString::number(edge.Weight));
+        }
+    }
+
+    canvas.Pen.Width = 1;
+    for (int i = 0; i < graph.Count(); ++i) {
+        const TNode& node = *graph.Node(i);
+        const std::int64_t x = node.X;
+        const std::int64_t y = node.Y;
+        canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
+                       Clamp32(y + nodeRadius));
+        canvas.TextOut(Clamp32(x + TextOffsetX), Clamp32(y + TextOffsetY),
+                       QString::fromLatin1(graph.Get(i)));
+    }
+}

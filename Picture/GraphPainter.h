@@ -1,0 +1,22 @@
+#pragma once
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Platform/TCanvas.h"
+#include "Utility/UGeometry.h"
+
+#include <cstdint>
+
+// The graph as the drawing area shows it, painted over what the canvas holds
+// (the caller clears it first when it should be cleared): every entry, in
+// list order and then entry order, as a line from its vertex to the other end
+// with its weight on a white box beside the middle, tree entries TreeEdgeWidth
+// wide; then every vertex as a white disc of radius nodeRadius with its name.
+// An empty graph paints nothing and leaves the pen alone; otherwise the pen is
+// black and 1 wide afterwards. An entry whose ToIndex names no vertex raises
+// EStringListError, with what was painted before it left on the canvas.
+void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius);
+
+// Where the weight label of the entry from `from` to `to` is anchored: the
+// label distance from the middle of the line, on the left-hand side of the
+// entry's direction as seen on the screen.
+TPoint WeightLabelAnchor(const TNode& from, const TNode& to);

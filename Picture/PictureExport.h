@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Platform/TCanvas.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Pictures of the drawing area for use outside the program: PNG, SVG and PDF
+// drawn by the window's own drawing code onto other devices, and TikZ for
+// LaTeX written from the graph itself.
+
+enum class TPictureFormat { Png, Svg, Pdf, Tikz };
+
+// The format that a file name asks for by its extension (.png, .svg, .pdf,
+// .tex; case ignored); nothing for any other name.
+std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
+
+struct TPictureOptions {
+    int Scale = 1;           // PNG only: device pixels per picture pixel, 1 or 2
+    bool Standalone = true;  // TikZ only: a whole document, or the picture alone
+};
+
+// Paints the whole picture onto a canvas of the drawing area's size that
+// holds a white background already.
+using TPicturePainter = std::function<void(TCanvas&)>;
+
+// The picture as a PNG of DrawingAreaSize * scale pixels a side; at scale 1
+// it holds the very pixels that the drawing area would.
+QByteArray PngPicture(const TPicturePainter& paint, int scale);
+// The picture as an SVG drawing whose view box is the drawing area.
+QByteArray SvgPicture(const TPicturePainter& paint);
+// One page per picture, each page the size of the drawing area (at the
+// resolution that the drawing area's text is measured at), vector drawing.
+// Raises EWriteError when the writer fails.
+QByteArray PdfPages(int pages, const std::function<void(TCanvas&, int page)>& paint);
+
+// Writes the picture (or the graph, for TikZ) to the file in the format its
+// options and `format` ask for. The file is replaced only once every byte is
+// written; a failure raises an error that names the file and leaves any old
+// file as it was, with no temporary file behind.
+void ExportPicture(const QString& fileName, TPictureFormat format, const TPictureOptions& options,
+                   const TGraphList& graph, std::int32_t nodeRadius, const TPicturePainter& paint);
+
+// Replaces the file by the bytes, atomically; errors as ExportPicture's.
+void WriteWholeFileAtomically(const QString& fileName, const QByteArray& bytes);
