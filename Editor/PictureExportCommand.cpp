@@ -8,9 +8,8 @@
 #include <QFileInfo>
 
 void TForm1::ExportPicture1Click() {
-    const QString suggested = GraphFileName.isEmpty()
-                                  ? QStringLiteral("graph")
-                                  : QFileInfo(GraphFileName).completeBaseName();
+    const QString suggested = GraphFileName.isEmpty() ? QStringLiteral("graph")
+                                                      : QFileInfo(GraphFileName).completeBaseName();
     const std::optional<TPictureExportChoice> choice =
         dialogs_.ExportPictureFile(this, ProgramFolder(), suggested);
     if (!choice)

@@ -115,8 +115,7 @@ void WriteWholeFileAtomically(const QString& fileName, const QByteArray& bytes) 
 }
 
 void ExportPicture(const QString& fileName, TPictureFormat format, const TPictureOptions& options,
-                   const TGraphList& graph, std::int32_t nodeRadius,
-                   const TPicturePainter& paint) {
+                   const TGraphList& graph, std::int32_t nodeRadius, const TPicturePainter& paint) {
     QByteArray bytes;
     switch (format) {
     case TPictureFormat::Png:

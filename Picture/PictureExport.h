@@ -20,8 +20,8 @@ enum class TPictureFormat { Png, Svg, Pdf, Tikz };
 std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 
 struct TPictureOptions {
-    int Scale = 1;           // PNG only: device pixels per picture pixel, 1 or 2
-    bool Standalone = true;  // TikZ only: a whole document, or the picture alone
+    int Scale = 1;          // PNG only: device pixels per picture pixel, 1 or 2
+    bool Standalone = true; // TikZ only: a whole document, or the picture alone
 };
 
 // Paints the whole picture onto a canvas of the drawing area's size that
@@ -33,8 +33,9 @@ using TPicturePainter = std::function<void(TCanvas&)>;
 QByteArray PngPicture(const TPicturePainter& paint, int scale);
 // The picture as an SVG drawing whose view box is the drawing area.
 QByteArray SvgPicture(const TPicturePainter& paint);
-// One page per picture, each page the size of the drawing area (at the
-// resolution that the drawing area's text is measured at), vector drawing.
+// One page per picture, vector drawing, each page the drawing area at the
+// resolution that its text is measured at (96 dpi: 289 pt a side, since PDF
+// pages are whole points, a third of a pixel more than the area).
 // Raises EWriteError when the writer fails.
 QByteArray PdfPages(int pages, const std::function<void(TCanvas&, int page)>& paint);
 

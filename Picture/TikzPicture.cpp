@@ -73,17 +73,37 @@ std::string LatexText(const std::string& name) {
     for (const char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '#': case '$': case '%': case '&': case '_': case '{': case '}':
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
             out += '\\';
             out += ch;
             break;
-        case '\\': out += "\\textbackslash{}"; break;
-        case '~': out += "\\textasciitilde{}"; break;
-        case '^': out += "\\textasciicircum{}"; break;
-        case '<': out += "\\textless{}"; break;
-        case '>': out += "\\textgreater{}"; break;
-        case '|': out += "\\textbar{}"; break;
-        case ' ': out += '~'; break;
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        case '~':
+            out += "\\textasciitilde{}";
+            break;
+        case '^':
+            out += "\\textasciicircum{}";
+            break;
+        case '<':
+            out += "\\textless{}";
+            break;
+        case '>':
+            out += "\\textgreater{}";
+            break;
+        case '|':
+            out += "\\textbar{}";
+            break;
+        case ' ':
+            out += '~';
+            break;
         default:
             if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
                 char code[32];
@@ -117,8 +137,8 @@ std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool s
                   "  vertex/.style={circle,draw,fill=white,line width=0.75pt,inner sep=0pt,\n"
                   "    minimum size=%.2fpt,font=\\sffamily\\footnotesize}]\n",
                   0.75 * TreeEdgeWidth, 0.75 * 2 * nodeRadius);
-    out += Format("\\useasboundingbox (0,0) rectangle (%d,%d);\n", DrawingAreaSize,
-                  -DrawingAreaSize);
+    out +=
+        Format("\\useasboundingbox (0,0) rectangle (%d,%d);\n", DrawingAreaSize, -DrawingAreaSize);
     out += Format("\\clip (0,0) rectangle (%d,%d);\n", DrawingAreaSize, -DrawingAreaSize);
 
     for (int i = 0; i < graph.Count(); ++i) {

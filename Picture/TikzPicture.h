@@ -14,6 +14,6 @@
 //
 // With `standalone` the text is a whole document (the standalone class,
 // pdflatex) and otherwise the tikzpicture environment alone, for a document
-// that loads tikz (and the T1 font encoding when names go beyond ASCII). An entry whose ToIndex names no vertex raises
-// EStringListError.
+// that loads tikz (and the T1 font encoding when names go beyond ASCII). An entry whose ToIndex
+// names no vertex raises EStringListError.
 std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone);

@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPoint>
-#include <QPaintDevice>
 #include <QRect>
 #include <QSize>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "Platform/TDialogs.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>

@@ -40,9 +40,8 @@ public:
     virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) = 0;
     // The file to export the picture to, with its options, or nothing when
     // cancelled. `suggestedName` is the file name offered first.
-    virtual std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner,
-                                                                  const QString& folder,
-                                                                  const QString& suggestedName) = 0;
+    virtual std::optional<TPictureExportChoice>
+    ExportPictureFile(QWidget* owner, const QString& folder, const QString& suggestedName) = 0;
     // Shows the address in the desktop's browser; a failure shows nothing.
     virtual void OpenUrl(const QUrl& url) = 0;
     // A stopped clock for playing a run; the window owns it.

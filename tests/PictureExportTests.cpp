@@ -1,0 +1,472 @@
+// File > "Export picture..." and quillet-mst --picture: every format read
+// back by another program's reader (Qt's image and SVG readers, poppler,
+// pdflatex) and compared with the window's own picture.
+
+#include "Picture/PictureExport.h"
+#include "Picture/TikzPicture.h"
+#include "Platform/FileIO.h"
+#include "WindowTestSupport.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+
+#include <cstdlib>
+#include <iostream>
+
+using namespace window_test;
+
+namespace {
+
+// A tool that a test needs: missing, the test is skipped with the reason on
+// a developer's machine and fails in CI, where the scripts install it.
+#define REQUIRE_TOOL(tool)                                                                         \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) {                      \
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))                               \
+                FAIL() << tool << " is not installed (scripts/deps.sh installs it)";               \
+            GTEST_SKIP() << tool << " is not installed: this check did not run";                   \
+        }                                                                                          \
+    } while (false)
+
+struct ToolRun {
+    int ExitCode = -1;
+    QByteArray Out;
+};
+
+ToolRun RunTool(const QString& program, const QStringList& arguments,
+                const QString& folder = QString()) {
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAll()};
+}
+
+// Pixels whose grey levels differ by more than `tolerance`.
+int DifferingPixels(const QImage& a, const QImage& b, int tolerance) {
+    EXPECT_EQ(a.size(), b.size());
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > tolerance;
+    return count;
+}
+
+int InkPixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += qGray(picture.pixel(x, y)) < 128;
+    return count;
+}
+
+// Ink near the point, within a small square: where a vertex's ring or a
+// line must be.
+bool InkNear(const QImage& picture, QPoint p, int reach = 2) {
+    for (int y = p.y() - reach; y <= p.y() + reach; ++y)
+        for (int x = p.x() - reach; x <= p.x() + reach; ++x)
+            if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+QImage Rendered(const QByteArray& svg) {
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid()) << "QtSvg does not read the SVG";
+    QImage picture(DrawingAreaSize, DrawingAreaSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
+// The vertices of the exported graph: out-of-order positions, an entry each
+// way between A and B, a name beyond ASCII, a negative weight.
+const std::vector<VertexAt> Vertices = {
+    {"A", 60, 70}, {"B", 190, 45}, {"C", 320, 80}, {"D", 100, 300}, {"\xC9", 250, 250}};
+const std::vector<EdgeOf> Edges = {{0, 1, 4}, {1, 0, -3}, {1, 2, 12},
+                                   {0, 3, 7}, {3, 4, 5},  {4, 2, 100}};
+
+class PictureExportTest : public FileWindowTest {
+protected:
+    void SetUp() override {
+        FileWindowTest::SetUp();
+        StartWithDefault(Vertices, Edges);
+        // Tree marks on show, as after a run.
+        Graph().Node(0)->Edges[0].InTree = 1;
+        Graph().Node(3)->Edges[0].InTree = 1;
+        form->DrawGraph();
+    }
+
+    QString Export(const QString& name, int scale = 1, bool standalone = true) {
+        const QString path = FileInFolder(name);
+        dialogs.exportAnswers.push_back(TPictureExportChoice{path, scale, standalone});
+        form->ExportPicture1->trigger();
+        EXPECT_TRUE(dialogs.errors.empty())
+            << (dialogs.errors.empty() ? "" : dialogs.errors.back().toStdString());
+        return path;
+    }
+
+    QImage WindowPicture() const { return Picture().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(PictureExportTest, TheFileMenuOffersTheExportAfterSaveAs) {
+    const QList<QAction*> items = form->File1->actions();
+    const qsizetype saveAs = items.indexOf(form->SaveAs1);
+    ASSERT_GE(saveAs, 0);
+    ASSERT_LT(saveAs + 1, items.size());
+    EXPECT_EQ(items[saveAs + 1], form->ExportPicture1);
+    EXPECT_EQ(form->ExportPicture1->text().remove(QLatin1Char('&')),
+              QStringLiteral("Export picture\u2026"));
+}
+
+TEST_F(PictureExportTest, ThePngAtOneScaleHoldsTheWindowsPixels) {
+    const QImage exported(Export(QStringLiteral("graph.png")));
+    ASSERT_EQ(exported.size(), QSize(DrawingAreaSize, DrawingAreaSize));
+    EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32), WindowPicture());
+    EXPECT_GT(InkPixels(exported), 1000) << "the picture is nearly blank";
+}
+
+TEST_F(PictureExportTest, ThePngAtTwiceTheScaleIsTheSamePictureFiner) {
+    const QImage exported(Export(QStringLiteral("graph@2x.png"), 2));
+    ASSERT_EQ(exported.size(), QSize(2 * DrawingAreaSize, 2 * DrawingAreaSize));
+    // Every vertex ring and the wide tree line stand where they stand at 1x.
+    for (const VertexAt& v : Vertices) {
+        EXPECT_TRUE(InkNear(exported, QPoint(2 * (v.x + 10), 2 * v.y))) << v.name;
+        EXPECT_FALSE(InkNear(exported, QPoint(2 * (v.x + 5), 2 * (v.y + 5)), 1)) << v.name;
+    }
+    const QImage halved = exported.scaled(DrawingAreaSize, DrawingAreaSize, Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+    const int differing =
+        DifferingPixels(halved.convertToFormat(QImage::Format_RGB32), WindowPicture(), 128);
+    EXPECT_LT(differing, DrawingAreaSize * DrawingAreaSize / 50) << differing;
+}
+
+TEST_F(PictureExportTest, TheSvgRendersToTheWindowsPicture) {
+    const QByteArray svg = ReadBytes(Export(QStringLiteral("graph.svg")));
+    ASSERT_FALSE(svg.isEmpty());
+    const QImage rendered = Rendered(svg);
+    const int differing = DifferingPixels(rendered, WindowPicture(), 128);
+    EXPECT_LT(differing, DrawingAreaSize * DrawingAreaSize / 100) << differing;
+    for (const VertexAt& v : Vertices)
+        EXPECT_TRUE(InkNear(rendered, QPoint(v.x + 10, v.y))) << v.name;
+}
+
+TEST_F(PictureExportTest, ThePdfIsOnePageOfTheWindowsPicture) {
+    REQUIRE_TOOL("pdfinfo");
+    const QString path = Export(QStringLiteral("graph.pdf"));
+    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {path});
+    ASSERT_EQ(info.ExitCode, 0) << info.Out.toStdString();
+    EXPECT_TRUE(info.Out.contains("Pages:           1\n")) << info.Out.toStdString();
+    // The drawing area at the picture's 96 dpi is 288.75 pt; PDF pages are
+    // whole points.
+    EXPECT_TRUE(info.Out.contains("Page size:       289 x 289 pts")) << info.Out.toStdString();
+
+    const QString png = FileInFolder(QStringLiteral("page"));
+    ASSERT_EQ(RunTool(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                       QStringLiteral("-singlefile"), path, png})
+                  .ExitCode,
+              0);
+    const QImage whole = QImage(png + QStringLiteral(".png"));
+    ASSERT_EQ(whole.size(), QSize(DrawingAreaSize + 1, DrawingAreaSize + 1));
+    const QImage page =
+        whole.copy(0, 0, DrawingAreaSize, DrawingAreaSize).convertToFormat(QImage::Format_RGB32);
+    const int differing = DifferingPixels(page, WindowPicture(), 128);
+    for (const VertexAt& v : Vertices)
+        EXPECT_TRUE(InkNear(page, QPoint(v.x + 10, v.y))) << v.name;
+    EXPECT_LT(differing, DrawingAreaSize * DrawingAreaSize / 100) << differing;
+}
+
+TEST_F(PictureExportTest, ExportingChangesNeitherTheGraphNorModified) {
+    const std::string before = Graph().SaveToBytes();
+    const QImage picture = WindowPicture();
+    Export(QStringLiteral("graph.svg"));
+    EXPECT_EQ(Graph().SaveToBytes(), before);
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_EQ(WindowPicture(), picture);
+    // The dialog offers the graph file's name.
+    ASSERT_EQ(dialogs.exportSuggestions.size(), 1u);
+    EXPECT_EQ(dialogs.exportSuggestions[0], QStringLiteral("Default"));
+}
+
+TEST_F(PictureExportTest, CancellingTheDialogWritesNothing) {
+    dialogs.exportAnswers.push_back(std::nullopt);
+    form->ExportPicture1->trigger();
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Default.gra")});
+}
+
+// A failed export names the file, leaves any old file as it was and no
+// temporary file beside it.
+TEST_F(PictureExportTest, AFailedExportShowsTheFileAndLeavesNothingHalfWritten) {
+    const struct {
+        const char* What;
+        QString Name;
+        std::optional<std::size_t> WriteLimit;
+        QString Message;
+    } cases[] = {
+        {"a folder that is not there", QStringLiteral("missing/graph.png"), std::nullopt,
+         QStringLiteral("Cannot create file ")},
+        {"a full disk, PNG", QStringLiteral("graph.png"), 100,
+         QStringLiteral("Cannot write file ")},
+        {"a full disk, PDF", QStringLiteral("graph.pdf"), 0, QStringLiteral("Cannot write file ")},
+        {"a full disk, TikZ", QStringLiteral("graph.tex"), 10,
+         QStringLiteral("Cannot write file ")},
+        {"a name of no picture format", QStringLiteral("graph.gif"), std::nullopt,
+         QStringLiteral("Cannot export to ")},
+    };
+    const QByteArray old = "the old file";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        dialogs.errors.clear();
+        const QString path = FileInFolder(c.Name);
+        if (!c.Name.contains(QLatin1Char('/')))
+            WriteBytes(path, old);
+        SetWriteLimitForTesting(c.WriteLimit);
+        dialogs.exportAnswers.push_back(TPictureExportChoice{path, 1, true});
+        form->ExportPicture1->trigger();
+        SetWriteLimitForTesting(std::nullopt);
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_TRUE(dialogs.errors[0].startsWith(c.Message)) << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(dialogs.errors[0].contains(path)) << dialogs.errors[0].toStdString();
+        if (!c.Name.contains(QLatin1Char('/'))) {
+            EXPECT_EQ(ReadBytes(path), old);
+        }
+        QStringList files = QDir(programFolder.path()).entryList(QDir::Files);
+        files.sort();
+        QStringList expected{QStringLiteral("Default.gra")};
+        if (!c.Name.contains(QLatin1Char('/')))
+            expected << c.Name;
+        expected.sort();
+        EXPECT_EQ(files, expected) << "a temporary file was left behind";
+        QFile::remove(path);
+    }
+}
+
+// The TikZ text, compiled by pdflatex and looked at on the page.
+class TikzExport : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    // A failed compilation keeps its folder, with the log, for a look.
+    void TearDown() override {
+        if (HasFailure()) {
+            folder.setAutoRemove(false);
+            std::cerr << "LaTeX files kept in " << folder.path().toStdString() << "\n";
+        }
+    }
+
+    // Compiles the document in the folder; the page at 96 dpi, or a null
+    // image (with a failure) when pdflatex refuses it.
+    QImage Compile(const std::string& document) {
+        const QString tex = folder.filePath(QStringLiteral("picture.tex"));
+        WriteBytes(tex, QByteArray::fromStdString(document));
+        const ToolRun latex = RunTool(
+            QStringLiteral("pdflatex"),
+            {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex},
+            folder.path());
+        if (latex.ExitCode != 0) {
+            ADD_FAILURE() << "pdflatex failed:\n" << latex.Out.toStdString();
+            return {};
+        }
+        const QString png = folder.filePath(QStringLiteral("page"));
+        EXPECT_EQ(RunTool(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                           QStringLiteral("-singlefile"),
+                           folder.filePath(QStringLiteral("picture.pdf")), png})
+                      .ExitCode,
+                  0);
+        return QImage(png + QStringLiteral(".png"));
+    }
+
+    static int Occurrences(const std::string& text, const std::string& what) {
+        int count = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++count;
+        return count;
+    }
+};
+
+// Names that LaTeX reads as commands, a blank, Latin-1 letters, control
+// codes; a negative weight, an entry each way, a tree entry, and a vertex far
+// outside the drawing area (beyond what TeX can measure).
+const char* const AwkwardNames[] = {"#", "$", "%", "&", "\\",   "^",    "_",    "{",    "}",
+                                    "~", " ", "<", "|", "\xE9", "\xFF", "\x07", "\x85", "Z"};
+
+void BuildAwkwardGraph(TGraphList& graph) {
+    int i = 0;
+    for (const char* name : AwkwardNames) {
+        graph.AddNode(name, 30 + (i % 6) * 60, 40 + (i / 6) * 120);
+        ++i;
+    }
+    graph.AddNode("\xFE", 2000000000, -2000000000);
+    auto node = [&](const char* name) {
+        int index = -1;
+        EXPECT_TRUE(graph.Find(name, index)) << name;
+        return graph.Node(index);
+    };
+    graph.SortAndIndex();
+    graph.AddEdge(node("#"), node("$"), -3);
+    graph.AddEdge(node("$"), node("#"), 4);
+    graph.AddEdge(node("$"), node("{"), 2147483646);
+    graph.AddEdge(node("{"), node("\xFE"), 9);
+    graph.AddEdge(node("\xE9"), node("\xFF"), 1);
+    node("\xE9")->Edges[0].InTree = 1;
+}
+
+// Rows of grey across the line, in the column x from y - 6 to y + 6.
+int LineRows(const QImage& page, int x, int y) {
+    int rows = 0;
+    for (int row = y - 6; row <= y + 6; ++row)
+        rows += qGray(page.pixel(x, row)) < 200;
+    return rows;
+}
+
+TEST_F(TikzExport, AStandaloneDocumentCompilesAndShowsTheVertices) {
+    REQUIRE_TOOL("pdflatex");
+    REQUIRE_TOOL("pdftoppm");
+    TGraphList graph;
+    BuildAwkwardGraph(graph);
+    const std::string text = TikzPicture(graph, 10, true);
+    // A node per vertex inside the box TeX can hold, an edge per entry that
+    // crosses it, one of them thick.
+    EXPECT_EQ(Occurrences(text, "\\node[vertex]"), graph.Count() - 1);
+    EXPECT_EQ(Occurrences(text, "\\draw[edge]"), 4);
+    EXPECT_EQ(Occurrences(text, "\\draw[tree]"), 1);
+    EXPECT_NE(text.find("{-3}"), std::string::npos);
+    EXPECT_NE(text.find("(30,-40)"), std::string::npos) << "y is not flipped";
+
+    const QImage page = Compile(text);
+    ASSERT_FALSE(page.isNull());
+    // The page is the drawing area, to the rounding of its 288.75 pt.
+    EXPECT_LE(std::abs(page.width() - DrawingAreaSize), 1) << page.width();
+    EXPECT_LE(std::abs(page.height() - DrawingAreaSize), 1) << page.height();
+    for (int k = 0; k < graph.Count(); ++k) {
+        const TNode& v = *graph.Node(k);
+        const auto first = static_cast<unsigned char>(graph.Get(k)[0]);
+        // Control codes are spelled out, so their discs are wider.
+        if (v.X > DrawingAreaSize || first < 0x20 || (first >= 0x7F && first < 0xA0))
+            continue;
+        EXPECT_TRUE(InkNear(page, QPoint(v.X + 10, v.Y))) << "no ring right of " << k;
+        EXPECT_TRUE(InkNear(page, QPoint(v.X, v.Y - 10))) << "no ring above " << k;
+    }
+    // The tree entry (\xE9 to \xFF) is wider than the thin one from "#" to
+    // "$"; both run across, and are measured a quarter of the way along.
+    auto quarter = [&](const char* from, const char* to) {
+        int a = -1, b = -1;
+        EXPECT_TRUE(graph.Find(from, a) && graph.Find(to, b));
+        const TNode& p = *graph.Node(a);
+        const TNode& q = *graph.Node(b);
+        EXPECT_EQ(p.Y, q.Y);
+        return LineRows(page, (3 * p.X + q.X) / 4, p.Y);
+    };
+    EXPECT_GE(quarter("\xE9", "\xFF"), 3);
+    EXPECT_LE(quarter("#", "$"), 2);
+    EXPECT_GE(quarter("#", "$"), 1);
+}
+
+TEST_F(TikzExport, ThePictureAlonePastesIntoADocument) {
+    REQUIRE_TOOL("pdflatex");
+    REQUIRE_TOOL("pdftoppm");
+    TGraphList graph;
+    BuildAwkwardGraph(graph);
+    const std::string picture = TikzPicture(graph, 10, false);
+    EXPECT_EQ(picture.find("\\documentclass"), std::string::npos);
+    EXPECT_EQ(picture.find("\\begin{document}"), std::string::npos);
+    EXPECT_NE(picture.find("\\begin{tikzpicture}"), std::string::npos);
+    const QImage page = Compile("\\documentclass{article}\n\\usepackage[T1]{fontenc}\n"
+                                "\\usepackage{lmodern}\n\\usepackage{tikz}\n"
+                                "\\begin{document}\nA figure:\n\n" +
+                                picture + "\n\\end{document}\n");
+    EXPECT_FALSE(page.isNull());
+}
+
+TEST_F(PictureExportTest, TheWindowsTikzIsTheGraphWithItsTreeMarks) {
+    const QString path = Export(QStringLiteral("graph.tex"), 1, false);
+    const std::string text = ReadBytes(path).toStdString();
+    EXPECT_EQ(text, TikzPicture(Graph(), NodeRadius, false));
+    EXPECT_NE(text.find("\\draw[tree] (60,-70) -- (190,-45);"), std::string::npos) << text;
+}
+
+// quillet-mst --picture writes what the window's export writes, with no
+// marks, and needs no display.
+class PictureCli : public FileWindowTest {
+protected:
+    ToolRun RunMst(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUILLET_MST_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardError()};
+    }
+};
+
+TEST_F(PictureCli, WritesEachFormatAsTheWindowExportsIt) {
+    StartWithDefault(Vertices, Edges);
+    const QString graph = DefaultFile();
+    for (const char* name : {"cli.png", "cli.svg", "cli.pdf", "cli.tex"}) {
+        SCOPED_TRACE(name);
+        const QString out = FileInFolder(QString::fromLatin1(name));
+        const ToolRun run = RunMst({QStringLiteral("--picture"), graph, out});
+        ASSERT_EQ(run.ExitCode, 0) << run.Out.toStdString();
+        ASSERT_TRUE(QFile::exists(out));
+    }
+    EXPECT_EQ(QImage(FileInFolder(QStringLiteral("cli.png"))).convertToFormat(QImage::Format_RGB32),
+              Picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_LT(DifferingPixels(Rendered(ReadBytes(FileInFolder(QStringLiteral("cli.svg")))),
+                              Picture().convertToFormat(QImage::Format_RGB32), 128),
+              DrawingAreaSize * DrawingAreaSize / 100);
+    EXPECT_EQ(ReadBytes(FileInFolder(QStringLiteral("cli.tex"))).toStdString(),
+              TikzPicture(Graph(), NodeRadius, true));
+}
+
+TEST_F(PictureCli, RefusesWhatItCannotWrite) {
+    WriteGraphFile(DefaultFile(), Vertices, Edges);
+    const struct {
+        const char* What;
+        QStringList Arguments;
+        int ExitCode;
+        QString Message;
+    } cases[] = {
+        {"an unknown extension",
+         {QStringLiteral("--picture"), DefaultFile(), FileInFolder("a.gif")},
+         2,
+         QStringLiteral("Usage:")},
+        {"a graph file that is not there",
+         {QStringLiteral("--picture"), FileInFolder("none.gra"), FileInFolder("a.png")},
+         1,
+         QStringLiteral("Cannot open file ")},
+        {"a folder that is not there",
+         {QStringLiteral("--picture"), DefaultFile(), FileInFolder("no/a.png")},
+         1,
+         QStringLiteral("Cannot create file ")},
+        {"no output", {QStringLiteral("--picture"), DefaultFile()}, 2, QStringLiteral("Usage:")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const ToolRun run = RunMst(c.Arguments);
+        EXPECT_EQ(run.ExitCode, c.ExitCode);
+        EXPECT_TRUE(QString::fromUtf8(run.Out).contains(c.Message)) << run.Out.toStdString();
+        EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("Default.gra")});
+    }
+}
+
+} // namespace
