@@ -1,5 +1,7 @@
 #include "Editor/U_Quillet.h"
 
+#include "Desktop/DataFiles.h"
+#include "Editor/FileDrop.h"
 #include "Editor/GraphPicture.h"
 #include "Editor/PlayerBar.h"
 #include "Editor/PlayerKeys.h"
@@ -49,7 +51,9 @@ QKeySequence StandardKey(QKeySequence::StandardKey key, QKeyCombination fallback
 
 TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), programFolder_(std::move(programFolder)) {
-    setWindowTitle(tr("Quillet - minimal spanning trees, step by step"));
+    // Qt adds the program's name after the title, and "*" at the mark while
+    // there are unsaved changes.
+    setWindowTitle(tr("Minimal spanning trees, step by step[*]"));
     QFont font(QStringLiteral("Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
@@ -58,6 +62,13 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     stepTimer_ = dialogs_.CreateStepTimer();
     stepTimer_->OnTimeout = [this] { StepTimerTimeout(); };
     UpdateCommands();
+
+    // A graph file dropped anywhere on the window opens, except during a run.
+    fileDrop_ = new TFileDrop(this);
+    fileDrop_->CanOpen = [this] { return run_.Allows(TRunCommand::Load); };
+    setAcceptDrops(true);
+    installEventFilter(fileDrop_);
+    ConnectGuarded(fileDrop_, &TFileDrop::Dropped, &TForm1::FileDropped);
 }
 
 TForm1::~TForm1() = default;
@@ -90,12 +101,12 @@ void TForm1::CreateControls() {
     KruskalsBtn = new QPushButton(QStringLiteral("Kruskal's"), client);
     place(KruskalsBtn, 24, 520, 137, 25);
 
-    StaticText2 = new QLabel(QStringLiteral("Current Graph file: xxx.xxx"), client);
+    StaticText2 = new TPathLabel(QStringLiteral("Current Graph file: xxx.xxx"), client);
     StaticText2->setGeometry(376, 8, ClientSize.width() - 376 - 8, 17);
-    StaticText2->setTextFormat(Qt::PlainText);
 
     Image1 = new TImage(DrawingAreaSize, DrawingAreaSize, client);
     Image1->move(376, 32);
+    ConnectGuarded(Image1, &TImage::PictureReset, &TForm1::Image1PictureReset);
 
     Memo2 = new TMemo(client);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -192,6 +203,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::Image1PictureReset() {
+    // On a screen of another pixel ratio the picture starts blank; before
+    // start-up there is no graph to draw yet.
+    if (Graph)
+        RedrawGraph();
+}
+
+void TForm1::ShowState() noexcept {
+    setWindowModified(Modified);
+}
+
 void TForm1::ShowFailure(const QString& message) noexcept {
     try {
         dialogs_.ShowError(this, message);
@@ -204,6 +226,12 @@ QString TForm1::ProgramFolder() const {
     if (!programFolder_.isEmpty())
         return programFolder_;
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+}
+
+QString TForm1::DialogFolder() const {
+    if (GraphFileName.isEmpty())
+        return ProgramFolder();
+    return QDir::toNativeSeparators(QFileInfo(GraphFileName).absolutePath() + QDir::separator());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -236,10 +264,14 @@ void TForm1::FormActivate() {
 
     NodeRadius = 10;
     ResetBtnClick();
-    const QString folder = ProgramFolder();
-    const QString defaultFile = folder + QString::fromLatin1(DefaultGraphName);
-    if (QFileInfo::exists(defaultFile)) {
-        SetGraphFileName(defaultFile);
+    // The file named on the command line, else "Default.gra" beside the
+    // program, else the sample that was installed with it.
+    const QString startFile =
+        !startFile_.isEmpty()
+            ? startFile_
+            : FindProgramFile(ProgramFolder(), QString::fromLatin1(DefaultGraphName));
+    if (!startFile.isEmpty()) {
+        SetGraphFileName(startFile);
         bool loaded = false;
         Guard([&] {
             Graph->LoadGraph(GraphFileName);
@@ -247,7 +279,7 @@ void TForm1::FormActivate() {
             loaded = true;
         });
         if (!loaded) {
-            // An unreadable default file is reported (by Guard) and left
+            // An unreadable start file is reported (by Guard) and left
             // alone: the window starts empty, so a later Save asks for a name.
             SetGraphFileName(QString());
             StaticText2->setText(QString::fromLatin1(NoFileStatus));
@@ -331,17 +363,27 @@ void TForm1::ClearBtnClick() {
 void TForm1::Load1Click() {
     if (!run_.Allows(TRunCommand::Load) || !QuerySave())
         return;
-    const std::optional<QString> file = dialogs_.OpenGraphFile(this, ProgramFolder());
+    const std::optional<QString> file = dialogs_.OpenGraphFile(this, DialogFolder());
     if (!file)
         return;
+    OpenGraphFile(*file);
+}
+
+void TForm1::FileDropped(const QString& file) {
+    if (!run_.Allows(TRunCommand::Load) || !QuerySave())
+        return;
+    OpenGraphFile(file);
+}
+
+void TForm1::OpenGraphFile(const QString& file) {
     // The store reads and checks the whole file before it replaces the graph,
     // so a failure here leaves everything as it was.
-    Graph->LoadGraph(*file);
+    Graph->LoadGraph(file);
     StopRun();
     EndPointerModes();
     NextName = 'A';
     RaiseNextNameFromGraph();
-    SetGraphFileName(*file);
+    SetGraphFileName(file);
     DrawGraph();
     Modified = false;
 }
@@ -360,7 +402,9 @@ void TForm1::Save1Click() {
 bool TForm1::SaveAs1Click() {
     if (!run_.Allows(TRunCommand::SaveAs))
         return false;
-    const std::optional<QString> file = dialogs_.SaveGraphFile(this, ProgramFolder());
+    // The dialog offers the current file's name, in its folder.
+    const std::optional<QString> file =
+        dialogs_.SaveGraphFile(this, GraphFileName.isEmpty() ? ProgramFolder() : GraphFileName);
     if (!file)
         return false;
     Graph->SaveGraph(*file);
@@ -372,9 +416,15 @@ bool TForm1::SaveAs1Click() {
 void TForm1::StaticText1Click() {
     const QString setting = QStringLiteral(QUILLET_ABOUT_URL);
     QUrl url(setting);
-    // A setting without a scheme names a page beside the program.
-    if (url.scheme().isEmpty())
-        url = QUrl::fromLocalFile(QDir(ProgramFolder()).absoluteFilePath(setting));
+    // A setting without a scheme names a page beside the program, or in the
+    // shared data folder of an installed program.
+    if (url.scheme().isEmpty()) {
+        QString page =
+            QDir::isRelativePath(setting) ? FindProgramFile(ProgramFolder(), setting) : QString();
+        if (page.isEmpty())
+            page = QDir(ProgramFolder()).absoluteFilePath(setting);
+        url = QUrl::fromLocalFile(page);
+    }
     dialogs_.OpenUrl(url);
 }
 

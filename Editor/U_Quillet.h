@@ -4,6 +4,7 @@
 #include "Platform/Exceptions.h"
 #include "Platform/TDialogs.h"
 #include "Solvers/RunState.h"
+#include "Platform/TPathLabel.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -18,6 +19,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TCanvas;
+class TFileDrop;
 class TImage;
 class TMemo;
 class TPlayerBar;
@@ -44,7 +46,7 @@ public:
     QPushButton* ClearBtn = nullptr;
     QPushButton* ResetBtn = nullptr;
     QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
+    TPathLabel* StaticText2 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Load1 = nullptr;
     QAction* Save1 = nullptr;
@@ -60,6 +62,10 @@ public:
     QAction* Delete1 = nullptr;
     TPlayerBar* PlayerBar = nullptr;
 
+    // The graph file that start-up opens in place of "Default.gra"; a full
+    // path. Set before the window is shown.
+    void SetStartFile(const QString& file) { startFile_ = file; }
+
     // Start-up; runs once, the first time the window is shown or activated.
     void FormActivate();
     // True when the caller may go on and discard or replace the graph.
@@ -71,6 +77,9 @@ public:
     void ResetBtnClick();
     void ClearBtnClick();
     void Load1Click();
+    // A file dropped on the window: the save prompt, then the file opens as
+    // Load opens the file chosen in its dialog.
+    void FileDropped(const QString& file);
     void Save1Click();
     // True when the graph was saved.
     bool SaveAs1Click();
@@ -129,6 +138,14 @@ private:
     void CreateControls();
     void CreateMenus();
     void ShowFailure(const QString& message) noexcept;
+    // Shows the state that a handler may have changed: the title's mark of
+    // unsaved changes.
+    void ShowState() noexcept;
+    void Image1PictureReset();
+    void OpenGraphFile(const QString& file);
+    // Where the file dialogs start: the current graph file's folder, or the
+    // program's folder when there is no current file.
+    QString DialogFolder() const;
     void RaiseNextNameFromGraph();
     void EndPointerModes();
     bool FindNodeAt(int x, int y, TNode*& node) const;
@@ -149,6 +166,8 @@ private:
 
     TDialogs& dialogs_;
     QString programFolder_;
+    QString startFile_;
+    TFileDrop* fileDrop_ = nullptr;
     bool activated_ = false;
     TRunState run_;
     std::unique_ptr<TStepTimer> stepTimer_;
@@ -189,4 +208,5 @@ template <class Handler> void TForm1::Guard(Handler&& handler) noexcept {
     } catch (...) {
         ShowFailure(QStringLiteral("An unexpected error occurred"));
     }
+    ShowState();
 }

@@ -53,10 +53,23 @@ void TCanvas::MoveTo(int x, int y) {
     position_ = {x, y};
 }
 
+QPointF TCanvas::StrokeOffset() const {
+    // An aliased stroke of an odd width covers, at ratio 1, the pixels right
+    // of and below its line; at other ratios the pen covers device pixels
+    // evenly around it. Moved half a logical pixel down and right, it covers
+    // the same logical pixels as at ratio 1.
+    const qreal ratio = picture_.devicePixelRatio();
+    return ratio == 1.0 ? QPointF() : QPointF(0.5, 0.5);
+}
+
 void TCanvas::LineTo(int x, int y) {
     QPainter& painter = Painter();
     ApplyPen(painter);
-    painter.drawLine(position_, QPoint(x, y));
+    const QPointF offset = StrokeOffset();
+    if (offset.isNull())
+        painter.drawLine(position_, QPoint(x, y));
+    else
+        painter.drawLine(QPointF(position_) + offset, QPointF(x, y) + offset);
     position_ = {x, y};
     Done();
 }
@@ -82,7 +95,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     // An aliased outline of a w x h rectangle covers w + 1 columns and h + 1
     // rows, so the circle runs from x1 to x2 and y1 to y2, both included, and
     // is centred on the middle of the box.
-    painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const QPointF offset = StrokeOffset();
+    if (offset.isNull())
+        painter.drawEllipse(box);
+    else
+        painter.drawEllipse(QRectF(box).translated(offset));
     Done();
 }
 

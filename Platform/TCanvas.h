@@ -18,7 +18,8 @@
 // Drawing on a picture kept in memory: a pen (colour, width), a solid white
 // brush that fills shapes and the box behind text, and a current position for
 // MoveTo/LineTo. Shapes are drawn without anti-aliasing, so every pixel is
-// either the pen's or the brush's.
+// either the pen's or the brush's. Coordinates are the picture's logical
+// pixels: at a device pixel ratio of 2 a 1-pixel pen covers 2 device pixels.
 //
 // The picture may also be any paint device (an SVG or PDF writer, an image of
 // a higher pixel ratio) that spans `size` in the canvas's coordinates; such a
@@ -51,6 +52,9 @@ public:
 
     // Called after every change to the picture.
     std::function<void()> OnChange;
+    // The picture was made again (another size or pixel ratio). Not while a
+    // session is open.
+    void DeviceChanged() { metrics_.reset(); }
 
     // While a session is open, drawing shares one painter; without one, each
     // operation opens and closes its own.
@@ -70,6 +74,7 @@ private:
     QPainter& Painter();
     void Done();
     void ApplyPen(QPainter& painter) const;
+    QPointF StrokeOffset() const;
     // Metrics of Font on the picture, made again only when Font has changed.
     const QFontMetrics& Metrics() const;
 

@@ -42,9 +42,10 @@ QString TQtDialogs::InputBox(QWidget* owner, const QString& caption, const QStri
 
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* owner, const QString& folder,
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& start,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(owner, QString(), folder, TQtDialogs::GraphFileFilter);
+    // Given a file, QFileDialog opens in its folder with its name selected.
+    QFileDialog dialog(owner, QString(), start, TQtDialogs::GraphFileFilter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(TQtDialogs::GraphFileSuffix);
     // The open dialog takes a typed name of a file that does not exist; the
@@ -58,12 +59,12 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& folder,
 
 } // namespace
 
-std::optional<QString> TQtDialogs::OpenGraphFile(QWidget* owner, const QString& folder) {
-    return RunFileDialog(owner, folder, QFileDialog::AcceptOpen);
+std::optional<QString> TQtDialogs::OpenGraphFile(QWidget* owner, const QString& start) {
+    return RunFileDialog(owner, start, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> TQtDialogs::SaveGraphFile(QWidget* owner, const QString& folder) {
-    return RunFileDialog(owner, folder, QFileDialog::AcceptSave);
+std::optional<QString> TQtDialogs::SaveGraphFile(QWidget* owner, const QString& start) {
+    return RunFileDialog(owner, start, QFileDialog::AcceptSave);
 }
 
 std::optional<TPictureExportChoice>

@@ -35,9 +35,12 @@ public:
     // A line of text; Cancel gives back the default text.
     virtual QString InputBox(QWidget* owner, const QString& caption, const QString& prompt,
                              const QString& defaultText) = 0;
-    // The full path of a graph file to open or to save, or nothing when cancelled.
-    virtual std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) = 0;
-    virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) = 0;
+    // The full path of a graph file to open or to save, or nothing when
+    // cancelled. The dialog starts in `start` when it is a folder (ending with
+    // a separator); for a file it starts in the file's folder and offers the
+    // file's name.
+    virtual std::optional<QString> OpenGraphFile(QWidget* owner, const QString& start) = 0;
+    virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& start) = 0;
     // The file to export the picture to, with its options, or nothing when
     // cancelled. `suggestedName` is the file name offered first.
     virtual std::optional<TPictureExportChoice>
@@ -59,8 +62,8 @@ public:
     void ShowError(QWidget* owner, const QString& text) override;
     QString InputBox(QWidget* owner, const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
-    std::optional<QString> OpenGraphFile(QWidget* owner, const QString& folder) override;
-    std::optional<QString> SaveGraphFile(QWidget* owner, const QString& folder) override;
+    std::optional<QString> OpenGraphFile(QWidget* owner, const QString& start) override;
+    std::optional<QString> SaveGraphFile(QWidget* owner, const QString& start) override;
     std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner, const QString& folder,
                                                           const QString& suggestedName) override;
     void OpenUrl(const QUrl& url) override;

@@ -34,6 +34,11 @@ QUILLET_BUILD_PACKAGES+=(libgmp-dev)
 # poppler and compile TikZ with pdflatex (the standalone class is in latex-extra,
 # the scalable fonts for accented names in lmodern).
 QUILLET_BUILD_PACKAGES+=(qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures texlive-latex-extra lmodern)
+# Desktop files: the icon's PNGs rendered from its SVG; the install-tree and
+# package tests check the files with the desktop's own tools.
+QUILLET_BUILD_PACKAGES+=(librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev)
+# scripts/package: lintian checks the Debian package.
+QUILLET_PACKAGE_PACKAGES=(dpkg-dev lintian)
 
 # Parallel jobs for builds and ctest: QUILLET_JOBS when set, else every core.
 quillet_jobs() {

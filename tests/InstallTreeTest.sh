@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what the desktop
+# reads there: every file in place, each checked by the desktop's own tool,
+# and the files agreeing with each other (the entry's type is the MIME
+# package's, its icon and program are installed).
+#
+#   InstallTreeTest.sh BUILD_DIR APP_ID
+set -uo pipefail
+build=$1
+app=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install" >&2; exit 1; }
+
+share=$prefix/share
+expected=(
+    bin/quillet
+    bin/quillet-mst
+    share/applications/$app.desktop
+    share/icons/hicolor/scalable/apps/$app.svg
+    share/mime/packages/$app.xml
+    share/metainfo/$app.metainfo.xml
+    share/man/man1/quillet.1.gz
+    share/man/man1/quillet-mst.1.gz
+    share/quillet/about.html
+    share/quillet/Default.gra
+    share/doc/quillet/copyright
+    share/doc/quillet/changelog.gz
+)
+for size in 16 22 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png")
+done
+for file in "${expected[@]}"; do
+    [ -s "$prefix/$file" ] || fail "$file is missing or empty"
+done
+for program in quillet quillet-mst; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
+
+# Each PNG is as large as the folder it sits in says (width and height are
+# the big-endian words at bytes 16 and 20 of the PNG header).
+for size in 16 22 24 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$app.png
+    [ -f "$png" ] || continue
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [ "$width x $height" = "$size x $size" ] || fail "the ${size}x${size} icon is $width x $height"
+done
+xmllint --noout "$share/icons/hicolor/scalable/apps/$app.svg" || fail "the SVG icon is not well-formed"
+
+entry=$share/applications/$app.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
+xmllint --noout "$share/mime/packages/$app.xml" || fail "xmllint of the MIME package"
+
+# The MIME package as the desktop's database reads it: *.gra is the type
+# that the desktop entry opens.
+XDG_DATA_DIRS=$share update-mime-database "$share/mime" || fail "update-mime-database"
+type=$(grep -E ':\*\.gra$' "$share/mime/globs2" 2>/dev/null | cut -d: -f2)
+[ -n "$type" ] || fail "the MIME database has no type for *.gra"
+grep -qx "MimeType=$type;" "$entry" || fail "the desktop entry does not open $type"
+grep -qx "Icon=$app" "$entry" || fail "the desktop entry's icon is not $app"
+exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$prefix/bin/$exec_program" ] || fail "the desktop entry runs $exec_program, which is not installed"
+grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo does not launch the desktop entry"
+
+# Manual pages that groff reads without a warning.
+for page in quillet quillet-mst; do
+    warnings=$(zcat "$share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "$page.1: $warnings"
+done
+
+# The installed programs run from the prefix: quillet-mst on the installed
+# sample, with no display; quillet prints its version.
+report=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet-mst" --kruskal "$share/quillet/Default.gra") ||
+    fail "the installed quillet-mst cannot read the installed sample"
+echo "$report" | head -n 1 | grep -Eq '^[0-9]+ vertices$' || fail "quillet-mst printed: $report"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet" --version) || fail "quillet --version"
+echo "$version" | grep -Eq '^quillet [0-9]+\.[0-9]+' || fail "quillet --version printed: $version"
+
+[ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
+echo "The install tree is complete and valid"
