@@ -228,17 +228,22 @@ TEST_F(DropTest, AnUnreadableFileShowsItsErrorAndKeepsTheGraph) {
     EXPECT_EQ(Status(), NoFile);
 }
 
-TEST_F(DropTest, NoDragIsTakenDuringARun) {
+TEST_F(DropTest, NoDragIsTakenWhileARunPlays) {
     StartWindow();
     AddVertexAt(60, 60);
     AddVertexAt(200, 60);
     DrawEdge({60, 60}, {200, 60});
     const std::unique_ptr<QMimeData> data(UrlsData({QUrl::fromLocalFile(DroppedFile())}));
-    std::vector<bool> takenDuringRun;
-    dialogs.onPause = [&] { takenDuringRun.push_back(DragEnters(form.get(), *data)); };
     form->KruskalsBtn->click();
+    ASSERT_NE(dialogs.timer, nullptr);
+    ASSERT_TRUE(dialogs.timer->active) << "the run does not play";
 
-    EXPECT_EQ(takenDuringRun, std::vector<bool>{false});
+    EXPECT_FALSE(DragEnters(form.get(), *data)) << "taken while playing";
+    // A drop that arrives all the same opens nothing.
+    form->FileDropped(FileInFolder(QStringLiteral("dropped.gra")));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
+
+    dialogs.timer->RunOut();
     EXPECT_TRUE(DragEnters(form.get(), *data)) << "refused after the run";
 }
 

@@ -79,9 +79,15 @@ done
 
 # The installed programs run from the prefix: quillet-mst on the installed
 # sample, with no display; quillet prints its version.
-report=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet-mst" --kruskal "$share/quillet/Default.gra") ||
-    fail "the installed quillet-mst cannot read the installed sample"
-echo "$report" | head -n 1 | grep -Eq '^[0-9]+ vertices$' || fail "quillet-mst printed: $report"
+for option in --kruskal --count; do
+    report=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet-mst" $option "$share/quillet/Default.gra") ||
+        fail "the installed quillet-mst $option cannot read the installed sample"
+    case $option in
+    --kruskal) pattern='^[0-9]+ vertices$' ;;
+    --count) pattern='^Minimal spanning trees: [0-9]+$' ;;
+    esac
+    echo "$report" | head -n 1 | grep -Eq "$pattern" || fail "quillet-mst $option printed: $report"
+done
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet" --version) || fail "quillet --version"
 echo "$version" | grep -Eq '^quillet [0-9]+\.[0-9]+' || fail "quillet --version printed: $version"
 
