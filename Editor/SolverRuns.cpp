@@ -97,9 +97,10 @@ void TForm1::ShowRunPosition(int shown) {
             Memo2->AppendLine(QString::fromLatin1(line));
     } else if (position != shown) {
         player.ShowMarks(*Graph);
-        Memo2->Clear();
+        QStringList lines;
         for (const std::string& line : player.Lines())
-            Memo2->AppendLine(QString::fromLatin1(line));
+            lines.append(QString::fromLatin1(line));
+        Memo2->SetLines(lines);
     }
     // Cleared first: marks of an earlier run or position may still show.
     RedrawGraph();

@@ -51,6 +51,14 @@ void TMemo::AppendLine(const QString& line) {
     ensureCursorVisible();
 }
 
+void TMemo::SetLines(const QStringList& lines) {
+    setPlainText(lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
 QStringList TMemo::Lines() const {
     QStringList lines = toPlainText().split(QLatin1Char('\n'));
     if (lines.last().isEmpty())

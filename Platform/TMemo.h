@@ -28,6 +28,10 @@ public:
     // the end and the view scrolls to show it.
     void AppendLine(const QString& line);
 
+    // Replaces the text by the lines, as Clear and then AppendLine of each
+    // would, in one edit: for long reports built again at once.
+    void SetLines(const QStringList& lines);
+
     // The lines of the text. An empty last line is not counted, so an empty
     // memo has no lines and "a" CR LF has one.
     QStringList Lines() const;

@@ -157,6 +157,39 @@ TEST_F(MemoTest, AppendLineKeepsTheEndInView) {
     EXPECT_TRUE(memo.viewport()->rect().contains(memo.cursorRect(QTextCursor(last))));
 }
 
+TEST_F(MemoTest, SetLinesGivesWhatAppendingEachLineGives) {
+    const std::vector<QStringList> cases = {
+        {}, {"a"}, {"a", "b"}, {"", "b"}, {"a", "", ""}, {""}, {"x y", "  z  "},
+    };
+    TMemo appended;
+    for (const QStringList& lines : cases) {
+        for (const QString& initial : {QString(), QStringLiteral("old\r\ntext")}) {
+            appended.SetText(initial);
+            appended.Clear();
+            for (const QString& line : lines)
+                appended.AppendLine(line);
+            memo.SetText(initial);
+            memo.SetLines(lines);
+            EXPECT_EQ(Visible(memo.Text()), Visible(appended.Text())) << Visible(lines.join('|'));
+            EXPECT_EQ(memo.Lines(), lines);
+            EXPECT_TRUE(memo.textCursor().atEnd());
+        }
+    }
+}
+
+TEST_F(MemoTest, SetLinesKeepsTheEndInView) {
+    SetClientSize(QSize(200, 80));
+    ShowMemo();
+    QStringList lines;
+    for (int i = 0; i < 100; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    memo.SetLines(lines);
+    QApplication::processEvents();
+    QScrollBar* bar = memo.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
 TEST_F(MemoTest, WordWrapDecidesWhetherLongLinesWrap) {
     ShowMemo();
     EXPECT_TRUE(memo.WordWrap());
