@@ -55,6 +55,10 @@ bool TPlayerKeys::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    command_(*command);
+    // Held down, Space and Escape would flicker between playing and pausing,
+    // or stop again; the moves repeat as keys do.
+    const bool toggles = *command == TRunCommand::PlayPause || *command == TRunCommand::Stop;
+    if (!(toggles && key->isAutoRepeat()))
+        command_(*command);
     return true;
 }

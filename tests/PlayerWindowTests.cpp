@@ -331,6 +331,36 @@ TEST_F(PlayerWindowTest, KeysWorkWhateverHasTheFocusAndNeverPressIt) {
     }
 }
 
+TEST_F(PlayerWindowTest, HeldKeysRepeatMovesButNotPlayOrStop) {
+    StartPaused();
+    auto held = [this](Qt::Key key, const char* text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text), true);
+        QApplication::sendEvent(form->Memo2, &press);
+    };
+    held(Qt::Key_Right, "");
+    held(Qt::Key_Right, "");
+    EXPECT_EQ(Position(), 2);
+    held(Qt::Key_Space, " ");
+    EXPECT_EQ(form->Run().Playback(), TPlayback::Paused);
+    held(Qt::Key_Escape, "");
+    EXPECT_EQ(Position(), 2) << "still on show";
+}
+
+TEST_F(PlayerWindowTest, KeysWithModifiersAreLeftToTheWidgets) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    StartPaused();
+    form->Memo2->setFocus();
+    for (Qt::KeyboardModifiers modifiers : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Space}) {
+            QTest::keyClick(form->Memo2, key, modifiers);
+            EXPECT_EQ(Position(), 0) << QKeySequence(key | modifiers).toString().toStdString();
+        }
+    }
+    QTest::keyClick(form->Memo2, Qt::Key_Right, Qt::KeypadModifier);
+    EXPECT_EQ(Position(), 1) << "the number pad's arrows count";
+}
+
 TEST_F(PlayerWindowTest, WithoutARunTheKeysReachTheFocusedWidget) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
