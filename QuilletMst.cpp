@@ -1,7 +1,8 @@
 // quillet-mst: runs Kruskal's or Prim's algorithm on a graph file and prints
 // the report that the window's report panel would hold afterwards, one line
 // per line, in UTF-8 (vertex names are read as Latin-1). With --count it
-// prints the number of minimal spanning trees (or forests) in full.
+// prints the number of minimal spanning trees (or forests) in full; with
+// --explain, the run's reasoning steps, one line each.
 //
 // --picture FILE OUT writes the picture of the graph, as the window's export
 // writes it (no tree marks, PNG at 1x), in the format of OUT's extension:
@@ -15,6 +16,7 @@
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
 #include "Platform/Exceptions.h"
+#include "Solvers/Reasoning.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
 
@@ -25,7 +27,9 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,9 +38,12 @@ int Usage() {
                "       quillet-mst --prim FILE\n"
                "       quillet-mst --count FILE\n"
                "       quillet-mst --picture FILE OUT\n"
+               "       quillet-mst --explain kruskal|prim FILE\n"
                "Prints the spanning-tree report for the graph file FILE or the number\n"
                "of its minimal spanning trees, or writes its picture to OUT (.png, .svg,\n"
-               ".pdf or .tex).\n",
+               ".pdf or .tex). --explain prints the run's steps: \"take U V W\" and\n"
+               "\"skip U V W via X1 ... Xk\" for Kruskal's run, \"take U V W cut N\" and a\n"
+               "last \"none\" for Prim's.\n",
                stderr);
     return 2;
 }
@@ -68,35 +75,16 @@ int WritePicture(int argc, char* argv[]) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc == 4 && std::string_view(argv[1]) == "--picture")
-        return WritePicture(argc, argv);
-    if (argc != 3)
-        return Usage();
-    const std::string_view mode = argv[1];
-    const bool kruskal = mode == "--kruskal";
-    const bool count = mode == "--count";
-    if (!kruskal && !count && mode != "--prim")
-        return Usage();
-
+// Loads the graph file and prints the lines that makeLines gives for it, in
+// UTF-8; a load error goes to stderr with status 1.
+template <class MakeLines> int PrintFor(const char* file, MakeLines makeLines) {
     QByteArray out;
     try {
         TGraphList graph;
-        graph.LoadGraph(QFile::decodeName(argv[2]));
-        if (count) {
-            const TTreeCount trees = *CountMinimalTrees(graph);
-            out += trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ";
-            out += trees.Count.get_str();
+        graph.LoadGraph(QFile::decodeName(file));
+        for (const std::string& line : makeLines(graph)) {
+            out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())).toUtf8();
             out += '\n';
-        } else {
-            const TSpanningRun run = kruskal ? RunKruskal(graph) : RunPrim(graph);
-            for (const std::string& line : ReportLines(run)) {
-                out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()))
-                           .toUtf8();
-                out += '\n';
-            }
         }
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().c_str());
@@ -108,4 +96,41 @@ int main(int argc, char* argv[]) {
     }
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Explain(std::string_view algorithm, const char* file) {
+    if (algorithm == "kruskal")
+        return PrintFor(file, [](const TGraphList& graph) {
+            return KruskalExplainLines(graph, ExplainKruskal(graph).Reasoning);
+        });
+    if (algorithm == "prim")
+        return PrintFor(file, [](const TGraphList& graph) {
+            return PrimExplainLines(graph, ExplainPrim(graph).Reasoning);
+        });
+    return Usage();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string_view(argv[1]) == "--picture")
+        return WritePicture(argc, argv);
+    if (argc == 4 && std::string_view(argv[1]) == "--explain")
+        return Explain(argv[2], argv[3]);
+    if (argc != 3)
+        return Usage();
+    const std::string_view mode = argv[1];
+    if (mode == "--count")
+        return PrintFor(argv[2], [](const TGraphList& graph) {
+            const TTreeCount trees = *CountMinimalTrees(graph);
+            return std::vector<std::string>{
+                (trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
+                trees.Count.get_str()};
+        });
+    const bool kruskal = mode == "--kruskal";
+    if (!kruskal && mode != "--prim")
+        return Usage();
+    return PrintFor(argv[2], [kruskal](const TGraphList& graph) {
+        return ReportLines(kruskal ? RunKruskal(graph) : RunPrim(graph));
+    });
 }

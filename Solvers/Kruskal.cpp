@@ -1,4 +1,5 @@
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Reasoning.h"
 #include "Solvers/SpanningReport.h"
 #include "Solvers/SpanningTree.h"
 
@@ -10,11 +11,7 @@
 namespace {
 
 // One entry as an undirected edge.
-struct TKey {
-    std::int32_t Weight;
-    std::int32_t Low;
-    std::int32_t High;
-};
+using TKey = TKruskalEntry;
 
 std::size_t At(int i) {
     return static_cast<std::size_t>(i);
@@ -125,9 +122,24 @@ void MarkTreeEntries(const TGraphList& graph, const std::vector<TKey>& tree,
                 steps[k].Marks.push_back(ref);
 }
 
-} // namespace
+// What the plain run records beside its report: nothing.
+struct TNoReasoning {
+    void Looked(bool) {}
+    void Sorted(std::vector<TKey>&) {}
+};
 
-TSpanningRun RunKruskal(const TGraphList& graph) {
+// The reasoning view's record: the status of every entry looked at, and the
+// sorted entries themselves, handed over once the run is done with them.
+struct TReasoningRecord {
+    std::vector<TEntryStatus> statuses;
+    std::vector<TKey> order;
+    void Looked(bool taken) {
+        statuses.push_back(taken ? TEntryStatus::Taken : TEntryStatus::Skipped);
+    }
+    void Sorted(std::vector<TKey>& keys) { order = std::move(keys); }
+};
+
+template <class Record> TSpanningRun KruskalPass(const TGraphList& graph, Record& record) {
     const int n = graph.Count();
     std::size_t entries = 0;
     for (int v = 0; v < n; ++v)
@@ -159,7 +171,9 @@ TSpanningRun RunKruskal(const TGraphList& graph) {
         // Stop once the tree is complete, before looking at any further key.
         if (static_cast<long long>(tree.size()) == n - 1LL)
             break;
-        if (!sets.Join(key.Low, key.High))
+        const bool taken = sets.Join(key.Low, key.High);
+        record.Looked(taken);
+        if (!taken)
             continue;
         treeWeight += key.Weight;
         tree.push_back(key);
@@ -173,5 +187,22 @@ TSpanningRun RunKruskal(const TGraphList& graph) {
         run.Closing.push_back(spanning::NotConnectedLine);
     else
         spanning::AppendSummary(run.Closing, static_cast<long long>(tree.size()), treeWeight);
+    record.Sorted(keys);
     return run;
+}
+
+} // namespace
+
+TSpanningRun RunKruskal(const TGraphList& graph) {
+    TNoReasoning none;
+    return KruskalPass(graph, none);
+}
+
+TKruskalExplained ExplainKruskal(const TGraphList& graph) {
+    TReasoningRecord record;
+    TKruskalExplained explained;
+    explained.Run = KruskalPass(graph, record);
+    explained.Reasoning =
+        TKruskalReasoning(graph.Count(), std::move(record.order), std::move(record.statuses));
+    return explained;
 }

@@ -7,6 +7,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/SysUtils.h"
 #include "Solvers/SpanningTree.h"
+#include "support/EntryGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +36,6 @@ constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 
 const std::string NotConnected = "Graph is not connected, no spanning tree exists";
-
-// An entry appended to the array of vertex From.
-struct EntrySpec {
-    int From;
-    int To;
-    std::int32_t Weight;
-};
-
-// Vertices in list order, then the entries in order, stored as the store
-// keeps them (FromIndex the owner's position).
-std::unique_ptr<TGraphList> MakeGraph(const std::vector<std::string>& names,
-                                      const std::vector<EntrySpec>& entries) {
-    auto graph = std::make_unique<TGraphList>();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_TRUE(graph->AddNode(names[i], static_cast<std::int32_t>(20 * i), 20));
-    for (const EntrySpec& e : entries) {
-        graph->Node(e.From)->AppendEdge({e.From, e.To, e.Weight, 0, 0});
-        ++graph->EdgeTotal;
-    }
-    return graph;
-}
 
 Lines Header(const std::string& vertices, const std::string& edges, const std::string& weight,
              bool kruskal) {
