@@ -1,17 +1,21 @@
 // quillet-mst: runs Kruskal's or Prim's algorithm on a graph file and prints
 // the report that the window's report panel would hold afterwards, one line
-// per line, in UTF-8 (vertex names are read as Latin-1). With --count it
-// prints the number of minimal spanning trees (or forests) in full; with
-// --explain, the run's reasoning steps, one line each.
+// per line, in UTF-8 (vertex names are read as Latin-1); with --count, the
+// number of minimal spanning trees (or forests) in full; with --explain, the
+// run's reasoning steps, one line each; or converts a graph
+// from one file format to another. Every format is chosen by the file's
+// extension (.gra, .graphml, .dot, .gv, .csv, .txt, .edgelist).
 //
 // --picture FILE OUT writes the picture of the graph, as the window's export
 // writes it (no tree marks, PNG at 1x), in the format of OUT's extension:
 // .png, .svg, .pdf or .tex (a standalone TikZ document). It needs no display.
 //
-// Exit status: 0 on success, 1 when the file cannot be loaded (the message
-// goes to stderr), 2 for a wrong command line.
+// Exit status: 0 on success, 1 when a file cannot be read or written (the
+// message goes to stderr), 2 for a wrong command line. What an import or an
+// export changed on the way goes to stderr too, and leaves the status 0.
 
 #include "Editor/GraphPicture.h"
+#include "GraphFormats/GraphFormats.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
@@ -27,110 +31,147 @@
 
 #include <cstdio>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+constexpr const char* UsageText = "Usage: quillet-mst --kruskal FILE\n"
+                                  "       quillet-mst --prim FILE\n"
+                                  "       quillet-mst --count FILE\n"
+                                  "       quillet-mst --picture FILE OUT\n"
+                                  "       quillet-mst --explain kruskal|prim FILE\n"
+                                  "       quillet-mst --convert IN OUT\n"
+                                  "Prints the spanning-tree report for the graph in FILE or the\n"
+                                  "number of its minimal spanning trees, or writes its picture to\n"
+                                  "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
+                                  "in the format of OUT's extension. --explain prints the run's steps:\n"
+                                  "\"take U V W\" and \"skip U V W via X1 ... Xk\" for Kruskal's run,\n"
+                                  "\"take U V W cut N\" and a last \"none\" for Prim's.\n";
+
 int Usage() {
-    std::fputs("Usage: quillet-mst --kruskal FILE\n"
-               "       quillet-mst --prim FILE\n"
-               "       quillet-mst --count FILE\n"
-               "       quillet-mst --picture FILE OUT\n"
-               "       quillet-mst --explain kruskal|prim FILE\n"
-               "Prints the spanning-tree report for the graph file FILE or the number\n"
-               "of its minimal spanning trees, or writes its picture to OUT (.png, .svg,\n"
-               ".pdf or .tex). --explain prints the run's steps: \"take U V W\" and\n"
-               "\"skip U V W via X1 ... Xk\" for Kruskal's run, \"take U V W cut N\" and a\n"
-               "last \"none\" for Prim's.\n",
-               stderr);
+    std::fputs(UsageText, stderr);
     return 2;
+}
+
+QString FileArgument(const char* argument) {
+    return QFile::decodeName(argument);
+}
+
+void Tell(const std::vector<std::string>& notices) {
+    for (const std::string& notice : notices)
+        std::fprintf(stderr, "quillet-mst: %s\n", notice.c_str());
+}
+
+std::unique_ptr<TGraphList> Read(const char* fileName) {
+    TImportResult imported = ImportGraph(FileArgument(fileName));
+    Tell(imported.notices);
+    return std::move(imported.graph);
+}
+
+// Prints the lines in UTF-8; the store's names are Latin-1.
+int PrintLines(const std::vector<std::string>& lines) {
+    QByteArray out;
+    for (const std::string& line : lines) {
+        out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())).toUtf8();
+        out += '\n';
+    }
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Report(std::span<char*> args, bool kruskal) {
+    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    return PrintLines(ReportLines(kruskal ? RunKruskal(*graph) : RunPrim(*graph)));
+}
+
+int Explain(std::span<char*> args) {
+    const std::string_view algorithm = args[0];
+    if (algorithm != "kruskal" && algorithm != "prim")
+        return Usage();
+    const std::unique_ptr<TGraphList> graph = Read(args[1]);
+    if (algorithm == "kruskal")
+        return PrintLines(KruskalExplainLines(*graph, ExplainKruskal(*graph).Reasoning));
+    return PrintLines(PrimExplainLines(*graph, ExplainPrim(*graph).Reasoning));
+}
+
+int Count(std::span<char*> args) {
+    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    const TTreeCount trees = *CountMinimalTrees(*graph);
+    return PrintLines({(trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
+                       trees.Count.get_str()});
 }
 
 // The drawing area's vertex radius once the window has started.
 constexpr std::int32_t WindowNodeRadius = 10;
 
-int WritePicture(int argc, char* argv[]) {
-    const QString out = QFile::decodeName(argv[3]);
+int WritePicture(std::span<char*> args) {
+    const QString out = FileArgument(args[1]);
     const std::optional<TPictureFormat> format = PictureFormatOf(out);
     if (!format)
         return Usage();
     // Fonts and painting need a GUI application, but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quillet-mst";
+    char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    try {
-        TGraphList graph;
-        graph.LoadGraph(QFile::decodeName(argv[2]));
-        ExportPicture(out, *format, TPictureOptions{}, graph, WindowNodeRadius,
-                      [&](TCanvas& canvas) { PaintGraph(canvas, graph, WindowNodeRadius); });
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().c_str());
-        return 1;
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "%s\n", EOutOfMemory().Message().c_str());
-        return 1;
-    }
+    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    ExportPicture(out, *format, TPictureOptions{}, *graph, WindowNodeRadius,
+                  [&](TCanvas& canvas) { PaintGraph(canvas, *graph, WindowNodeRadius); });
     return 0;
 }
 
-// Loads the graph file and prints the lines that makeLines gives for it, in
-// UTF-8; a load error goes to stderr with status 1.
-template <class MakeLines> int PrintFor(const char* file, MakeLines makeLines) {
-    QByteArray out;
-    try {
-        TGraphList graph;
-        graph.LoadGraph(QFile::decodeName(file));
-        for (const std::string& line : makeLines(graph)) {
-            out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())).toUtf8();
-            out += '\n';
+int Convert(std::span<char*> args) {
+    for (const char* file : {args[0], args[1]})
+        if (!FormatOfFile(FileArgument(file))) {
+            std::fprintf(stderr, "quillet-mst: no graph format has the extension of %s\n", file);
+            return Usage();
         }
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s\n", e.Message().c_str());
-        return 1;
-    } catch (const std::bad_alloc&) {
-        // A file too large for memory, as the window's error box reports it.
-        std::fprintf(stderr, "%s\n", EOutOfMemory().Message().c_str());
-        return 1;
-    }
-    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    Tell(ExportGraph(*graph, FileArgument(args[1])));
+    return 0;
 }
 
-int Explain(std::string_view algorithm, const char* file) {
-    if (algorithm == "kruskal")
-        return PrintFor(file, [](const TGraphList& graph) {
-            return KruskalExplainLines(graph, ExplainKruskal(graph).Reasoning);
-        });
-    if (algorithm == "prim")
-        return PrintFor(file, [](const TGraphList& graph) {
-            return PrimExplainLines(graph, ExplainPrim(graph).Reasoning);
-        });
-    return Usage();
-}
+struct Mode {
+    std::string_view flag;
+    std::size_t arguments; // after the flag
+    int (*run)(std::span<char*> arguments);
+};
+
+const Mode Modes[] = {
+    {"--kruskal", 1, [](std::span<char*> files) { return Report(files, true); }},
+    {"--prim", 1, [](std::span<char*> files) { return Report(files, false); }},
+    {"--count", 1, Count},
+    {"--picture", 2, WritePicture},
+    {"--explain", 2, Explain},
+    {"--convert", 2, Convert},
+};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 4 && std::string_view(argv[1]) == "--picture")
-        return WritePicture(argc, argv);
-    if (argc == 4 && std::string_view(argv[1]) == "--explain")
-        return Explain(argv[2], argv[3]);
-    if (argc != 3)
+    if (argc < 2)
         return Usage();
-    const std::string_view mode = argv[1];
-    if (mode == "--count")
-        return PrintFor(argv[2], [](const TGraphList& graph) {
-            const TTreeCount trees = *CountMinimalTrees(graph);
-            return std::vector<std::string>{
-                (trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
-                trees.Count.get_str()};
-        });
-    const bool kruskal = mode == "--kruskal";
-    if (!kruskal && mode != "--prim")
-        return Usage();
-    return PrintFor(argv[2], [kruskal](const TGraphList& graph) {
-        return ReportLines(kruskal ? RunKruskal(graph) : RunPrim(graph));
-    });
+    const std::span<char*> args(argv + 1, static_cast<std::size_t>(argc - 1));
+    for (const Mode& mode : Modes) {
+        if (args[0] != mode.flag)
+            continue;
+        if (args.size() != mode.arguments + 1)
+            return Usage();
+        try {
+            return mode.run(args.subspan(1));
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "%s\n", e.Message().c_str());
+            return 1;
+        } catch (const std::bad_alloc&) {
+            // A file too large for memory, as the window's error box reports it.
+            std::fprintf(stderr, "%s\n", EOutOfMemory().Message().c_str());
+            return 1;
+        }
+    }
+    return Usage();
 }

@@ -39,6 +39,9 @@ QUILLET_BUILD_PACKAGES+=(qt6-svg-dev poppler-utils texlive-latex-base texlive-pi
 QUILLET_BUILD_PACKAGES+=(librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev)
 # scripts/package: lintian checks the Debian package.
 QUILLET_PACKAGE_PACKAGES=(dpkg-dev lintian)
+# Foreign graph formats: Graphviz's cgraph parser and Boost.Graph's layouts to
+# build; Graphviz's dot and networkx to check what the writers produce.
+QUILLET_BUILD_PACKAGES+=(pkg-config libgraphviz-dev libboost-graph-dev graphviz python3-networkx)
 
 # Parallel jobs for builds and ctest: QUILLET_JOBS when set, else every core.
 quillet_jobs() {

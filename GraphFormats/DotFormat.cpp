@@ -1,0 +1,244 @@
+#include "GraphFormats/DotFormat.h"
+
+#include "GraphFormats/FormatError.h"
+#include "GraphFormats/GraphLayout.h"
+#include "GraphStore/UTGraphSearch.h"
+
+#include <graphviz/cgraph.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// cgraph keeps its parser and its error handler in globals.
+std::mutex& CgraphLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::string& Messages() {
+    static std::string messages;
+    return messages;
+}
+
+int CollectMessage(char* text) {
+    Messages() += text;
+    return 0;
+}
+
+// "Error: syntax error in line 3 near ';'" becomes the line and "syntax
+// error near ';'".
+[[noreturn]] void FailWithMessages(const char* fallback) {
+    std::string text = Messages();
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    if (const auto newline = text.find('\n'); newline != std::string::npos)
+        text.resize(newline);
+    for (const char* prefix : {"Error: ", "Warning: "})
+        if (text.rfind(prefix, 0) == 0)
+            text.erase(0, std::strlen(prefix));
+    int line = 0;
+    if (const auto at = text.find(" in line "); at != std::string::npos) {
+        std::size_t end = at + 9;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            line = line * 10 + (text[end++] - '0');
+        text.erase(at, end - at);
+    }
+    if (text.empty())
+        text = fallback;
+    throw EGraphFormatError(text, line);
+}
+
+struct Channel {
+    const char* data;
+    std::size_t size;
+    std::size_t at;
+};
+
+int ReadBlock(void* chan, char* buffer, int room) {
+    auto& channel = *static_cast<Channel*>(chan);
+    const std::size_t count = std::min(channel.size - channel.at, static_cast<std::size_t>(std::max(room, 0)));
+    std::memcpy(buffer, channel.data + channel.at, count);
+    channel.at += count;
+    return static_cast<int>(count);
+}
+
+struct CloseGraph {
+    void operator()(Agraph_t* g) const { agclose(g); }
+};
+using GraphPtr = std::unique_ptr<Agraph_t, CloseGraph>;
+
+std::string Latin1ToUtf8(const char* text) {
+    std::string out;
+    for (const char* p = text; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool IsLatin1Charset(std::string charset) {
+    std::transform(charset.begin(), charset.end(), charset.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return charset == "latin1" || charset == "latin-1" || charset == "iso-8859-1" ||
+           charset == "iso_8859-1" || charset == "l1";
+}
+
+const char* Value(void* object, Agsym_t* symbol) {
+    return symbol ? agxget(object, symbol) : "";
+}
+
+} // namespace
+
+TForeignGraph ReadDot(std::string_view bytes) {
+    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+        throw EGraphFormatError(
+            "The file holds a NUL byte, so it is not DOT text",
+            static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + 1);
+    const std::string text(bytes);
+
+    std::lock_guard lock(CgraphLock());
+    agseterr(AGERR);
+    agseterrf(CollectMessage);
+    Messages().clear();
+    agreseterrors();
+    // The parser reads through this channel in blocks; what it has not yet
+    // parsed after the first graph is read on the same channel afterwards,
+    // so that nothing left in the file goes unseen.
+    Channel channel{text.data(), text.size(), 0};
+    Agiodisc_t io = AgIoDisc;
+    io.afread = ReadBlock;
+    Agdisc_t discipline{&AgMemDisc, &AgIdDisc, &io};
+    agsetfile(nullptr);
+    agreadline(1);
+    GraphPtr g(agread(&channel, &discipline));
+    if (!g)
+        FailWithMessages("The file holds no graph");
+    Messages().clear();
+    int more = 0;
+    while (GraphPtr extra{agread(&channel, &discipline)})
+        ++more;
+    if (!Messages().empty())
+        FailWithMessages("The file goes on after its graph");
+    if (more > 0)
+        throw EGraphFormatError("The file holds more than one graph; import one graph per file");
+
+    TForeignGraph graph;
+    graph.directed = agisdirected(g.get());
+    graph.yUp = true;
+    const char* charset = agget(g.get(), const_cast<char*>("charset"));
+    const bool latin1 = charset && IsLatin1Charset(charset);
+    const auto name = [&](void* object) {
+        const char* id = agnameof(object);
+        return latin1 ? Latin1ToUtf8(id) : std::string(id);
+    };
+
+    Agsym_t* pos = agattr(g.get(), AGNODE, const_cast<char*>("pos"), nullptr);
+    Agsym_t* weight = agattr(g.get(), AGEDGE, const_cast<char*>("weight"), nullptr);
+    Agsym_t* label = agattr(g.get(), AGEDGE, const_cast<char*>("label"), nullptr);
+
+    std::unordered_map<Agnode_t*, std::int32_t> index;
+    index.reserve(static_cast<std::size_t>(agnnodes(g.get())));
+    graph.nodes.reserve(static_cast<std::size_t>(agnnodes(g.get())));
+    for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n)) {
+        TForeignNode node;
+        node.id = name(n);
+        const std::string_view at = Value(n, pos);
+        if (!at.empty()) {
+            std::string_view xy = at;
+            if (xy.back() == '!')
+                xy.remove_suffix(1);
+            const auto comma = xy.find(',');
+            std::optional<double> x, y;
+            if (comma != std::string_view::npos) {
+                std::string_view rest = xy.substr(comma + 1);
+                if (const auto third = rest.find(','); third != std::string_view::npos)
+                    rest = rest.substr(0, third); // a z coordinate is ignored
+                x = ParseReal(xy.substr(0, comma));
+                y = ParseReal(rest);
+            }
+            if (!x || !y)
+                throw EGraphFormatError("The position \"" + std::string(at) + "\" of node \"" + node.id +
+                                        "\" is not of the form x,y");
+            node.x = x;
+            node.y = y;
+        }
+        index.emplace(n, static_cast<std::int32_t>(graph.nodes.size()));
+        graph.nodes.push_back(std::move(node));
+    }
+
+    std::vector<Agedge_t*> edges;
+    edges.reserve(static_cast<std::size_t>(agnedges(g.get())));
+    for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n))
+        for (Agedge_t* e = agfstout(g.get(), n); e; e = agnxtout(g.get(), e))
+            edges.push_back(e);
+    std::sort(edges.begin(), edges.end(), [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
+    graph.edges.reserve(edges.size());
+    for (Agedge_t* e : edges) {
+        TForeignEdge edge;
+        edge.source = index.at(agtail(e));
+        edge.target = index.at(aghead(e));
+        const char* given = Value(e, weight);
+        if (*given) {
+            edge.weight = given;
+        } else if (const char* text = Value(e, label); *text && ParseWholeNumber(text)) {
+            edge.weight = text;
+        }
+        graph.edges.push_back(std::move(edge));
+    }
+    return graph;
+}
+
+std::string WriteDot(const TGraphList& graph) {
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> ids(static_cast<std::size_t>(graph.Count()));
+    for (int i = 0; i < graph.Count(); ++i) {
+        const std::string& latin1 = graph.Get(i);
+        const QString utf16 = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+        const QByteArray utf8 = utf16.toUtf8();
+        const std::string shown(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        if ((!latin1.empty() && latin1.back() == '\\') || latin1.find("\\\n") != std::string::npos)
+            throw EGraphFormatError("The name of vertex \"" + shown +
+                                    "\" has a backslash at the end of a line, which a DOT ID cannot spell");
+        if (!seen.insert(latin1).second)
+            throw EGraphFormatError("Two vertices are named \"" + shown +
+                                    "\"; DOT would make them one node");
+        std::string& id = ids[static_cast<std::size_t>(i)];
+        id = "\"";
+        for (const char c : shown) {
+            if (c == '"')
+                id += '\\';
+            id += c;
+        }
+        id += '"';
+    }
+    // The weight goes in the label: Graphviz shows it on the drawn edge, and
+    // its own "weight" is a layout setting whose values near the 32-bit limit
+    // crash dot's ranking.
+    std::string out = "graph {\n";
+    for (int i = 0; i < graph.Count(); ++i) {
+        const TNode* node = graph.Node(i);
+        out += "\t" + ids[static_cast<std::size_t>(i)] + " [pos=\"" + std::to_string(node->X) + "," +
+               std::to_string(static_cast<std::int64_t>(PictureSide - 1) - node->Y) + "!\"];\n";
+    }
+    for (int i = 0; i < graph.Count(); ++i)
+        for (const TEdge& e : graph.Node(i)->Edges)
+            out += "\t" + ids[static_cast<std::size_t>(i)] + " -- " + ids[static_cast<std::size_t>(e.ToIndex)] +
+                   " [label=" + std::to_string(e.Weight) + "];\n";
+    out += "}\n";
+    return out;
+}

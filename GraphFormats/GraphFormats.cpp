@@ -1,0 +1,169 @@
+#include "GraphFormats/GraphFormats.h"
+
+#include "GraphFormats/DotFormat.h"
+#include "GraphFormats/EdgeListFormat.h"
+#include "GraphFormats/FormatError.h"
+#include "GraphFormats/GraphMLFormat.h"
+#include "Platform/FileIO.h"
+#include "Platform/SysUtils.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+struct FormatEntry {
+    TGraphFormat format;
+    const char* filter;
+    const char* suffix; // the first of the filter's extensions
+};
+
+// The export filters, one per format; the import filter joins them.
+const FormatEntry Formats[] = {
+    {TGraphFormat::GraphML, "GraphML (*.graphml)", "graphml"},
+    {TGraphFormat::Dot, "DOT (*.dot *.gv)", "dot"},
+    {TGraphFormat::CommaEdgeList, "Edge list, comma-separated (*.csv)", "csv"},
+    {TGraphFormat::BlankEdgeList, "Edge list, blank-separated (*.txt *.edgelist)", "txt"},
+};
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+[[noreturn]] void NoFormat(const QString& fileName) {
+    throw EGraphFormatError("Cannot tell the format of " + Utf8(fileName) +
+                            " from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or "
+                            ".edgelist");
+}
+
+} // namespace
+
+std::optional<TGraphFormat> FormatOfFile(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"gra")
+        return TGraphFormat::GraphFile;
+    if (suffix == u"graphml")
+        return TGraphFormat::GraphML;
+    if (suffix == u"dot" || suffix == u"gv")
+        return TGraphFormat::Dot;
+    if (suffix == u"csv")
+        return TGraphFormat::CommaEdgeList;
+    if (suffix == u"txt" || suffix == u"edgelist")
+        return TGraphFormat::BlankEdgeList;
+    return std::nullopt;
+}
+
+TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes) {
+    TImportResult result;
+    switch (format) {
+    case TGraphFormat::GraphFile:
+        result.graph = std::make_unique<TGraphList>();
+        result.graph->LoadFromBytes(bytes);
+        return result;
+    case TGraphFormat::GraphML:
+        return MapToStore(ReadGraphML(bytes));
+    case TGraphFormat::Dot:
+        return MapToStore(ReadDot(bytes));
+    case TGraphFormat::CommaEdgeList:
+    case TGraphFormat::BlankEdgeList:
+        return MapToStore(ReadEdgeList(bytes));
+    }
+    return result;
+}
+
+TImportResult ImportGraph(const QString& fileName) {
+    const std::optional<TGraphFormat> format = FormatOfFile(fileName);
+    if (!format)
+        NoFormat(fileName);
+    if (*format == TGraphFormat::GraphFile) {
+        TImportResult result;
+        result.graph = std::make_unique<TGraphList>();
+        result.graph->LoadGraph(fileName);
+        return result;
+    }
+    const QByteArray bytes = ReadWholeFile(fileName);
+    try {
+        return ImportGraphBytes(*format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const EGraphFormatError& e) {
+        const std::string where =
+            e.Line() > 0 ? Format("Cannot import %s (line %d): ", Utf8(fileName).c_str(), e.Line())
+                         : Format("Cannot import %s: ", Utf8(fileName).c_str());
+        throw EGraphFormatError(where + e.Detail(), e.Detail(), e.Line());
+    }
+}
+
+std::string ExportGraphBytes(const TGraphList& graph, TGraphFormat format,
+                             std::vector<std::string>& notices) {
+    switch (format) {
+    case TGraphFormat::GraphFile:
+        return graph.SaveToBytes();
+    case TGraphFormat::GraphML:
+        return WriteGraphML(graph);
+    case TGraphFormat::Dot:
+        return WriteDot(graph);
+    case TGraphFormat::CommaEdgeList:
+        return WriteEdgeList(graph, TEdgeListSeparator::Comma, notices);
+    case TGraphFormat::BlankEdgeList:
+        return WriteEdgeList(graph, TEdgeListSeparator::Blank, notices);
+    }
+    return {};
+}
+
+std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fileName) {
+    const std::optional<TGraphFormat> format = FormatOfFile(fileName);
+    if (!format)
+        NoFormat(fileName);
+    std::vector<std::string> notices;
+    if (*format == TGraphFormat::GraphFile) {
+        graph.SaveGraph(fileName);
+        return notices;
+    }
+    std::string bytes;
+    try {
+        bytes = ExportGraphBytes(graph, *format, notices);
+    } catch (const EGraphFormatError& e) {
+        throw EGraphFormatError("Cannot export to " + Utf8(fileName) + ": " + e.Detail(), e.Detail(), 0);
+    }
+    TSaveFile file(fileName);
+    file.Write(bytes);
+    file.Commit();
+    return notices;
+}
+
+QString ImportFilter() {
+    QStringList patterns;
+    for (const FormatEntry& entry : Formats) {
+        const QString filter = QString::fromLatin1(entry.filter);
+        const auto open = filter.indexOf(u'(');
+        patterns << filter.mid(open + 1, filter.size() - open - 2);
+    }
+    QStringList filters;
+    filters << QStringLiteral("Graphs from other programs (") + patterns.join(u' ') + u')';
+    for (const FormatEntry& entry : Formats)
+        filters << QString::fromLatin1(entry.filter);
+    filters << QStringLiteral("All files (*)");
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString ExportFilter() {
+    QStringList filters;
+    for (const FormatEntry& entry : Formats)
+        filters << QString::fromLatin1(entry.filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<TGraphFormat> FormatOfFilter(const QString& filter) {
+    for (const FormatEntry& entry : Formats)
+        if (filter == QString::fromLatin1(entry.filter))
+            return entry.format;
+    return std::nullopt;
+}
+
+QString DefaultSuffix(TGraphFormat format) {
+    if (format == TGraphFormat::GraphFile)
+        return QStringLiteral("gra");
+    for (const FormatEntry& entry : Formats)
+        if (entry.format == format)
+            return QString::fromLatin1(entry.suffix);
+    return {};
+}

@@ -1,0 +1,329 @@
+#include "GraphFormats/GraphLayout.h"
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/circle_layout.hpp>
+#include <boost/graph/fruchterman_reingold.hpp>
+#include <boost/graph/kamada_kawai_spring_layout.hpp>
+#include <boost/graph/random_layout.hpp>
+#include <boost/graph/topology.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <random>
+
+namespace {
+
+using Real = long double;
+constexpr std::int32_t Last = PictureSide - 1;
+// Layouts keep one more pixel from the border than a disc needs.
+constexpr std::int32_t LayoutMargin = DiscRadius + 1;
+constexpr double Separation = 2 * DiscRadius + DiscGap;
+
+struct Box {
+    Real minX = std::numeric_limits<Real>::infinity();
+    Real minY = std::numeric_limits<Real>::infinity();
+    Real maxX = -std::numeric_limits<Real>::infinity();
+    Real maxY = -std::numeric_limits<Real>::infinity();
+    void Add(Real x, Real y) {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+};
+
+// Scales the points uniformly about their box's centre into the square of
+// the picture that keeps `margin` from each border, centred.
+std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, std::int32_t margin) {
+    Box box;
+    for (const auto& [x, y] : points)
+        box.Add(x, y);
+    const Real room = Last - 2 * margin;
+    const Real w = box.maxX - box.minX;
+    const Real h = box.maxY - box.minY;
+    Real scale = 0;
+    if (w > 0 || h > 0)
+        scale = room / std::max(w, h);
+    const Real cx = box.minX / 2 + box.maxX / 2;
+    const Real cy = box.minY / 2 + box.maxY / 2;
+    const Real centre = Last / Real(2);
+    std::vector<TPoint> out;
+    out.reserve(points.size());
+    for (const auto& [x, y] : points) {
+        const Real px = centre + (x - cx) * scale;
+        const Real py = centre + (y - cy) * scale;
+        out.push_back({std::clamp(Round(px), margin, Last - margin),
+                       std::clamp(Round(py), margin, Last - margin)});
+    }
+    return out;
+}
+
+// Pushes apart the pairs of discs nearer than Separation, within the margin,
+// until none is left or the passes run out. True when none is left.
+bool Separate(std::vector<std::pair<double, double>>& p) {
+    const double lo = LayoutMargin;
+    const double hi = Last - LayoutMargin;
+    const auto n = p.size();
+    for (int pass = 0; pass < 400; ++pass) {
+        bool moved = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                double dx = p[j].first - p[i].first;
+                double dy = p[j].second - p[i].second;
+                double d = std::hypot(dx, dy);
+                // Rounding to whole pixels moves each point by up to half a
+                // pixel on each axis; the pair keeps room for that.
+                if (d >= Separation + 1.5)
+                    continue;
+                moved = true;
+                if (d < 1e-9) {
+                    // Coinciding points part along a direction of their own.
+                    const double angle = 2.399963229728653 * static_cast<double>(i + 7 * j);
+                    dx = std::cos(angle);
+                    dy = std::sin(angle);
+                    d = 1;
+                }
+                const double push = (Separation + 2 - std::hypot(p[j].first - p[i].first,
+                                                                 p[j].second - p[i].second)) / 2;
+                const double ux = dx / d * push;
+                const double uy = dy / d * push;
+                p[i] = {std::clamp(p[i].first - ux, lo, hi), std::clamp(p[i].second - uy, lo, hi)};
+                p[j] = {std::clamp(p[j].first + ux, lo, hi), std::clamp(p[j].second + uy, lo, hi)};
+            }
+        }
+        if (!moved)
+            return true;
+    }
+    return false;
+}
+
+bool Overlapping(const std::vector<TPoint>& p) {
+    for (std::size_t i = 0; i < p.size(); ++i)
+        for (std::size_t j = i + 1; j < p.size(); ++j) {
+            const double d = std::hypot(double(p[i].x) - p[j].x, double(p[i].y) - p[j].y);
+            if (d < Separation)
+                return true;
+        }
+    return false;
+}
+
+// The last resort for a crowded picture: each point moves to the nearest
+// free cell of a grid whose cells lie Separation apart. Holds SeparatedLimit
+// points.
+void SnapToGrid(std::vector<TPoint>& p) {
+    const auto step = static_cast<std::int32_t>(Separation);
+    const std::int32_t cells = (Last - 2 * LayoutMargin) / step + 1;
+    std::vector<bool> taken(static_cast<std::size_t>(cells * cells), false);
+    for (TPoint& point : p) {
+        long long best = -1;
+        long long bestDistance = std::numeric_limits<long long>::max();
+        for (std::int32_t cy = 0; cy < cells; ++cy)
+            for (std::int32_t cx = 0; cx < cells; ++cx) {
+                const long long c = static_cast<long long>(cy) * cells + cx;
+                if (taken[static_cast<std::size_t>(c)])
+                    continue;
+                const long long dx = LayoutMargin + cx * step - point.x;
+                const long long dy = LayoutMargin + cy * step - point.y;
+                if (dx * dx + dy * dy < bestDistance) {
+                    bestDistance = dx * dx + dy * dy;
+                    best = c;
+                }
+            }
+        taken[static_cast<std::size_t>(best)] = true;
+        point = {static_cast<std::int32_t>(LayoutMargin + (best % cells) * step),
+                 static_cast<std::int32_t>(LayoutMargin + (best / cells) * step)};
+    }
+}
+
+using LayoutGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
+                                          boost::no_property,
+                                          boost::property<boost::edge_weight_t, double>>;
+using Topology = boost::square_topology<std::minstd_rand>;
+using Point = Topology::point_type;
+
+// Kamada-Kawai's own stopping test, with a bound on the rounds so that a
+// layout that oscillates still ends.
+struct BoundedTolerance {
+    boost::layout_tolerance<double> tolerance{0.001};
+    long long* rounds;
+    long long limit;
+    bool operator()(double delta, boost::graph_traits<LayoutGraph>::vertex_descriptor p,
+                    const LayoutGraph& g, bool global) {
+        if (++*rounds > limit)
+            return true;
+        return tolerance(delta, p, g, global);
+    }
+};
+
+// One connected component, in units of one edge length, from (0, 0).
+std::vector<std::pair<Real, Real>>
+LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
+    if (k == 1)
+        return {{0, 0}};
+    if (k == 2)
+        return {{0, 0}, {1, 0}};
+    LayoutGraph g(static_cast<std::size_t>(k));
+    for (const auto& [a, b] : edges)
+        boost::add_edge(static_cast<std::size_t>(a), static_cast<std::size_t>(b), 1.0, g);
+    std::vector<Point> position(static_cast<std::size_t>(k));
+    auto map = boost::make_iterator_property_map(position.begin(), boost::get(boost::vertex_index, g));
+    if (k <= KamadaKawaiLimit) {
+        boost::circle_graph_layout(g, map, k / (2 * 3.14159265358979));
+        long long rounds = 0;
+        boost::kamada_kawai_spring_layout(g, map, boost::get(boost::edge_weight, g), Topology(),
+                                          boost::edge_length(1.0),
+                                          BoundedTolerance{{0.001}, &rounds, 2000LL * k});
+    } else {
+        std::minstd_rand random(12345);
+        const double side = std::sqrt(static_cast<double>(k)) * 2;
+        Topology topology(random, side / 2);
+        boost::random_graph_layout(g, map, topology);
+        boost::fruchterman_reingold_force_directed_layout(
+            g, map, topology, boost::cooling(boost::linear_cooling<double>(60)));
+    }
+    std::vector<std::pair<Real, Real>> out;
+    out.reserve(position.size());
+    for (const Point& p : position)
+        out.emplace_back(std::isfinite(p[0]) ? p[0] : 0, std::isfinite(p[1]) ? p[1] : 0);
+    return out;
+}
+
+} // namespace
+
+bool DiscInside(TPoint centre) {
+    return centre.x >= DiscRadius && centre.x <= Last - DiscRadius && centre.y >= DiscRadius &&
+           centre.y <= Last - DiscRadius;
+}
+
+std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& points, bool yUp,
+                                 bool& fitted) {
+    std::vector<std::pair<Real, Real>> flipped;
+    flipped.reserve(points.size());
+    for (const auto& [x, y] : points)
+        flipped.emplace_back(x, yUp ? Last - static_cast<Real>(y) : static_cast<Real>(y));
+    std::vector<TPoint> kept;
+    kept.reserve(points.size());
+    fitted = false;
+    for (const auto& [x, y] : flipped) {
+        const TPoint p{Round(x), Round(y)};
+        if (!DiscInside(p)) {
+            fitted = true;
+            break;
+        }
+        kept.push_back(p);
+    }
+    if (!fitted)
+        return kept;
+    return ScaleInto(flipped, DiscRadius);
+}
+
+std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
+                                const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
+    const auto n = static_cast<std::size_t>(std::max(vertexCount, 0));
+    if (n == 0)
+        return {};
+
+    // The simple graph underneath: no loops, each pair once.
+    std::vector<std::vector<std::int32_t>> next(n);
+    for (const auto& [a, b] : edges)
+        if (a != b) {
+            next[static_cast<std::size_t>(a)].push_back(b);
+            next[static_cast<std::size_t>(b)].push_back(a);
+        }
+    for (auto& list : next) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+
+    // Components, each a list of vertices in the order found.
+    std::vector<std::int32_t> component(n, -1);
+    std::vector<std::vector<std::int32_t>> members;
+    for (std::size_t start = 0; start < n; ++start) {
+        if (component[start] >= 0)
+            continue;
+        const auto c = static_cast<std::int32_t>(members.size());
+        members.emplace_back();
+        std::vector<std::int32_t>& list = members.back();
+        component[start] = c;
+        list.push_back(static_cast<std::int32_t>(start));
+        for (std::size_t at = 0; at < list.size(); ++at)
+            for (std::int32_t w : next[static_cast<std::size_t>(list[at])])
+                if (component[static_cast<std::size_t>(w)] < 0) {
+                    component[static_cast<std::size_t>(w)] = c;
+                    list.push_back(w);
+                }
+    }
+
+    // Each component on its own, from (0, 0), with its box.
+    std::vector<std::int32_t> local(n);
+    std::vector<std::vector<std::pair<Real, Real>>> shapes(members.size());
+    std::vector<std::pair<Real, Real>> sizes(members.size());
+    for (std::size_t c = 0; c < members.size(); ++c) {
+        const auto& list = members[c];
+        for (std::size_t i = 0; i < list.size(); ++i)
+            local[static_cast<std::size_t>(list[i])] = static_cast<std::int32_t>(i);
+        std::vector<std::pair<std::int32_t, std::int32_t>> inner;
+        for (std::int32_t v : list)
+            for (std::int32_t w : next[static_cast<std::size_t>(v)])
+                if (v < w)
+                    inner.emplace_back(local[static_cast<std::size_t>(v)],
+                                       local[static_cast<std::size_t>(w)]);
+        auto shape = LayOutComponent(static_cast<std::int32_t>(list.size()), inner);
+        Box box;
+        for (const auto& [x, y] : shape)
+            box.Add(x, y);
+        for (auto& [x, y] : shape) {
+            x -= box.minX;
+            y -= box.minY;
+        }
+        sizes[c] = {box.maxX - box.minX, box.maxY - box.minY};
+        shapes[c] = std::move(shape);
+    }
+
+    // Side by side in rows, largest first, one edge length apart.
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return members[a].size() > members[b].size();
+    });
+    Real area = 0;
+    Real widest = 0;
+    for (const auto& [w, h] : sizes) {
+        area += (w + 1) * (h + 1);
+        widest = std::max(widest, w + 1);
+    }
+    const Real rowWidth = std::max(widest, std::sqrt(area));
+    std::vector<std::pair<Real, Real>> placed(n);
+    Real x = 0;
+    Real y = 0;
+    Real rowHeight = 0;
+    for (std::size_t c : order) {
+        const auto& [w, h] = sizes[c];
+        if (x > 0 && x + w + 1 > rowWidth + 1e-9) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        for (std::size_t i = 0; i < members[c].size(); ++i)
+            placed[static_cast<std::size_t>(members[c][i])] = {x + shapes[c][i].first,
+                                                               y + shapes[c][i].second};
+        x += w + 1;
+        rowHeight = std::max(rowHeight, h + 1);
+    }
+
+    std::vector<TPoint> out = ScaleInto(placed, LayoutMargin);
+    if (n > static_cast<std::size_t>(SeparatedLimit))
+        return out;
+    std::vector<std::pair<double, double>> spread;
+    spread.reserve(n);
+    for (const TPoint& p : out)
+        spread.emplace_back(p.x, p.y);
+    Separate(spread);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = {Round(spread[i].first), Round(spread[i].second)};
+    if (Overlapping(out))
+        SnapToGrid(out);
+    return out;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Utility/UGeometry.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Where imported vertices go in the picture. The drawing area is a square of
+// PictureSide pixels and a vertex is a disc of DiscRadius around its centre;
+// a disc is inside when its centre is at least DiscRadius from every border
+// (0 and PictureSide - 1 included).
+inline constexpr std::int32_t PictureSide = 385;
+inline constexpr std::int32_t DiscRadius = 10;
+// A layout keeps at least this many pixels between two discs.
+inline constexpr std::int32_t DiscGap = 4;
+
+bool DiscInside(TPoint centre);
+
+// Positions that a file gives, in its own units, made whole pixels: kept as
+// they stand (rounded) when every disc is inside the picture; otherwise
+// scaled uniformly and moved so that all of them are, with left-right and
+// up-down order kept. yUp: the file's y grows upwards, so it is flipped
+// first (y becomes PictureSide - 1 - y). `fitted` tells which happened.
+std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& points, bool yUp,
+                                 bool& fitted);
+
+// A layout for a graph that has no positions: each connected component laid
+// out by Boost.Graph's Kamada-Kawai spring layout (Fruchterman-Reingold for
+// components above KamadaKawaiLimit vertices, whose distance matrices would
+// grow with the square of their size), the components side by side, largest
+// first, the whole fitted into the picture with every disc inside and, up to
+// SeparatedLimit vertices, no two discs nearer than 2 * DiscRadius + DiscGap
+// (so none overlap). Edges are pairs of positions below vertexCount; loops
+// and repeats are ignored. The same graph always gets the same layout.
+// Cost: O(k^2) memory and about O(k^3) time per Kamada-Kawai component of k
+// vertices, O(n^2) per separating pass.
+inline constexpr std::int32_t KamadaKawaiLimit = 250;
+inline constexpr std::int32_t SeparatedLimit = 256;
+std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
+                                const std::vector<std::pair<std::int32_t, std::int32_t>>& edges);

@@ -1,0 +1,257 @@
+// Round trips: graph file to GraphML and back, byte for byte; what the
+// writers produce is read by networkx and by Graphviz's own parser; the
+// writers refuse what their format cannot spell.
+
+#include "GraphFormats/FormatError.h"
+#include "GraphFormats/GraphFormats.h"
+#include "GraphFormatsTestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = TGraphFormat;
+
+// Graphs whose bytes a round trip must keep: parallel entries both ways, a
+// loop, extreme weights, Latin-1 and blank names, a distance that does not
+// match the positions, vertices on and beyond the picture's border, and a
+// graph without edges whose names are out of order.
+std::vector<std::pair<const char*, std::unique_ptr<TGraphList>>> Samples() {
+    std::vector<std::pair<const char*, std::unique_ptr<TGraphList>>> out;
+    auto add = [&](const char* name) -> TGraphList& {
+        out.emplace_back(name, std::make_unique<TGraphList>());
+        return *out.back().second;
+    };
+    add("empty");
+    {
+        TGraphList& g = add("drawn");
+        g.AddNode("A", 40, 60);
+        g.AddNode("B", 300, 80);
+        g.AddNode("C", 2, 383);
+        g.AddNode("D", 192, 192);
+        g.AddEdge(g.Node(0), g.Node(1), 5);
+        g.AddEdge(g.Node(1), g.Node(0), 7);
+        g.AddEdge(g.Node(2), g.Node(0), -2147483647 - 1);
+        g.AddEdge(g.Node(0), g.Node(3), 2147483646);
+        g.AddEdge(g.Node(3), g.Node(3), 0);
+    }
+    {
+        TGraphList& g = add("latin1_names");
+        g.AddNode("a b", 10, 10);
+        g.AddNode("\xC9t\xE9", 20, 30);
+        g.AddNode("quote\"d", 50, 50);
+        g.AddNode("<&>", 60, 70);
+        g.AddEdge(g.Node(0), g.Node(1), 1);
+        g.AddEdge(g.Node(2), g.Node(3), 2);
+        g.AddEdge(g.Node(3), g.Node(0), 3);
+    }
+    {
+        TGraphList& g = add("beyond_the_picture");
+        g.AddNode("P", -500, 10000);
+        g.AddNode("Q", 2147483647, -2147483647 - 1);
+        g.AddEdge(g.Node(0), g.Node(1), 9);
+    }
+    {
+        TGraphList& g = add("no_edges_out_of_order");
+        g.AddNode("Z", 1, 2);
+        g.AddNode("A", 3, 4);
+        g.AddNode("", 5, 6);
+    }
+    {
+        // A stored distance that the positions do not give.
+        TGraphList& g = add("odd_distance");
+        std::string bytes("\x02\0\0\0"
+                          "\x01\0\0\0" "A" "\x0A\0\0\0" "\x14\0\0\0" "\x01\0\0\0"
+                          "\x01\0\0\0" "\x05\0\0\0" "\x63\0\0\0"
+                          "\x01\0\0\0" "B" "\x28\0\0\0" "\x3C\0\0\0" "\0\0\0\0", 50);
+        g.LoadFromBytes(bytes);
+    }
+    return out;
+}
+
+TEST(RoundTrip, GraphFileThroughGraphMLKeepsEveryByte) {
+    for (const auto& [name, graph] : Samples()) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> notices;
+        const std::string graphml = ExportGraphBytes(*graph, F::GraphML, notices);
+        EXPECT_TRUE(notices.empty());
+        const TImportResult back = ImportGraphBytes(F::GraphML, graphml);
+        EXPECT_EQ(back.graph->SaveToBytes(), graph->SaveToBytes());
+        EXPECT_TRUE(back.notices.empty()) << back.notices.front();
+    }
+}
+
+TEST(RoundTrip, DotAndEdgeListsKeepTheGraph) {
+    for (const auto& [name, graph] : Samples()) {
+        SCOPED_TRACE(name);
+        for (const F format : {F::Dot, F::CommaEdgeList, F::BlankEdgeList}) {
+            if (format == F::BlankEdgeList && std::string(name) == "latin1_names")
+                continue; // "a b" holds the separator; see WritersRefuse
+            std::vector<std::string> notices;
+            const std::string text = ExportGraphBytes(*graph, format, notices);
+            const TImportResult back = ImportGraphBytes(format, text);
+            if (format != F::Dot && graph->EdgeTotal == 0) {
+                EXPECT_EQ(back.graph->Count(), 0) << "an edge list holds no vertex without edges";
+                continue;
+            }
+            EXPECT_EQ(Describe(*back.graph), Describe(*graph)) << text;
+        }
+    }
+}
+
+TEST(RoundTrip, DotKeepsPositionsThatFitTheTurnedPicture) {
+    TGraphList g;
+    g.AddNode("A", 40, 60);
+    g.AddNode("B", 300, 374);
+    g.AddEdge(g.Node(0), g.Node(1), 5);
+    std::vector<std::string> notices;
+    const TImportResult back = ImportGraphBytes(F::Dot, ExportGraphBytes(g, F::Dot, notices));
+    EXPECT_EQ(back.graph->SaveToBytes(), g.SaveToBytes());
+}
+
+TEST(WritersRefuse, WhatTheirFormatCannotSpell) {
+    const struct {
+        const char* name;
+        F format;
+        std::vector<std::string> names; // vertices A..; an edge joins the first two
+        const char* says;
+    } cases[] = {
+        {"graphml_control_character", F::GraphML, {"a\x01", "b"}, "control character"},
+        {"graphml_same_name_twice", F::GraphML, {"a", "a"}, "Two vertices are named \"a\""},
+        {"dot_trailing_backslash", F::Dot, {"a\\", "b"}, "backslash"},
+        {"dot_same_name_twice", F::Dot, {"a", "a"}, "Two vertices"},
+        {"csv_comma_in_name", F::CommaEdgeList, {"a,b", "c"}, "cannot be written"},
+        {"txt_blank_in_name", F::BlankEdgeList, {"a b", "c"}, "cannot be written"},
+        {"txt_hash_name", F::BlankEdgeList, {"#a", "c"}, "cannot be written"},
+        {"txt_empty_name", F::BlankEdgeList, {"", "c"}, "cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGraphList g;
+        // Loaded from bytes, so that no name rule of AddNode stands between.
+        std::string bytes;
+        auto put = [&](std::int32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+        put(static_cast<std::int32_t>(c.names.size()));
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            put(static_cast<std::int32_t>(c.names[i].size()));
+            bytes += c.names[i];
+            put(50);
+            put(50);
+            put(i == 0 ? 1 : 0);
+            if (i == 0) {
+                put(1);
+                put(4);
+                put(0);
+            }
+        }
+        g.LoadFromBytes(bytes);
+        std::vector<std::string> notices;
+        try {
+            ExportGraphBytes(g, c.format, notices);
+            ADD_FAILURE() << "written";
+        } catch (const EGraphFormatError& e) {
+            EXPECT_NE(e.Detail().find(c.says), std::string::npos) << e.Detail();
+        }
+    }
+}
+
+TEST(EdgeListWriter, NamesTheVerticesItCannotHold) {
+    TGraphList g;
+    g.AddNode("A", 1, 1);
+    g.AddNode("B", 2, 2);
+    g.AddNode("C", 3, 3);
+    g.AddEdge(g.Node(0), g.Node(2), 4);
+    std::vector<std::string> notices;
+    const std::string text = ExportGraphBytes(g, F::CommaEdgeList, notices);
+    EXPECT_EQ(text, "source,target,weight\nA,C,4\n");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("\"B\""), std::string::npos) << notices[0];
+    notices.clear();
+    EXPECT_EQ(ExportGraphBytes(g, F::BlankEdgeList, notices), "A C 4\n");
+}
+
+// The other programs' own readers.
+class OtherPrograms : public ::testing::Test {
+protected:
+    QString Write(const TGraphList& graph, const char* file) {
+        const QString path = dir.filePath(QString::fromLatin1(file));
+        EXPECT_TRUE(ExportGraph(graph, path).empty());
+        return path;
+    }
+
+    static std::pair<int, QByteArray> Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+    }
+
+    QTemporaryDir dir;
+};
+
+// Every edge as "u v weight" with u <= v, sorted: what networkx must see.
+std::string EdgeMultiset(const TGraphList& g) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < g.Count(); ++i)
+        for (const TEdge& e : g.Node(i)->Edges) {
+            std::string u = QString::fromLatin1(g.Get(i).c_str()).toStdString();
+            std::string v = QString::fromLatin1(g.Get(e.ToIndex).c_str()).toStdString();
+            if (v < u)
+                std::swap(u, v);
+            lines.push_back(u + "|" + v + "|" + std::to_string(e.Weight));
+        }
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST_F(OtherPrograms, NetworkxReadsTheGraphMLWithTheSameGraph) {
+    const char* script = R"(
+import sys, networkx as nx
+g = nx.read_graphml(sys.argv[1])
+print(len(g.nodes()))
+print(" ".join(sorted(g.nodes())))
+lines = []
+for u, v, w in g.edges(data="weight"):
+    u, v = sorted([u, v])
+    lines.append("%s|%s|%d" % (u, v, w))
+for line in sorted(lines):
+    print(line)
+)";
+    for (const auto& [name, graph] : Samples()) {
+        SCOPED_TRACE(name);
+        const QString path = Write(*graph, "g.graphml");
+        const auto [status, out] = Run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
+                                                                            QString::fromLatin1(script), path});
+        ASSERT_EQ(status, 0) << out.toStdString();
+        std::vector<std::string> names;
+        for (int i = 0; i < graph->Count(); ++i)
+            names.push_back(QString::fromLatin1(graph->Get(i).c_str()).toStdString());
+        std::sort(names.begin(), names.end());
+        std::string joined;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            joined += (i ? " " : "") + names[i];
+        EXPECT_EQ(out.toStdString(),
+                  std::to_string(graph->Count()) + "\n" + joined + "\n" + EdgeMultiset(*graph));
+    }
+}
+
+TEST_F(OtherPrograms, GraphvizAcceptsTheDot) {
+    for (const auto& [name, graph] : Samples()) {
+        SCOPED_TRACE(name);
+        const QString path = Write(*graph, "g.dot");
+        const auto [status, out] = Run(QStringLiteral("dot"), {QStringLiteral("-Tcanon"), path});
+        ASSERT_EQ(status, 0) << out.toStdString();
+        // Graphviz's normalised form reads back to the same graph.
+        const TImportResult back = ImportGraphBytes(F::Dot, out.toStdString());
+        EXPECT_EQ(Describe(*back.graph), Describe(*graph)) << out.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,461 @@
+// The foreign formats read into the store: a table of files of every style
+// with the graph each must give, the malformed files, whole numbers, the
+// positions a file gives, and the layout of files without them.
+
+#include "GraphFormats/FormatError.h"
+#include "GraphFormats/GraphFormats.h"
+#include "GraphFormats/GraphLayout.h"
+#include "GraphFormatsTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+using F = TGraphFormat;
+
+TImportResult Import(F format, const std::string& text) {
+    return ImportGraphBytes(format, text);
+}
+
+std::string GraphMLOf(const std::string& keys, const std::string& body,
+                      const std::string& edgeDefault = "undirected") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n" +
+           keys + "<graph id=\"G\" edgedefault=\"" + edgeDefault + "\">\n" + body + "</graph>\n</graphml>\n";
+}
+
+const std::string WeightKey = "<key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>\n";
+
+struct ReadCase {
+    const char* style;
+    F format;
+    std::string text;
+    std::string graph; // as Describe gives it
+    bool directed = false;
+};
+
+class ReadsEveryStyle : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsEveryStyle, GivesTheGraph) {
+    const ReadCase& c = GetParam();
+    const TImportResult result = Import(c.format, c.text);
+    EXPECT_EQ(Describe(*result.graph), c.graph);
+    const bool toldDirected = std::any_of(result.notices.begin(), result.notices.end(), [](const std::string& n) {
+        return n.find("directions were ignored") != std::string::npos;
+    });
+    EXPECT_EQ(toldDirected, c.directed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ReadsEveryStyle,
+    ::testing::Values(
+        // GraphML
+        ReadCase{"graphml_int_weights", F::GraphML,
+                 GraphMLOf(WeightKey, "<node id=\"b\"/><node id=\"a\"/><node id=\"c\"/>"
+                                      "<edge source=\"b\" target=\"a\"><data key=\"w\">3</data></edge>"
+                                      "<edge source=\"a\" target=\"c\"><data key=\"w\">-2</data></edge>"),
+                 "a b c | a-c:-2 b-a:3"},
+        ReadCase{"graphml_double_whole", F::GraphML,
+                 GraphMLOf("<key id=\"d0\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>",
+                           "<node id=\"p\"/><node id=\"q\"/>"
+                           "<edge source=\"p\" target=\"q\"><data key=\"d0\">3.0</data></edge>"),
+                 "p q | p-q:3"},
+        ReadCase{"graphml_long_and_float", F::GraphML,
+                 GraphMLOf("<key id=\"a\" for=\"all\" attr.name=\"weight\" attr.type=\"long\"/>",
+                           "<node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
+                           "<edge source=\"p\" target=\"q\"><data key=\"a\">2147483647</data></edge>"
+                           "<edge source=\"q\" target=\"r\"><data key=\"a\">1e2</data></edge>"),
+                 "p q r | p-q:2147483647 q-r:100"},
+        ReadCase{"graphml_default_weight", F::GraphML,
+                 GraphMLOf("<key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"float\">"
+                           "<default>8</default></key>",
+                           "<node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
+                           "<edge source=\"p\" target=\"q\"/>"
+                           "<edge source=\"q\" target=\"r\"><data key=\"w\">4</data></edge>"),
+                 "p q r | p-q:8 q-r:4"},
+        ReadCase{"graphml_no_weight_key", F::GraphML,
+                 GraphMLOf("", "<node id=\"p\"/><node id=\"q\"/><edge source=\"q\" target=\"p\"/>"),
+                 "p q | q-p:1"},
+        ReadCase{"graphml_edge_before_its_nodes", F::GraphML,
+                 GraphMLOf("", "<edge source=\"x\" target=\"y\"/><node id=\"x\"/><node id=\"y\"/>"),
+                 "x y | x-y:1"},
+        ReadCase{"graphml_directed", F::GraphML,
+                 GraphMLOf(WeightKey,
+                           "<node id=\"p\"/><node id=\"q\"/><edge source=\"p\" target=\"q\">"
+                           "<data key=\"w\">6</data></edge>",
+                           "directed"),
+                 "p q | p-q:6", true},
+        ReadCase{"graphml_nodes_only_keep_file_order", F::GraphML,
+                 GraphMLOf("", "<node id=\"z\"/><node id=\"m\"/><node id=\"a\"/>"), "z m a |"},
+        // DOT
+        ReadCase{"dot_chain", F::Dot, "graph { a -- b -- c }", "a b c | a-b:1 b-c:1"},
+        ReadCase{"dot_digraph", F::Dot, "digraph { b -> a [weight=3] }", "a b | b-a:3", true},
+        ReadCase{"dot_strict_merges_repeats", F::Dot, "strict graph { a -- b [weight=2]; b -- a; a -- b }",
+                 "a b | a-b:2"},
+        ReadCase{"dot_subgraph_ends", F::Dot, "graph { a -- {b c} -- d }",
+                 "a b c d | a-b:1 a-c:1 b-d:1 c-d:1"},
+        ReadCase{"dot_default_attributes", F::Dot,
+                 "graph { edge [weight=4]; a -- b; c -- d [weight=2]; subgraph { edge [weight=9] e -- a } }",
+                 "a b c d e | a-b:4 c-d:2 e-a:9"},
+        ReadCase{"dot_quoted_ids", F::Dot,
+                 "graph { \"New York\" -- \"Saint \\\"Louis\\\"\" [weight=\"12\"]; \"a\" + \"b\" -- c }",
+                 "ab c New York Saint \"Louis\" | ab-c:1 New York-Saint \"Louis\":12"},
+        ReadCase{"dot_comments", F::Dot,
+                 "// a line comment\n/* a block\n comment */ graph {\n# a preprocessor-style line\n"
+                 "  a -- b // after\n  b /* inside */ -- c\n}\n",
+                 "a b c | a-b:1 b-c:1"},
+        ReadCase{"dot_label_as_weight", F::Dot,
+                 "graph { a -- b [label=7]; b -- c [label=\"seven\"]; c -- d [label=5, weight=2] }",
+                 "a b c d | a-b:7 b-c:1 c-d:2"},
+        ReadCase{"dot_latin1_charset", F::Dot, "graph { charset=latin1; \"\xC9tang\" -- b }",
+                 "b \xC9tang | \xC9tang-b:1"},
+        // Edge lists
+        ReadCase{"edges_blank_separated", F::BlankEdgeList, "b a 3\nc  b\t\n\na c 2.0\n",
+                 "a b c | a-c:2 b-a:3 c-b:1"},
+        ReadCase{"edges_comma_separated", F::CommaEdgeList, "New York, Boston, 5\r\nBoston,Albany\r\n",
+                 "Albany Boston New York | Boston-Albany:1 New York-Boston:5"},
+        ReadCase{"edges_tab_separated", F::BlankEdgeList, "San Jose\tSanta Cruz\t4\n",
+                 "San Jose Santa Cruz | San Jose-Santa Cruz:4"},
+        ReadCase{"edges_comments", F::BlankEdgeList, "# from the textbook\n  # indented\na b 1\n# end\n",
+                 "a b | a-b:1"},
+        ReadCase{"edges_header_by_third_field", F::CommaEdgeList, "from,to,cost\na,b,4\n", "a b | a-b:4"},
+        ReadCase{"edges_header_by_names", F::BlankEdgeList, "Source TARGET\na b\n", "a b | a-b:1"},
+        ReadCase{"edges_numeric_first_line_is_data", F::BlankEdgeList, "1 2 9\n2 3 8\n",
+                 "1 2 3 | 1-2:9 2-3:8"},
+        ReadCase{"edges_utf8_with_bom", F::CommaEdgeList, "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9,hiver\n",
+                 "hiver \xE9t\xE9 | \xE9t\xE9-hiver:1"}),
+    [](const auto& info) { return std::string(info.param.style); });
+
+// Parallel edges and loops: kept where the store holds them (one entry each
+// way, one loop per vertex), merged and reported otherwise.
+TEST(StoreMapping, KeepsParallelEdgesEachWayAndReportsTheRest) {
+    const struct {
+        const char* text;
+        const char* graph;
+        const char* reported; // nullptr: no merge notice
+    } cases[] = {
+        {"a b 5\na b 3\n", "a b | a-b:5 b-a:3", nullptr},
+        {"a b 5\nb a 3\n", "a b | a-b:5 b-a:3", nullptr},
+        {"a a 4\nb a 1\n", "a b | a-a:4 b-a:1", nullptr},
+        {"a b 5\na b 3\na b 1\n", "a b | a-b:1 b-a:3", "\"a\" -- \"b\""},
+        {"a b 5\na b 3\na b 9\n", "a b | a-b:5 b-a:3", "\"a\" -- \"b\""},
+        {"a a 4\na a 2\n", "a | a-a:2", "loop at \"a\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TImportResult result = Import(F::BlankEdgeList, c.text);
+        EXPECT_EQ(Describe(*result.graph), c.graph);
+        std::string merged;
+        for (const std::string& n : result.notices)
+            if (n.find("merged") != std::string::npos)
+                merged = n;
+        if (c.reported)
+            EXPECT_NE(merged.find(c.reported), std::string::npos) << merged;
+        else
+            EXPECT_EQ(merged, "");
+    }
+}
+
+TEST(StoreMapping, NamesAreLatin1AndDistinctInTheStoresOrder) {
+    const struct {
+        const char* text;
+        const char* error; // nullptr: reads
+    } cases[] = {
+        {"\xC3\xA9 b\n", nullptr},                              // é fits in Latin-1
+        {"\xE4\xB8\xAD b\n", "\"\xE4\xB8\xAD\" has a character (U+4E2D)"}, // 中 does not
+        {"\xFF\xFE b\n", "is not UTF-8 text"},
+        {"Anna anna\n", "Vertices \"Anna\" and \"anna\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.error) {
+            EXPECT_NO_THROW(Import(F::BlankEdgeList, c.text));
+            continue;
+        }
+        try {
+            Import(F::BlankEdgeList, c.text);
+            ADD_FAILURE() << "read";
+        } catch (const EGraphFormatError& e) {
+            EXPECT_NE(e.Detail().find(c.error), std::string::npos) << e.Detail();
+            EXPECT_EQ(e.Line(), 1);
+        }
+    }
+}
+
+TEST(WholeNumbers, AreTheOnlyWeights) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> value;
+        const char* why;
+    } cases[] = {
+        {"3", 3, ""},
+        {" -17 ", -17, ""},
+        {"+8", 8, ""},
+        {"3.0", 3, ""},
+        {"1e3", 1000, ""},
+        {"-2147483648", -2147483647 - 1, ""},
+        {"2147483647", 2147483647, ""},
+        {"2.5", std::nullopt, "is not a whole number"},
+        {"3000000000", std::nullopt, "is outside the 32-bit range"},
+        {"-2147483649", std::nullopt, "is outside the 32-bit range"},
+        {"3e10", std::nullopt, "is outside the 32-bit range"},
+        {"99999999999999999999999", std::nullopt, "is outside the 32-bit range"},
+        {"", std::nullopt, "is not a number"},
+        {"five", std::nullopt, "is not a number"},
+        {"inf", std::nullopt, "is not a number"},
+        {"nan", std::nullopt, "is not a number"},
+        {"0x10", std::nullopt, "is not a number"},
+        {"+-3", std::nullopt, "is not a number"},
+        {"4 5", std::nullopt, "is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string why;
+        EXPECT_EQ(ParseWholeNumber(c.text, &why), c.value);
+        EXPECT_EQ(why, c.why);
+    }
+}
+
+// Malformed files: one error, with the file's name and, where known, the line.
+struct BadCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    const char* says;
+    int line; // 0: no line in the message
+};
+
+class RefusesMalformed : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(RefusesMalformed, WithOneClearError) {
+    const BadCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+    out.close();
+    try {
+        ImportGraph(path);
+        FAIL() << "imported";
+    } catch (const EGraphFormatError& e) {
+        const std::string message = e.Message();
+        EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(e.Line(), c.line) << message;
+        if (c.line > 0)
+            EXPECT_NE(message.find("(line " + std::to_string(c.line) + ")"), std::string::npos) << message;
+    }
+}
+
+const std::string Binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\x02", 18);
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RefusesMalformed,
+    ::testing::Values(
+        BadCase{"graphml_unclosed", "a.graphml",
+                "<?xml version=\"1.0\"?>\n<graphml>\n<graph edgedefault=\"undirected\">\n<node id=\"a\">\n"
+                "<node id=\"b\"/>\n",
+                "not well formed", 6},
+        BadCase{"graphml_unknown_node", "a.graphml",
+                GraphMLOf("", "<node id=\"a\"/>\n<edge source=\"a\" target=\"zz\"/>\n"), "\"zz\", which is not in the file",
+                5},
+        BadCase{"graphml_weight_not_a_number", "a.graphml",
+                GraphMLOf(WeightKey, "<node id=\"a\"/><node id=\"b\"/>\n<edge source=\"a\" target=\"b\">"
+                                     "<data key=\"w\">heavy</data></edge>\n"),
+                "weight \"heavy\" of the edge \"a\" -- \"b\" is not a number", 6},
+        BadCase{"graphml_half_weight", "a.graphml",
+                GraphMLOf(WeightKey, "<node id=\"a\"/><node id=\"b\"/>\n<edge source=\"a\" target=\"b\">"
+                                     "<data key=\"w\">2.5</data></edge>\n"),
+                "is not a whole number", 6},
+        BadCase{"graphml_node_twice", "a.graphml", GraphMLOf("", "<node id=\"a\"/>\n<node id=\"a\"/>\n"),
+                "\"a\" is given twice", 5},
+        BadCase{"graphml_hyperedge", "a.graphml",
+                GraphMLOf("", "<node id=\"a\"/>\n<hyperedge><endpoint node=\"a\"/></hyperedge>\n"),
+                "Hyperedges", 5},
+        BadCase{"graphml_other_xml", "a.graphml", "<?xml version=\"1.0\"?>\n<svg/>\n", "root element is <svg>", 2},
+        BadCase{"graphml_binary", "a.graphml", Binary, "not well formed", 1},
+        BadCase{"dot_syntax", "a.dot", "graph {\n a -- b\n c -- ;\n}\n", "syntax error near ';'", 3},
+        BadCase{"dot_binary", "a.gv", Binary, "NUL byte", 3},
+        BadCase{"dot_empty", "a.dot", "  \n", "no graph", 0},
+        BadCase{"dot_two_graphs", "a.dot", "graph { a } graph { b }", "more than one graph", 0},
+        BadCase{"dot_trailing_text", "a.dot", "graph { a }\n\nstray words\n", "syntax error", 3},
+        BadCase{"dot_big_weight", "a.dot", "graph { a -- b [weight=3000000000] }",
+                "weight \"3000000000\" of the edge \"a\" -- \"b\" is outside the 32-bit range", 0},
+        BadCase{"dot_bad_pos", "a.dot", "graph { a [pos=\"1;2\"] }", "\"1;2\" of node \"a\"", 0},
+        BadCase{"edges_four_fields", "a.csv", "a,b,1\nb,c,2,3\n", "has 4 fields", 2},
+        BadCase{"edges_one_field", "a.txt", "a b\nlonely\n", "has 1 field", 2},
+        BadCase{"edges_bad_weight", "a.edgelist", "a b 1\nb c x\n", "weight \"x\" of the edge \"b\" -- \"c\"", 2},
+        BadCase{"edges_empty_name", "a.csv", "a,b\n,c\n", "empty", 2},
+        BadCase{"edges_binary", "a.csv", Binary, "NUL byte", 3},
+        BadCase{"unknown_extension", "a.xyz", "a b\n", "from its extension", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Positions that files give: kept, scaled and moved, flipped for DOT.
+TEST(Positions, KeptScaledOrFlipped) {
+    const struct {
+        const char* name;
+        F format;
+        std::string text;
+        std::vector<TPoint> expected; // in the store's list order
+        bool fitted;
+    } cases[] = {
+        {"kept", F::GraphML,
+         GraphMLOf("<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
+                   "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>",
+                   "<node id=\"a\"><data key=\"x\">10</data><data key=\"y\">374</data></node>"
+                   "<node id=\"b\"><data key=\"x\">200.4</data><data key=\"y\">20.5</data></node>"),
+         {{10, 374}, {200, 20}}, false},
+        {"scaled_and_moved", F::GraphML,
+         GraphMLOf("<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
+                   "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>",
+                   "<node id=\"a\"><data key=\"x\">-1000</data><data key=\"y\">0</data></node>"
+                   "<node id=\"b\"><data key=\"x\">1000</data><data key=\"y\">500</data></node>"
+                   "<node id=\"c\"><data key=\"x\">0</data><data key=\"y\">250</data></node>"),
+         // width 2000 becomes 364 pixels; the box is centred on 192.
+         {{10, 146}, {374, 238}, {192, 192}}, true},
+        {"one_disc_over_the_border", F::GraphML,
+         GraphMLOf("<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>"
+                   "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>",
+                   "<node id=\"a\"><data key=\"x\">5</data><data key=\"y\">100</data></node>"
+                   "<node id=\"b\"><data key=\"x\">105</data><data key=\"y\">100</data></node>"),
+         {{10, 192}, {374, 192}}, true},
+        {"dot_flipped_kept", F::Dot, "graph { a [pos=\"30,20!\"]; b [pos=\"100,300\"] }",
+         {{30, 364}, {100, 84}}, false},
+        {"dot_flipped_and_scaled", F::Dot, "graph { a [pos=\"0,0\"]; b [pos=\"1000,1000\"] }",
+         {{10, 374}, {374, 10}}, true},
+        {"single_vertex_outside", F::Dot, "graph { a [pos=\"-50,-50\"] }", {{192, 192}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TImportResult result = Import(c.format, c.text);
+        std::vector<TPoint> got;
+        for (int i = 0; i < result.graph->Count(); ++i)
+            got.push_back({result.graph->Node(i)->X, result.graph->Node(i)->Y});
+        EXPECT_EQ(got, c.expected);
+        const bool told = std::any_of(result.notices.begin(), result.notices.end(),
+                                      [](const std::string& n) { return n.find("scaled") != std::string::npos; });
+        EXPECT_EQ(told, c.fitted);
+    }
+}
+
+TEST(Positions, DistanceIsWorkedOutFromTheFinalPositions) {
+    const TImportResult result = Import(F::Dot, "graph { a [pos=\"0,0\"]; b [pos=\"3000,4000\"]; a -- b }");
+    const TNode& a = *result.graph->Node(0);
+    const TNode& b = *result.graph->Node(1);
+    EXPECT_EQ(a.Edges.front().Distance, PointDistance({a.X, a.Y}, {b.X, b.Y}));
+    EXPECT_NE(a.Edges.front().Distance, 5000); // not the file's length
+}
+
+// Layouts: every disc inside, no two overlapping, up to 40 vertices.
+struct Shape {
+    const char* name;
+    std::int32_t n;
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+};
+
+std::vector<std::pair<std::int32_t, std::int32_t>> Path(std::int32_t from, std::int32_t to) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> e;
+    for (std::int32_t v = from; v + 1 < to; ++v)
+        e.emplace_back(v, v + 1);
+    return e;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> Complete(std::int32_t n) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> e;
+    for (std::int32_t a = 0; a < n; ++a)
+        for (std::int32_t b = a + 1; b < n; ++b)
+            e.emplace_back(a, b);
+    return e;
+}
+
+std::vector<Shape> Shapes() {
+    std::vector<Shape> shapes = {
+        {"one", 1, {}},
+        {"two", 2, {{0, 1}}},
+        {"path_40", 40, Path(0, 40)},
+        {"complete_12", 12, Complete(12)},
+        {"complete_40", 40, Complete(40)},
+        {"isolated_40", 40, {}},
+        {"loops_and_repeats", 5, {{0, 0}, {0, 1}, {1, 0}, {0, 1}, {2, 3}}},
+    };
+    Shape star{"star_40", 40, {}};
+    for (std::int32_t v = 1; v < 40; ++v)
+        star.edges.emplace_back(0, v);
+    shapes.push_back(star);
+    Shape pieces{"components", 40, Path(0, 15)};
+    for (const auto& e : Complete(6))
+        pieces.edges.emplace_back(e.first + 15, e.second + 15);
+    for (const auto& e : Path(21, 36))
+        pieces.edges.push_back(e);
+    shapes.push_back(pieces); // 36..39 stay alone
+    Shape grid{"grid_6x6", 36, {}};
+    for (std::int32_t r = 0; r < 6; ++r)
+        for (std::int32_t c = 0; c < 6; ++c) {
+            if (c + 1 < 6)
+                grid.edges.emplace_back(r * 6 + c, r * 6 + c + 1);
+            if (r + 1 < 6)
+                grid.edges.emplace_back(r * 6 + c, r * 6 + c + 6);
+        }
+    shapes.push_back(grid);
+    return shapes;
+}
+
+TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
+    for (const Shape& shape : Shapes()) {
+        SCOPED_TRACE(shape.name);
+        const std::vector<TPoint> p = LayOutGraph(shape.n, shape.edges);
+        ASSERT_EQ(p.size(), static_cast<std::size_t>(shape.n));
+        for (const TPoint& q : p)
+            EXPECT_TRUE(DiscInside(q)) << q.x << "," << q.y;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            for (std::size_t j = i + 1; j < p.size(); ++j)
+                EXPECT_GE(std::hypot(p[i].x - p[j].x, p[i].y - p[j].y), 2 * DiscRadius + DiscGap)
+                    << i << " and " << j;
+        EXPECT_EQ(LayOutGraph(shape.n, shape.edges), p) << "not the same layout twice";
+    }
+}
+
+TEST(Layout, ComponentsSideBySide) {
+    // Two triangles and a path: their boxes do not meet.
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}};
+    for (const auto& e : Path(6, 12))
+        edges.push_back(e);
+    const std::vector<TPoint> p = LayOutGraph(12, edges);
+    const auto box = [&](int from, int to) {
+        std::array<int, 4> b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int v = from; v < to; ++v) {
+            b[0] = std::min(b[0], p[v].x);
+            b[1] = std::min(b[1], p[v].y);
+            b[2] = std::max(b[2], p[v].x);
+            b[3] = std::max(b[3], p[v].y);
+        }
+        return b;
+    };
+    const std::array<std::array<int, 4>, 3> boxes = {box(0, 3), box(3, 6), box(6, 12)};
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            const bool apart = boxes[a][2] < boxes[b][0] || boxes[b][2] < boxes[a][0] ||
+                               boxes[a][3] < boxes[b][1] || boxes[b][3] < boxes[a][1];
+            EXPECT_TRUE(apart) << "components " << a << " and " << b << " overlap";
+        }
+}
+
+TEST(Layout, FilesWithoutPositionsAreLaidOutAndSaySo) {
+    const TImportResult none = Import(F::Dot, "graph { a -- b -- c -- a; d }");
+    const TImportResult some = Import(F::Dot, "graph { a [pos=\"1,1\"]; a -- b }");
+    for (const TImportResult* r : {&none, &some}) {
+        for (int i = 0; i < r->graph->Count(); ++i)
+            EXPECT_TRUE(DiscInside({r->graph->Node(i)->X, r->graph->Node(i)->Y}));
+        ASSERT_FALSE(r->notices.empty());
+        EXPECT_NE(r->notices.front().find("laid out"), std::string::npos);
+    }
+}
+
+} // namespace
