@@ -155,10 +155,11 @@ TEST(StoreMapping, KeepsParallelEdgesEachWayAndReportsTheRest) {
         for (const std::string& n : result.notices)
             if (n.find("merged") != std::string::npos)
                 merged = n;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_NE(merged.find(c.reported), std::string::npos) << merged;
-        else
+        } else {
             EXPECT_EQ(merged, "");
+        }
     }
 }
 
@@ -249,8 +250,9 @@ TEST_P(RefusesMalformed, WithOneClearError) {
         EXPECT_NE(message.find(path.toStdString()), std::string::npos) << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(e.Line(), c.line) << message;
-        if (c.line > 0)
+        if (c.line > 0) {
             EXPECT_NE(message.find("(line " + std::to_string(c.line) + ")"), std::string::npos) << message;
+        }
     }
 }
 
