@@ -10,6 +10,7 @@
 
 // Commands whose availability depends on a run. The first group changes the
 // graph, starts another run or writes the graph; the second is the player's.
+// A new command that changes the graph joins the first group in Allows.
 enum class TRunCommand {
     Kruskal,
     Prim,

@@ -487,6 +487,22 @@ TEST_F(PlayerWindowTest, CloseDuringPlaybackWithoutChangesClosesAtOnce) {
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
+// The program's own clock: it calls back while started, and not once stopped.
+TEST(QtStepTimer, CallsBackUntilStopped) {
+    TQtStepTimer timer;
+    int calls = 0;
+    timer.OnTimeout = [&] { ++calls; };
+    EXPECT_FALSE(timer.IsActive());
+    timer.Start(5);
+    EXPECT_TRUE(timer.IsActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 2; }, 10000)) << "it repeats";
+    timer.Stop();
+    EXPECT_FALSE(timer.IsActive());
+    const int stoppedAt = calls;
+    QTest::qWait(30);
+    EXPECT_EQ(calls, stoppedAt);
+}
+
 } // namespace
 
 QUILLET_GTEST_QT_MAIN()
