@@ -3,6 +3,7 @@
 // and the step timer moves it on while the window shows each position.
 
 #include "Editor/PlayerBar.h"
+#include "Editor/TiesPanel.h"
 #include "Editor/U_Quillet.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
@@ -12,13 +13,44 @@
 #include <QPushButton>
 
 void TForm1::KruskalsBtnClick() {
-    if (run_.Allows(TRunCommand::Kruskal))
-        PlayRun(RecordRun(RunKruskal(*Graph)));
+    if (!run_.Allows(TRunCommand::Kruskal))
+        return;
+    TiesPanel1->RunStarted(TTiesPanel::TRunKind::Kruskal);
+    PlayRun(RecordRun(RunKruskal(*Graph)));
 }
 
 void TForm1::PrimsBtnClick() {
-    if (run_.Allows(TRunCommand::Prim))
-        PlayRun(RecordRun(RunPrim(*Graph)));
+    if (!run_.Allows(TRunCommand::Prim))
+        return;
+    TiesPanel1->RunStarted(TTiesPanel::TRunKind::Prim);
+    PlayRun(RecordRun(RunPrim(*Graph)));
+}
+
+void TForm1::AnotherTreeBtnClick() {
+    ShowTreeEntries(TiesPanel1->AnotherTree());
+}
+
+void TForm1::DifferenceBtnClick() {
+    ShowTreeEntries(TiesPanel1->DifferingEntries());
+}
+
+void TForm1::ShowTreeEntries(const std::vector<TEntryRef>& entries) {
+    if (!run_.Allows(TRunCommand::MarkOtherTree) || entries.empty())
+        return;
+    // The run's marks give way: the recording goes, as for any change of marks.
+    StopRun();
+    Graph->ClearTreeMarks();
+    for (const TEntryRef& ref : entries)
+        Graph->Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
+    RedrawGraph();
+    TreeShown = true;
+}
+
+void TForm1::AfterCommand() noexcept {
+    Guard([this] {
+        if (Graph)
+            TiesPanel1->FollowGraph(*Graph);
+    });
 }
 
 void TForm1::PlayRun(TRunRecording recording) {
@@ -108,6 +140,11 @@ void TForm1::ShowRunPosition(int shown) {
 
     const TPlayback playback = run_.Playback();
     TreeShown = playback == TPlayback::Ended;
+    // The ties lines speak of a run that has reached its end.
+    if (playback == TPlayback::Ended)
+        TiesPanel1->RunEnded(*Graph, player.Recording());
+    else
+        TiesPanel1->LeftRunEnd();
     if (playback != TPlayback::Playing)
         stepTimer_->Stop();
     else if (!stepTimer_->IsActive() || position != shown + 1)
@@ -132,6 +169,7 @@ void TForm1::UpdateCommands() {
     Save1->setEnabled(run_.Allows(TRunCommand::Save));
     SaveAs1->setEnabled(run_.Allows(TRunCommand::SaveAs));
     PlayerBar->ShowState(run_);
+    TiesPanel1->SetCommandsAllowed(run_.Allows(TRunCommand::MarkOtherTree));
     if (!run_.Allows(TRunCommand::PointerEditing))
         Image1->setCursor(Qt::ForbiddenCursor);
     else if (MovingNode)

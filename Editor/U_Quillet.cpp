@@ -5,6 +5,7 @@
 #include "Editor/GraphPicture.h"
 #include "Editor/PlayerBar.h"
 #include "Editor/PlayerKeys.h"
+#include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
@@ -35,10 +36,12 @@ const char* const FileStatusPrefix = "Current graph file: ";
 const char* const DefaultGraphName = "Default.gra";
 
 // The client area that holds the controls, below the menu bar. The player
-// bar takes a band of its own under the report, above the about line.
-constexpr QSize ClientSize(784, 636);
+// bar takes a band of its own under the report, and the ties lines one
+// under it, above the about line.
+constexpr QSize ClientSize(784, 702);
 constexpr int AboutLineHeight = 20;
 constexpr QRect PlayerBarPlace(16, 560, 752, 52);
+constexpr QRect TiesPanelPlace(16, 614, 752, 65);
 
 // The platform's key for a standard command, or the usual key where the
 // platform binds none (plain X11 and KDE have no SaveAs, offscreen no Quit).
@@ -119,6 +122,13 @@ void TForm1::CreateControls() {
         *this, [this] { return run_.Player() != nullptr; },
         [this](TRunCommand command) { Guard([&] { PlayerCommand(command); }); });
 
+    TiesPanel1 = new TTiesPanel(client);
+    TiesPanel1->setGeometry(TiesPanelPlace.left(), TiesPanelPlace.top(), TiesPanelPlace.width(),
+                            TiesPanel1->height());
+    TiesPanel1->ShowFailure = [this](std::exception_ptr failure) {
+        Guard([&] { std::rethrow_exception(failure); });
+    };
+
     StaticText1 = new QLabel(
         tr("Quillet: about this program, and how Kruskal's and Prim's algorithms work"), client);
     StaticText1->setAlignment(Qt::AlignCenter);
@@ -143,11 +153,15 @@ void TForm1::CreateControls() {
     setTabOrder(PrimsBtn, KruskalsBtn);
     setTabOrder(KruskalsBtn, Memo2);
     setTabOrder(Memo2, PlayerBar);
+    setTabOrder(PlayerBar, TiesPanel1->AnotherTreeBtn);
+    setTabOrder(TiesPanel1->AnotherTreeBtn, TiesPanel1->DifferenceBtn);
 
     ConnectGuarded(KruskalsBtn, &QPushButton::clicked, &TForm1::KruskalsBtnClick);
     ConnectGuarded(PrimsBtn, &QPushButton::clicked, &TForm1::PrimsBtnClick);
     ConnectGuarded(ClearBtn, &QPushButton::clicked, &TForm1::ClearBtnClick);
     ConnectGuarded(ResetBtn, &QPushButton::clicked, &TForm1::ResetBtnClick);
+    ConnectGuarded(TiesPanel1->AnotherTreeBtn, &QPushButton::clicked, &TForm1::AnotherTreeBtnClick);
+    ConnectGuarded(TiesPanel1->DifferenceBtn, &QPushButton::clicked, &TForm1::DifferenceBtnClick);
     ConnectGuarded(Image1, &TImage::MouseUp, &TForm1::Image1MouseUp);
     ConnectGuarded(Image1, &TImage::MouseMove, &TForm1::Image1MouseMove);
     ConnectGuarded(PlayerBar, &TPlayerBar::Command, &TForm1::PlayerCommand);
@@ -434,9 +448,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
         Guard([this] { StopRun(); });
     bool canClose = false;
     Guard([&] { FormCloseQuery(canClose); });
-    if (canClose)
+    if (canClose) {
+        TiesPanel1->Clear(); // a count under way stops
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

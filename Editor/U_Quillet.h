@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -24,6 +25,8 @@ class TImage;
 class TMemo;
 class TPlayerBar;
 class TPlayerKeys;
+class TTiesPanel;
+struct TEntryRef;
 
 // The one window: the drawing area, the tutorial and report panels, the
 // buttons, the player bar and the File menu. Handlers turn events into graph
@@ -61,6 +64,8 @@ public:
     QAction* Changeweight1 = nullptr;
     QAction* Delete1 = nullptr;
     TPlayerBar* PlayerBar = nullptr;
+    // The lines on ties under the report, with their commands.
+    TTiesPanel* TiesPanel1 = nullptr;
 
     // The graph file that start-up opens in place of "Default.gra"; a full
     // path. Set before the window is shown.
@@ -97,6 +102,10 @@ public:
 
     // The run on show and the commands it leaves available.
     const TRunState& Run() const { return run_; }
+    // Mark the tree that the verdict's swap gives, or the entries in which
+    // Kruskal's and Prim's trees differ, as a run's tree is marked.
+    void AnotherTreeBtnClick();
+    void DifferenceBtnClick();
 
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -161,6 +170,9 @@ private:
     // Greys every control whose command the run state does not allow, and
     // shows over the picture whether editing is on.
     void UpdateCommands();
+    void ShowTreeEntries(const std::vector<TEntryRef>& entries);
+    // After every connected handler: the ties lines follow the graph.
+    void AfterCommand() noexcept;
     QString NameOf(int index) const;
     QString ProgramFolder() const;
 
@@ -195,6 +207,7 @@ void TForm1::ConnectGuarded(const Sender* sender, Signal signal,
     // signal's extra arguments (clicked's checked flag) as it does for slots.
     connect(sender, signal, this, [this, handler](Args... args) {
         Guard([&] { (this->*handler)(args...); });
+        AfterCommand();
     });
 }
 

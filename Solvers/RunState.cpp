@@ -25,6 +25,7 @@ bool TRunState::Allows(TRunCommand command) const {
     case TRunCommand::Save:
     case TRunCommand::SaveAs:
     case TRunCommand::PointerEditing:
+    case TRunCommand::MarkOtherTree:
         return !HoldsGraph();
     case TRunCommand::PlayPause:
     case TRunCommand::Stop:

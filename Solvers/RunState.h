@@ -20,6 +20,7 @@ enum class TRunCommand {
     Save,
     SaveAs,
     PointerEditing,
+    MarkOtherTree, // another minimal tree, or where two runs' trees differ
 
     PlayPause,
     StepBack,

@@ -2,6 +2,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -20,7 +21,8 @@ QString EntryLabel(const TGraphList& graph, TEntryRef ref) {
 
 QString CountText(const mpz_class& count, int maxDigits) {
     const std::string digits = count.get_str();
-    if (static_cast<int>(digits.size()) <= maxDigits)
+    // Three digits are no longer in scientific form.
+    if (static_cast<int>(digits.size()) <= std::max(maxDigits, 3))
         return QString::fromStdString(digits);
     // Round to three significant digits; 9.995... carries into a new digit.
     std::string leading = digits.substr(0, 3);
@@ -39,8 +41,24 @@ QString CountText(const mpz_class& count, int maxDigits) {
         .arg(exponent);
 }
 
+QString SwapSentence(const TGraphList& graph, const TTreeVerdict& verdict) {
+    if (!verdict.Swap)
+        return {};
+    return QStringLiteral(" Swap %1 for %2 to get another.")
+        .arg(EntryLabel(graph, verdict.Swap->Out), EntryLabel(graph, verdict.Swap->In));
+}
+
+QString PendingVerdictLine(const TGraphList& graph, const TTreeVerdict& verdict) {
+    return QStringLiteral("Counting the minimal spanning trees\u2026") +
+           SwapSentence(graph, verdict);
+}
+
 QString VerdictLine(const TGraphList& graph, const TTreeCount& count, const TTreeVerdict& verdict,
                     int maxDigits) {
+    return VerdictLine(count, SwapSentence(graph, verdict), maxDigits);
+}
+
+QString VerdictLine(const TTreeCount& count, const QString& swapSentence, int maxDigits) {
     QString line;
     if (count.Count == 1) {
         line = count.Connected ? QStringLiteral("This is the only minimal spanning tree.")
@@ -52,10 +70,7 @@ QString VerdictLine(const TGraphList& graph, const TTreeCount& count, const TTre
                    : QStringLiteral("The graph has %1 minimal spanning forests, all of weight %2.");
         line = line.arg(n).arg(count.Weight);
     }
-    if (verdict.Swap)
-        line += QStringLiteral(" Swap %1 for %2 to get another.")
-                    .arg(EntryLabel(graph, verdict.Swap->Out), EntryLabel(graph, verdict.Swap->In));
-    return line;
+    return line + swapSentence;
 }
 
 QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntries, long long weight,

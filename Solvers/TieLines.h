@@ -14,7 +14,7 @@ class TGraphList;
 // "C–F (5)": the entry's owner, an en dash, its far end, and its weight.
 QString EntryLabel(const TGraphList& graph, TEntryRef ref);
 
-// The count in full when it has at most maxDigits digits; otherwise in
+// The count in full when it has at most maxDigits digits (or three); otherwise in
 // scientific form, three significant digits rounded: "2.29 × 10^41".
 QString CountText(const mpz_class& count, int maxDigits);
 
@@ -25,6 +25,16 @@ QString CountText(const mpz_class& count, int maxDigits);
 // forests, all of weight 9." The count is written as CountText does.
 QString VerdictLine(const TGraphList& graph, const TTreeCount& count, const TTreeVerdict& verdict,
                     int maxDigits);
+// The same with the swap's sentence given, for callers that no longer hold
+// the graph.
+QString VerdictLine(const TTreeCount& count, const QString& swapSentence, int maxDigits);
+// " Swap C–F (5) for E–H (5) to get another.", or nothing without a swap.
+QString SwapSentence(const TGraphList& graph, const TTreeVerdict& verdict);
+
+// The verdict while the count is still being made, for a tree that is not
+// the only one: "Counting the minimal spanning trees... Swap C–F (5) for E–H
+// (5) to get another."
+QString PendingVerdictLine(const TGraphList& graph, const TTreeVerdict& verdict);
 
 // Kruskal's and Prim's trees of the same unchanged graph, side by side:
 // whether they are the same tree, or in how many entries they differ, that

@@ -211,13 +211,12 @@ std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_t
     TTreeCount result;
     TDisjointSets sets(n);
     int components = n;
-    std::vector<int> local(At(n), -1); // a component's place among the class's vertices
-    std::vector<int> touched;          // components that the class's edges touch
+    std::vector<int> local(At(n), -1);       // a component's place among the class's vertices
+    std::vector<int> touched;                // components that the class's edges touch
     std::vector<std::pair<int, int>> joined; // the class's edges between components
     for (auto first = edges.begin(); first != edges.end();) {
-        const auto last = std::find_if(first, edges.end(), [&](const TClassEdge& e) {
-            return e.Weight != first->Weight;
-        });
+        const auto last = std::find_if(
+            first, edges.end(), [&](const TClassEdge& e) { return e.Weight != first->Weight; });
         joined.clear();
         touched.clear();
         for (auto e = first; e != last; ++e) {

@@ -63,8 +63,8 @@ const TEdge& EntryAt(const TGraphList& graph, TEntryRef ref) {
 
 // The entry on the tree path between the two ends of `in` that weighs what
 // `in` weighs, nearest to in's far end; nothing when the path has none.
-std::optional<TEntryRef> PathEntryOfWeight(const TGraphList& graph,
-                                           std::span<const TEntryRef> tree, const TItem& in) {
+std::optional<TEntryRef> PathEntryOfWeight(const TGraphList& graph, std::span<const TEntryRef> tree,
+                                           const TItem& in) {
     const int n = graph.Count();
     // The tree's edges around each vertex.
     std::vector<int> start(At(n) + 1, 0);
@@ -111,10 +111,14 @@ bool ByPosition(const TEntryRef& x, const TEntryRef& y) {
 
 } // namespace
 
-std::vector<TEntryRef> TreeEntries(const TGraphList& graph, const TSpanningRun& run) {
+namespace {
+
+// One entry per step that marks any: the lightest, the first of equals.
+template <class Steps>
+std::vector<TEntryRef> LightestMarks(const TGraphList& graph, const Steps& steps) {
     std::vector<TEntryRef> tree;
-    tree.reserve(run.Steps.size());
-    for (const TTreeStep& step : run.Steps) {
+    tree.reserve(steps.size());
+    for (const auto& step : steps) {
         if (step.Marks.empty())
             continue;
         TEntryRef chosen = step.Marks[0];
@@ -124,6 +128,16 @@ std::vector<TEntryRef> TreeEntries(const TGraphList& graph, const TSpanningRun& 
         tree.push_back(chosen);
     }
     return tree;
+}
+
+} // namespace
+
+std::vector<TEntryRef> TreeEntries(const TGraphList& graph, const TSpanningRun& run) {
+    return LightestMarks(graph, run.Steps);
+}
+
+std::vector<TEntryRef> TreeEntries(const TGraphList& graph, const TRunRecording& recording) {
+    return LightestMarks(graph, recording.Steps);
 }
 
 TTreeVerdict JudgeTree(const TGraphList& graph, std::span<const TEntryRef> tree) {
@@ -188,7 +202,8 @@ TTreeVerdict JudgeTree(const TGraphList& graph, std::span<const TEntryRef> tree)
     if (swapIn) {
         if (const auto out = PathEntryOfWeight(graph, tree, *swapIn)) {
             const int owner = swapIn->A;
-            verdict.Swap = TTreeSwap{*out, {owner, static_cast<int>(swapIn->Flat - offset[At(owner)])}};
+            verdict.Swap =
+                TTreeSwap{*out, {owner, static_cast<int>(swapIn->Flat - offset[At(owner)])}};
         }
     }
     return verdict;

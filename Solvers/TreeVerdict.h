@@ -3,6 +3,7 @@
 // Whether the tree a run found is the only minimal one, a swap that gives
 // another, and how two runs' trees differ.
 
+#include "Solvers/RunPlayer.h"
 #include "Solvers/SpanningTree.h"
 
 #include <optional>
@@ -15,6 +16,8 @@ class TGraphList;
 // steps may mark an entry each way between their two ends; the tree's edge is
 // the lighter of the two, the lower end's own entry when they weigh the same.
 std::vector<TEntryRef> TreeEntries(const TGraphList& graph, const TSpanningRun& run);
+// The same for a run's recording; its closing step marks nothing.
+std::vector<TEntryRef> TreeEntries(const TGraphList& graph, const TRunRecording& recording);
 
 // Taking Out off the tree and putting In on it gives another tree of the same
 // weight: In is outside the tree, Out lies on the tree path between In's ends,

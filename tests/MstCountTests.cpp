@@ -63,12 +63,9 @@ TEST(MstCount, PrintsOneLine) {
         {"lonely", 2, {}, 5},
     };
     const std::string expected[] = {
-        "Minimal spanning trees: 1\n",
-        "Minimal spanning trees: 1\n",
-        "Minimal spanning trees: 16\n",
-        "Minimal spanning trees: " + PowerText(26, 24) + "\n",
-        "Minimal spanning forests: 3\n",
-        "Minimal spanning forests: 1\n",
+        "Minimal spanning trees: 1\n",   "Minimal spanning trees: 1\n",
+        "Minimal spanning trees: 16\n",  "Minimal spanning trees: " + PowerText(26, 24) + "\n",
+        "Minimal spanning forests: 3\n", "Minimal spanning forests: 1\n",
     };
     for (std::size_t i = 0; i < std::size(graphs); ++i) {
         SCOPED_TRACE(graphs[i].Name);
@@ -86,7 +83,8 @@ TEST(MstCount, FileThatCannotBeLoadedGivesItsMessage) {
     {
         QFile file(shortFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8)); // two vertices, one name byte
+        file.write(
+            QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8)); // two vertices, one name byte
     }
     const struct {
         QString Path;
@@ -108,11 +106,8 @@ TEST(MstCount, WrongCommandLineGivesUsage) {
     QTemporaryDir dir;
     const QString path = Write(dir, {"k3", 3, CompletePairs(3), 5});
     const QStringList cases[] = {
-        {"--count"},
-        {path, "--count"},
-        {"--count", path, path},
-        {"--counts", path},
-        {"-count", path},
+        {"--count"},        {path, "--count"}, {"--count", path, path},
+        {"--counts", path}, {"-count", path},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

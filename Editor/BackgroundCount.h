@@ -1,0 +1,47 @@
+#pragma once
+
+// Counts minimal spanning trees on a thread of its own, so that a large count
+// never holds up the window.
+
+#include "Solvers/TreeCount.h"
+
+#include <QObject>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class TGraphList;
+
+class TBackgroundCount : public QObject {
+    Q_OBJECT
+public:
+    // Given the count, or the failure that stopped it.
+    using TDone = std::function<void(const std::optional<TTreeCount>&, std::exception_ptr)>;
+
+    explicit TBackgroundCount(QObject* parent = nullptr) : QObject(parent) {}
+    // Stops a count under way and waits for its thread.
+    ~TBackgroundCount() override;
+
+    // Cancels any count under way and counts a copy of the graph. A count
+    // done within blinkMs is given back at once and `done` is not called;
+    // otherwise nothing is given back, and `done` is called later on this
+    // object's thread, unless Cancel, Start or the destructor comes first.
+    // A failure within blinkMs is raised here.
+    std::optional<TTreeCount> Start(const TGraphList& graph, int blinkMs, TDone done);
+    // Stops the count under way, if any; its result is never delivered.
+    void Cancel();
+    bool Busy() const { return busy_; }
+
+private:
+    struct TShared;
+    void Deliver(unsigned generation);
+
+    std::shared_ptr<TShared> shared_;
+    std::jthread worker_;
+    TDone done_;
+    unsigned generation_ = 0;
+    bool busy_ = false;
+};

@@ -1,0 +1,191 @@
+#include "Editor/TiesPanel.h"
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Solvers/SpanningTree.h"
+#include "Solvers/TieLines.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int LineHeight = 18;
+constexpr int ButtonWidth = 190;
+constexpr int ButtonHeight = 25;
+// Digits per line of the tooltip that holds a count in full.
+constexpr int TooltipDigits = 64;
+
+QString InFull(const mpz_class& count) {
+    const std::string digits = count.get_str();
+    QString text;
+    for (std::size_t i = 0; i < digits.size(); i += TooltipDigits) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += QString::fromStdString(digits.substr(i, TooltipDigits));
+    }
+    return text;
+}
+
+long long WeightOf(const TGraphList& graph, const std::vector<TEntryRef>& tree) {
+    long long weight = 0;
+    for (const TEntryRef& ref : tree)
+        weight += graph.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)].Weight;
+    return weight;
+}
+
+} // namespace
+
+TTiesPanel::TTiesPanel(QWidget* parent) : QWidget(parent), count_(this) {
+    VerdictLine = new QLabel(this);
+    VerdictLine->setObjectName(QStringLiteral("VerdictLine"));
+    VerdictLine->setTextFormat(Qt::PlainText);
+    CompareLine = new QLabel(this);
+    CompareLine->setObjectName(QStringLiteral("CompareLine"));
+    CompareLine->setTextFormat(Qt::PlainText);
+    AnotherTreeBtn = new QPushButton(QStringLiteral("Show another minimal tree"), this);
+    DifferenceBtn = new QPushButton(QStringLiteral("Show the differing entries"), this);
+    setFixedHeight(2 * LineHeight + 4 + ButtonHeight);
+    Clear();
+}
+
+void TTiesPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    VerdictLine->setGeometry(0, 0, width(), LineHeight);
+    CompareLine->setGeometry(0, LineHeight, width(), LineHeight);
+    AnotherTreeBtn->setGeometry(0, 2 * LineHeight + 4, ButtonWidth, ButtonHeight);
+    DifferenceBtn->setGeometry(ButtonWidth + 8, 2 * LineHeight + 4, ButtonWidth, ButtonHeight);
+}
+
+void TTiesPanel::RunStarted(TRunKind kind) {
+    kind_ = kind;
+    HideLines();
+}
+
+void TTiesPanel::LeftRunEnd() {
+    HideLines();
+}
+
+void TTiesPanel::SetCommandsAllowed(bool allowed) {
+    allowed_ = allowed;
+    UpdateCommands();
+}
+
+void TTiesPanel::HideLines() {
+    count_.Cancel();
+    shown_.reset();
+    VerdictLine->clear();
+    VerdictLine->setToolTip({});
+    CompareLine->clear();
+    UpdateCommands();
+}
+
+void TTiesPanel::Clear() {
+    HideLines();
+    lastCount_.reset();
+    kruskal_.reset();
+    prim_.reset();
+}
+
+void TTiesPanel::RunEnded(const TGraphList& graph, const TRunRecording& recording) {
+    if (shown_)
+        return;
+    HideLines();
+    const TRunKind kind = kind_;
+    TFound found{TGraphShape(graph), TreeEntries(graph, recording), 0, false};
+    found.Weight = WeightOf(graph, found.Tree);
+    found.Spanning = static_cast<long long>(found.Tree.size()) >= graph.Count() - 1LL;
+    tree_ = found.Tree;
+    verdict_ = JudgeTree(graph, tree_);
+    swapSentence_ = SwapSentence(graph, verdict_);
+    shown_ = found.Shape;
+    (kind == TRunKind::Kruskal ? kruskal_ : prim_) = std::move(found);
+    // The other run's tree counts only if it was found on this same graph.
+    std::optional<TFound>& other = kind == TRunKind::Kruskal ? prim_ : kruskal_;
+    if (other && !other->Shape.Matches(graph))
+        other.reset();
+
+    if (verdict_.Unique) {
+        // One tree: no count needed.
+        TTreeCount one;
+        one.Connected = (kind == TRunKind::Kruskal ? kruskal_ : prim_)->Spanning;
+        ShowVerdict(one);
+    } else if (lastCount_ && lastCount_->first.Matches(graph)) {
+        ShowVerdict(lastCount_->second);
+    } else {
+        const auto count = count_.Start(
+            graph, BlinkMs,
+            [this](const std::optional<TTreeCount>& result, std::exception_ptr failure) {
+                if (!failure) {
+                    ShowVerdict(result);
+                    return;
+                }
+                VerdictLine->setText(
+                    QStringLiteral("The minimal spanning trees could not be counted."));
+                if (ShowFailure)
+                    ShowFailure(failure);
+            });
+        if (count)
+            ShowVerdict(count);
+        else
+            VerdictLine->setText(PendingVerdictLine(graph, verdict_));
+    }
+    ShowComparison();
+    UpdateCommands();
+}
+
+void TTiesPanel::ShowVerdict(const std::optional<TTreeCount>& count) {
+    if (!count || !shown_)
+        return;
+    lastCount_.emplace(*shown_, *count);
+    const QString full = ::VerdictLine(*count, swapSentence_, std::numeric_limits<int>::max());
+    // The line is as wide as the panel.
+    if (QFontMetrics(VerdictLine->font()).horizontalAdvance(full) <= width()) {
+        VerdictLine->setText(full);
+        VerdictLine->setToolTip({});
+    } else {
+        VerdictLine->setText(::VerdictLine(*count, swapSentence_, 0));
+        VerdictLine->setToolTip(InFull(count->Count));
+    }
+    UpdateCommands();
+}
+
+void TTiesPanel::ShowComparison() {
+    if (!kruskal_ || !prim_) {
+        CompareLine->clear();
+        return;
+    }
+    const TTreeDifference difference = CompareTrees(kruskal_->Tree, prim_->Tree);
+    CompareLine->setText(ComparisonLine(difference, kruskal_->Tree.size(), kruskal_->Weight,
+                                        kruskal_->Spanning && prim_->Spanning));
+}
+
+void TTiesPanel::FollowGraph(const TGraphList& graph) {
+    if (shown_ && !shown_->Matches(graph))
+        Clear();
+}
+
+std::vector<TEntryRef> TTiesPanel::AnotherTree() const {
+    if (!shown_ || !verdict_.Swap)
+        return {};
+    return SwappedTree(tree_, *verdict_.Swap);
+}
+
+std::vector<TEntryRef> TTiesPanel::DifferingEntries() const {
+    if (!shown_ || !kruskal_ || !prim_ || !kruskal_->Spanning || !prim_->Spanning)
+        return {};
+    TTreeDifference difference = CompareTrees(kruskal_->Tree, prim_->Tree);
+    std::vector<TEntryRef> entries = std::move(difference.OnlyInFirst);
+    entries.insert(entries.end(), difference.OnlyInSecond.begin(), difference.OnlyInSecond.end());
+    return entries;
+}
+
+void TTiesPanel::UpdateCommands() {
+    AnotherTreeBtn->setVisible(shown_.has_value());
+    AnotherTreeBtn->setEnabled(allowed_ && !AnotherTree().empty());
+    DifferenceBtn->setVisible(shown_.has_value() && !CompareLine->text().isEmpty());
+    DifferenceBtn->setEnabled(allowed_ && !DifferingEntries().empty());
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The lines under the report that speak of ties: whether the tree that a run
+// found is the only minimal one (with a swap that gives another), and, after
+// both runs on the same graph, how Kruskal's and Prim's trees compare. With
+// their two commands. The panel holds what the lines speak of; the window
+// marks the trees that the commands ask for.
+
+#include "Editor/BackgroundCount.h"
+#include "Solvers/GraphShape.h"
+#include "Solvers/TreeVerdict.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class TGraphList;
+struct TRunRecording;
+
+class TTiesPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class TRunKind { Kruskal, Prim };
+
+    explicit TTiesPanel(QWidget* parent = nullptr);
+
+    QLabel* VerdictLine = nullptr;
+    QLabel* CompareLine = nullptr;
+    QPushButton* AnotherTreeBtn = nullptr;
+    QPushButton* DifferenceBtn = nullptr;
+
+    // A count that takes longer than this many milliseconds goes on off the
+    // window's thread and shows when it is ready.
+    int BlinkMs = 40;
+
+    // A run of this kind begins: the lines go, a count under way stops.
+    void RunStarted(TRunKind kind);
+    // The run has reached its end on the graph: its tree is judged, counted
+    // when it is not the only one, and compared with the other run's tree
+    // when that was found on a graph of the same shape. Nothing new while
+    // the lines already speak of it.
+    void RunEnded(const TGraphList& graph, const TRunRecording& recording);
+    // The player went back from the end: the lines go until it is there again.
+    void LeftRunEnd();
+    // Whether the commands may act now (the run state's answer).
+    void SetCommandsAllowed(bool allowed);
+    // After every command: when the graph no longer has the shape that the
+    // lines speak of, they go and a count under way stops.
+    void FollowGraph(const TGraphList& graph);
+    // The lines go and a count under way stops; the trees are forgotten.
+    void Clear();
+
+    // The tree that the swap gives; empty when there is none.
+    std::vector<TEntryRef> AnotherTree() const;
+    // The entries in one run's tree and not the other's; empty when there is
+    // no comparison.
+    std::vector<TEntryRef> DifferingEntries() const;
+    bool Counting() const { return count_.Busy(); }
+
+    // Where a count that failed off the window's thread is reported.
+    std::function<void(std::exception_ptr)> ShowFailure;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct TFound {
+        TGraphShape Shape;
+        std::vector<TEntryRef> Tree;
+        long long Weight = 0;
+        bool Spanning = false; // reaches every vertex
+    };
+
+    void HideLines();
+    void ShowVerdict(const std::optional<TTreeCount>& count);
+    void ShowComparison();
+    void UpdateCommands();
+
+    TBackgroundCount count_;
+    std::optional<TFound> kruskal_, prim_;
+    std::optional<TGraphShape> shown_; // the shape that the lines speak of
+    TTreeVerdict verdict_;
+    TRunKind kind_ = TRunKind::Kruskal; // of the run on show
+    bool allowed_ = true;
+    std::optional<std::pair<TGraphShape, TTreeCount>>
+        lastCount_;               // counts again only after a change
+    std::vector<TEntryRef> tree_; // the tree that the verdict judged
+    QString swapSentence_;
+};

@@ -1,0 +1,245 @@
+// The ties lines in the window: the verdict after a run, its swap shown as
+// another tree, Kruskal's and Prim's trees side by side, a long count made
+// off the window's thread and dropped on an edit or a close.
+
+#include "Editor/TiesPanel.h"
+#include "Platform/TMemo.h"
+#include "Solvers/TreeCount.h"
+#include "support/QtTestMain.h"
+#include "support/WindowFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TiesWindowTest : public WindowFixture {
+protected:
+    void SetUp() override { StartWindow(); }
+
+    TTiesPanel& Ties() const { return *form->TiesPanel1; }
+    std::string Verdict() const { return Ties().VerdictLine->text().toStdString(); }
+    std::string Comparison() const { return Ties().CompareLine->text().toStdString(); }
+
+    // Vertices named by `names` at spread-out places, then the edges, each
+    // drawn from its first end.
+    void Build(const std::vector<std::string>& names,
+               const std::vector<std::tuple<int, int, int>>& edges) {
+        TGraphList& g = Graph();
+        // Four vertices at the corners of a square, A at the top left and on
+        // clockwise; more on a grid.
+        const QPoint square[] = {{60, 60}, {260, 60}, {260, 260}, {60, 260}};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const QPoint at = names.size() <= 4 ? square[i]
+                                                : QPoint(static_cast<int>(20 + 36 * (i % 10)),
+                                                         static_cast<int>(20 + 36 * (i / 10)));
+            ASSERT_TRUE(g.AddNode(names[i], at.x(), at.y()));
+        }
+        for (const auto& [a, b, w] : edges)
+            g.AddEdge(g.Node(a), g.Node(b), w);
+        form->DrawGraph();
+    }
+
+    // A 15 x 15 grid of edges of weight 1, 25 pixels apart: a count of
+    // more than a hundred digits, sparse enough to draw quickly.
+    void BuildGrid() {
+        constexpr int Side = 15;
+        TGraphList& g = Graph();
+        for (int i = 0; i < Side * Side; ++i) {
+            char name[8];
+            std::snprintf(name, sizeof name, "V%03d", i);
+            ASSERT_TRUE(g.AddNode(name, 20 + 25 * (i % Side), 20 + 25 * (i / Side)));
+        }
+        for (int i = 0; i < Side * Side; ++i) {
+            if (i % Side + 1 < Side)
+                g.AddEdge(g.Node(i), g.Node(i + 1), 1);
+            if (i + Side < Side * Side)
+                g.AddEdge(g.Node(i), g.Node(i + Side), 1);
+        }
+        form->DrawGraph();
+    }
+
+    // Black pixels across the square's bottom edge, C-D, away from its label.
+    int BottomEdgeWidth() const {
+        int black = 0;
+        for (int y = 256; y <= 264; ++y)
+            black += IsBlack(100, y);
+        return black;
+    }
+
+    std::vector<TEntryRef> Marked() const {
+        std::vector<TEntryRef> marked;
+        for (int v = 0; v < Graph().Count(); ++v)
+            for (int e = 0; e < Graph().Node(v)->EdgeCount(); ++e)
+                if (Graph().Node(v)->Edges[static_cast<std::size_t>(e)].InTree)
+                    marked.push_back({v, e});
+        return marked;
+    }
+};
+
+TEST_F(TiesWindowTest, NothingIsSaidBeforeARun) {
+    Build({"A", "B", "C"}, {{0, 1, 1}, {1, 2, 1}, {2, 0, 1}});
+    EXPECT_EQ(Verdict(), "");
+    EXPECT_EQ(Comparison(), "");
+    EXPECT_FALSE(Ties().AnotherTreeBtn->isVisibleTo(form.get()));
+    EXPECT_FALSE(Ties().DifferenceBtn->isVisibleTo(form.get()));
+}
+
+TEST_F(TiesWindowTest, VerdictLineAfterEachRun) {
+    const struct {
+        const char* Name;
+        std::vector<std::tuple<int, int, int>> Edges;
+        bool Kruskal;
+        const char* Expected;
+        bool SwapEnabled;
+    } cases[] = {
+        {"distinct weights", {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 0, 4}}, true,
+         "This is the only minimal spanning tree.", false},
+        {"a square of ties", {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}}, false,
+         "One of 4 minimal spanning trees, all of weight 3. "
+         "Swap A\u2013B (1) for D\u2013A (1) to get another.",
+         true},
+        {"two parts", {{0, 1, 1}, {2, 3, 1}}, true,
+         "The graph has only one minimal spanning forest.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form = std::make_unique<TForm1>(dialogs, FolderPath());
+        form->FormActivate();
+        Build({"A", "B", "C", "D"}, c.Edges);
+        PlayWholeRun(c.Kruskal ? form->KruskalsBtn : form->PrimsBtn);
+        EXPECT_EQ(Verdict(), c.Expected);
+        EXPECT_TRUE(Ties().AnotherTreeBtn->isVisibleTo(form.get()));
+        EXPECT_EQ(Ties().AnotherTreeBtn->isEnabled(), c.SwapEnabled);
+        // The line is outside the report.
+        EXPECT_FALSE(form->Memo2->Lines().join('\n').contains("minimal spanning"));
+    }
+}
+
+TEST_F(TiesWindowTest, AnotherTreeIsMarkedAndGoesWithTheNextRelease) {
+    // Kruskal's run takes A-B, A-D, B-C; the first entry outside, C-D,
+    // closes the path C-B-A-D, whose first tie from D's side is A-D.
+    Build({"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {0, 3, 1}});
+    PlayWholeRun(form->KruskalsBtn);
+    EXPECT_EQ(Marked(), (std::vector<TEntryRef>{{0, 0}, {0, 1}, {1, 0}}));
+    EXPECT_EQ(BottomEdgeWidth(), 1);
+    Probe().TreeShown() = false;
+    Ties().AnotherTreeBtn->click();
+    EXPECT_EQ(Marked(), (std::vector<TEntryRef>{{0, 0}, {1, 0}, {2, 0}}));
+    EXPECT_TRUE(Probe().TreeShown());
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_EQ(BottomEdgeWidth(), 3) << "the swapped-in edge C-D is drawn as a tree edge";
+
+    Release(370, 370); // empty space: the marks go, then a vertex is added
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_FALSE(Probe().TreeShown());
+    EXPECT_EQ(Verdict(), "") << "the graph changed: the line no longer holds";
+    EXPECT_FALSE(Ties().AnotherTreeBtn->isVisibleTo(form.get()));
+}
+
+TEST_F(TiesWindowTest, TheLinesShowOnlyWhileTheRunIsAtItsEnd) {
+    Build({"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {0, 3, 1}});
+    form->KruskalsBtn->click();
+    EXPECT_EQ(Verdict(), "") << "the run is still playing";
+    dialogs.timer->RunOut();
+    const std::string atEnd = Verdict();
+    EXPECT_EQ(atEnd.rfind("One of 4 minimal spanning trees", 0), 0u) << atEnd;
+    form->PlayerCommand(TRunCommand::StepBack);
+    EXPECT_EQ(Verdict(), "");
+    EXPECT_FALSE(Ties().AnotherTreeBtn->isVisibleTo(form.get()));
+    form->PlayerCommand(TRunCommand::ToEnd);
+    EXPECT_EQ(Verdict(), atEnd);
+
+    // Another tree's marks replace the run's: the recording goes.
+    Ties().AnotherTreeBtn->click();
+    EXPECT_EQ(form->Run().Playback(), TPlayback::Idle);
+    EXPECT_EQ(Verdict(), atEnd) << "the graph is the same";
+}
+
+TEST_F(TiesWindowTest, KruskalAndPrimSideBySide) {
+    // Kruskal's run takes D-A before B-C (by lower end), Prim's B-C before
+    // D-A (by owner) and then C-D.
+    Build({"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+    PlayWholeRun(form->KruskalsBtn);
+    EXPECT_EQ(Comparison(), "") << "one run alone compares nothing";
+    PlayWholeRun(form->PrimsBtn);
+    EXPECT_EQ(Comparison(), "Kruskal's and Prim's trees differ in 1 of their 3 entries, yet both "
+                            "weigh 9: edges of equal weight leave a choice.");
+    ASSERT_TRUE(Ties().DifferenceBtn->isVisibleTo(form.get()));
+    ASSERT_TRUE(Ties().DifferenceBtn->isEnabled());
+    Ties().DifferenceBtn->click();
+    EXPECT_EQ(Marked(), (std::vector<TEntryRef>{{2, 0}, {3, 0}})) << "C-D and D-A";
+    EXPECT_TRUE(Probe().TreeShown());
+}
+
+TEST_F(TiesWindowTest, RunsThatAgreeSayTheSame) {
+    Build({"A", "B", "C"}, {{0, 1, 1}, {1, 2, 2}, {2, 0, 3}});
+    PlayWholeRun(form->PrimsBtn);
+    PlayWholeRun(form->KruskalsBtn);
+    EXPECT_EQ(Comparison(), "Kruskal's and Prim's runs found the same tree.");
+    EXPECT_FALSE(Ties().DifferenceBtn->isEnabled());
+}
+
+TEST_F(TiesWindowTest, AChangeBetweenTheRunsComparesNothing) {
+    Build({"A", "B", "C"}, {{0, 1, 1}, {1, 2, 2}, {2, 0, 3}});
+    PlayWholeRun(form->KruskalsBtn);
+    // A weight changed between the runs.
+    Graph().Node(0)->Edges.at(0).Weight = 7;
+    PlayWholeRun(form->PrimsBtn);
+    EXPECT_EQ(Comparison(), "");
+    EXPECT_FALSE(Ties().DifferenceBtn->isVisibleTo(form.get()));
+}
+
+TEST_F(TiesWindowTest, ALongCountGoesOnOffTheWindowThreadAndShowsWhenReady) {
+    BuildGrid();
+    Ties().BlinkMs = 0;
+    PlayWholeRun(form->KruskalsBtn);
+    EXPECT_TRUE(Ties().Counting());
+    EXPECT_EQ(Verdict().rfind("Counting the minimal spanning trees\u2026 Swap ", 0), 0u)
+        << Verdict();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ties().Counting(); }, 30000));
+    const std::string digits = CountMinimalTrees(Graph())->Count.get_str();
+    ASSERT_GT(digits.size(), 100u);
+    // Far too long for the line: three digits there, every digit in the tooltip.
+    const std::string scientific = digits.substr(0, 1) + "." + digits.substr(1, 2);
+    EXPECT_EQ(Verdict().rfind("One of " + scientific.substr(0, 2), 0), 0u) << Verdict();
+    EXPECT_NE(Verdict().find(" \u00d7 10^" + std::to_string(digits.size() - 1) +
+                             " minimal spanning trees, all of weight 224. Swap "),
+              std::string::npos)
+        << Verdict();
+    EXPECT_EQ(Ties().VerdictLine->toolTip().remove(QLatin1Char('\n')).toStdString(), digits);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(TiesWindowTest, AnEditOrACloseStopsTheCount) {
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "close" : "edit");
+        form = std::make_unique<TForm1>(dialogs, FolderPath());
+        form->FormActivate();
+        BuildGrid();
+        Ties().BlinkMs = 0;
+        PlayWholeRun(form->KruskalsBtn);
+        ASSERT_TRUE(Ties().Counting());
+        if (close) {
+            form->show();
+            form->close();
+            EXPECT_FALSE(form->isVisible());
+        } else {
+            Release(32, 21); // on the edge V000-V001, which goes
+            Choose(form->Delete1);
+            ASSERT_EQ(Graph().Node(0)->EdgeCount(), 1);
+        }
+        EXPECT_FALSE(Ties().Counting());
+        QTest::qWait(200);
+        EXPECT_EQ(Verdict(), "");
+    }
+}
+
+} // namespace
+
+QUILLET_GTEST_QT_MAIN()
