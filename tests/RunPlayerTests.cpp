@@ -330,6 +330,7 @@ enum : unsigned {
     Save_ = 1u << static_cast<int>(TRunCommand::Save),
     SaveAs_ = 1u << static_cast<int>(TRunCommand::SaveAs),
     PointerEditing_ = 1u << static_cast<int>(TRunCommand::PointerEditing),
+    MarkOtherTree_ = 1u << static_cast<int>(TRunCommand::MarkOtherTree),
     PlayPause_ = 1u << static_cast<int>(TRunCommand::PlayPause),
     StepBack_ = 1u << static_cast<int>(TRunCommand::StepBack),
     StepForward_ = 1u << static_cast<int>(TRunCommand::StepForward),
@@ -337,8 +338,8 @@ enum : unsigned {
     ToEnd_ = 1u << static_cast<int>(TRunCommand::ToEnd),
     Stop_ = 1u << static_cast<int>(TRunCommand::Stop),
 };
-constexpr unsigned GraphCommands =
-    Kruskal_ | Prim_ | ClearTree_ | DeleteGraph_ | Load_ | Save_ | SaveAs_ | PointerEditing_;
+constexpr unsigned GraphCommands = Kruskal_ | Prim_ | ClearTree_ | DeleteGraph_ | Load_ | Save_ |
+                                   SaveAs_ | PointerEditing_ | MarkOtherTree_;
 constexpr int CommandCount = static_cast<int>(TRunCommand::Stop) + 1;
 
 unsigned Allowed(const TRunState& state) {
