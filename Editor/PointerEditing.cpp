@@ -3,6 +3,7 @@
 
 #include "Editor/GraphPicture.h"
 #include "Editor/U_Quillet.h"
+#include "History/GraphHistory.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TImage.h"
 
@@ -36,12 +37,15 @@ void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
         TreeShown = false;
     }
     if (MovingNode) {
-        // Dropped exactly here, even over another vertex or an edge.
+        // Dropped exactly here, even over another vertex or an edge. The
+        // whole move, from pick-up to drop, is one step of the history.
+        TGraphState before = moveStart_ ? std::move(*moveStart_) : CaptureState();
+        moveStart_.reset();
         Graph->MoveNodeAt(HitNode->Index, x, y);
         DrawGraph();
         MovingNode = false;
         Image1->unsetCursor();
-        Modified = true;
+        RecordEdit(QStringLiteral("Move vertex ") + NameOf(HitNode->Index), std::move(before));
         return;
     }
     TNode* node = nullptr;
@@ -113,20 +117,26 @@ void TForm1::AddNodeAt(int x, int y) {
             return;
         }
     }
+    TGraphState before = CaptureState();
     if (!Graph->AddNode(OneCharName(code), x, y))
         return;
     NextName = static_cast<std::uint8_t>(code + 1);
     DrawGraph();
-    Modified = true;
+    RecordEdit(QStringLiteral("Add vertex ") + QString::fromLatin1(OneCharName(code)),
+               std::move(before));
 }
 
 void TForm1::FinishEdge() {
     if (HitNode == EdgeFrom)
         return;
+    TGraphState before = CaptureState();
     Graph->AddEdge(EdgeFrom, HitNode, NewEdgeWeight);
     MakingEdge = false;
     DrawGraph();
-    Modified = true;
+    // A step also when the entry was there already: the command ran.
+    RecordEdit(QStringLiteral("Make edge ") + NameOf(EdgeFrom->Index) + QStringLiteral(" to ") +
+                   NameOf(HitNode->Index),
+               std::move(before));
 }
 
 void TForm1::EdgeStartClick() {
@@ -142,6 +152,7 @@ void TForm1::Movevertex1Click() {
         return;
     // The pointer went to the menu; bring it back to where the vertex was hit.
     QCursor::setPos(ScreenUpPoint);
+    moveStart_ = std::make_unique<TGraphState>(CaptureState());
     MovingNode = true;
     Image1->setCursor(Qt::PointingHandCursor);
 }
@@ -149,18 +160,23 @@ void TForm1::Movevertex1Click() {
 void TForm1::DeleteVertex1Click() {
     if (!run_.Allows(TRunCommand::PointerEditing))
         return;
+    TGraphState before = CaptureState();
+    const QString name = NameOf(HitNode->Index);
     Graph->DeleteNodeAt(HitNode->Index);
     HitNode = nullptr;
     DrawGraph();
-    Modified = true;
+    RecordEdit(QStringLiteral("Delete vertex ") + name, std::move(before));
 }
 
 void TForm1::Delete1Click() {
     if (!run_.Allows(TRunCommand::PointerEditing))
         return;
+    TGraphState before = CaptureState();
+    const QString text = QStringLiteral("Delete edge ") + NameOf(HitEdge.FromIndex) +
+                         QStringLiteral(" to ") + NameOf(HitEdge.ToIndex);
     Graph->DeleteEdge(HitEdge);
     RedrawGraph();
-    Modified = true;
+    RecordEdit(text, std::move(before));
 }
 
 void TForm1::Changeweight1Click() {
@@ -172,6 +188,7 @@ void TForm1::Changeweight1Click() {
     const QString answer = dialogs_.InputBox(this, QStringLiteral("Edge weight"), prompt,
                                              QString::number(HitEdge.Weight));
     const std::int32_t weight = StrToInt(answer.toStdString());
+    TGraphState before = CaptureState();
     HitEdge.Weight = weight;
     for (TEdge& entry : Graph->Node(HitEdge.FromIndex)->Edges) {
         if (entry.ToIndex == HitEdge.ToIndex) {
@@ -180,5 +197,8 @@ void TForm1::Changeweight1Click() {
         }
     }
     RedrawGraph();
-    Modified = true;
+    // A step also after Cancel, which sets Modified as any change does.
+    RecordEdit(QStringLiteral("Change weight of ") + NameOf(HitEdge.FromIndex) +
+                   QStringLiteral(" to ") + NameOf(HitEdge.ToIndex),
+               std::move(before));
 }

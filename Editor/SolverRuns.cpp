@@ -168,6 +168,8 @@ void TForm1::UpdateCommands() {
     Load1->setEnabled(run_.Allows(TRunCommand::Load));
     Save1->setEnabled(run_.Allows(TRunCommand::Save));
     SaveAs1->setEnabled(run_.Allows(TRunCommand::SaveAs));
+    if (history_)
+        UpdateHistoryCommands();
     PlayerBar->ShowState(run_);
     TiesPanel1->SetCommandsAllowed(run_.Allows(TRunCommand::MarkOtherTree));
     if (!run_.Allows(TRunCommand::PointerEditing))

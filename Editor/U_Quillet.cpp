@@ -7,6 +7,7 @@
 #include "Editor/PlayerKeys.h"
 #include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
+#include "History/GraphHistory.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
 #include "Utility/UTextPanel.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     setFont(font);
     CreateControls();
     CreateMenus();
+    CreateEditMenu();
     stepTimer_ = dialogs_.CreateStepTimer();
     stepTimer_->OnTimeout = [this] { StepTimerTimeout(); };
     UpdateCommands();
@@ -302,6 +304,7 @@ void TForm1::FormActivate() {
         GraphFileName.clear();
     }
     DrawGraph();
+    history_->Clear();
     Modified = false;
     SetMemoMargins(Memo1, 10, 10, 10, 10);
     ReflowParagraphs(Memo1);
@@ -347,6 +350,7 @@ void TForm1::EndPointerModes() {
     MovingNode = false;
     EdgeFrom = nullptr;
     HitNode = nullptr;
+    moveStart_.reset();
     Image1->unsetCursor();
 }
 
@@ -354,6 +358,7 @@ void TForm1::ResetBtnClick() {
     if (!run_.Allows(TRunCommand::DeleteGraph) || !QuerySave())
         return;
     StopRun();
+    TGraphState before = CaptureState();
     NextName = 'A';
     Graph = std::make_unique<TGraphList>();
     Graph->ShowMessage = [this](const std::string& text) {
@@ -363,6 +368,9 @@ void TForm1::ResetBtnClick() {
     DrawGraph();
     SetGraphFileName(QString());
     StaticText2->setText(QString::fromLatin1(NoFileStatus));
+    // A step that can be taken back, to a graph that starts out unmodified.
+    RecordEdit(QStringLiteral("Delete graph"), std::move(before));
+    history_->MarkClean();
     Modified = false;
 }
 
@@ -399,6 +407,7 @@ void TForm1::OpenGraphFile(const QString& file) {
     RaiseNextNameFromGraph();
     SetGraphFileName(file);
     DrawGraph();
+    history_->Clear();
     Modified = false;
 }
 
@@ -410,6 +419,7 @@ void TForm1::Save1Click() {
         return;
     }
     Graph->SaveGraph(GraphFileName);
+    history_->MarkClean();
     Modified = false;
 }
 
@@ -423,6 +433,7 @@ bool TForm1::SaveAs1Click() {
         return false;
     Graph->SaveGraph(*file);
     SetGraphFileName(*file);
+    history_->MarkClean();
     Modified = false;
     return true;
 }

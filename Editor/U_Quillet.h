@@ -21,6 +21,8 @@ class QMenu;
 class QPushButton;
 class TCanvas;
 class TFileDrop;
+class TGraphHistory;
+struct TGraphState;
 class TImage;
 class TMemo;
 class TPlayerBar;
@@ -56,6 +58,9 @@ public:
     QAction* SaveAs1 = nullptr;
     QAction* ExportPicture1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* VertexMenu = nullptr;
     QAction* EdgeStart = nullptr;
     QAction* Movevertex1 = nullptr;
@@ -91,6 +96,9 @@ public:
     void StaticText1Click();
     // File > "Export picture...": the picture as PNG, SVG, PDF or TikZ.
     void ExportPicture1Click();
+    // Edit > Undo and Redo: one command of the graph's history each.
+    void Undo1Click();
+    void Redo1Click();
     void KruskalsBtnClick();
     void PrimsBtnClick();
     // A command of the player bar or its keys; ignored when unavailable.
@@ -146,6 +154,17 @@ private:
 
     void CreateControls();
     void CreateMenus();
+    void CreateEditMenu();
+    // The graph's state as the history keeps it, and its return: the marks,
+    // an ended run's player and both pointer modes go, as with an edit.
+    TGraphState CaptureState() const;
+    void RestoreState(const TGraphState& state);
+    // Puts the command that has just run, from `before` to now, in the history.
+    void RecordEdit(const QString& text, TGraphState before);
+    // Modified from the history's clean state, then UpdateHistoryCommands.
+    void HistoryChanged();
+    // Undo and Redo greyed or not, their texts naming the steps they take.
+    void UpdateHistoryCommands();
     void ShowFailure(const QString& message) noexcept;
     // Shows the state that a handler may have changed: the title's mark of
     // unsaved changes.
@@ -184,6 +203,9 @@ private:
     TRunState run_;
     std::unique_ptr<TStepTimer> stepTimer_;
     std::unique_ptr<TPlayerKeys> playerKeys_;
+    std::unique_ptr<TGraphHistory> history_;
+    // The state a vertex move started from, until the drop records it.
+    std::unique_ptr<TGraphState> moveStart_;
 
     // Window state.
     std::unique_ptr<TGraphList> Graph;

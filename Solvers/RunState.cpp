@@ -26,6 +26,8 @@ bool TRunState::Allows(TRunCommand command) const {
     case TRunCommand::SaveAs:
     case TRunCommand::PointerEditing:
     case TRunCommand::MarkOtherTree:
+    case TRunCommand::Undo:
+    case TRunCommand::Redo:
         return !HoldsGraph();
     case TRunCommand::PlayPause:
     case TRunCommand::Stop:

@@ -21,6 +21,8 @@ enum class TRunCommand {
     SaveAs,
     PointerEditing,
     MarkOtherTree, // another minimal tree, or where two runs' trees differ
+    Undo,
+    Redo,
 
     PlayPause,
     StepBack,

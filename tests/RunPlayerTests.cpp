@@ -331,6 +331,8 @@ enum : unsigned {
     SaveAs_ = 1u << static_cast<int>(TRunCommand::SaveAs),
     PointerEditing_ = 1u << static_cast<int>(TRunCommand::PointerEditing),
     MarkOtherTree_ = 1u << static_cast<int>(TRunCommand::MarkOtherTree),
+    Undo_ = 1u << static_cast<int>(TRunCommand::Undo),
+    Redo_ = 1u << static_cast<int>(TRunCommand::Redo),
     PlayPause_ = 1u << static_cast<int>(TRunCommand::PlayPause),
     StepBack_ = 1u << static_cast<int>(TRunCommand::StepBack),
     StepForward_ = 1u << static_cast<int>(TRunCommand::StepForward),
@@ -339,7 +341,7 @@ enum : unsigned {
     Stop_ = 1u << static_cast<int>(TRunCommand::Stop),
 };
 constexpr unsigned GraphCommands = Kruskal_ | Prim_ | ClearTree_ | DeleteGraph_ | Load_ | Save_ |
-                                   SaveAs_ | PointerEditing_ | MarkOtherTree_;
+                                   SaveAs_ | PointerEditing_ | MarkOtherTree_ | Undo_ | Redo_;
 constexpr int CommandCount = static_cast<int>(TRunCommand::Stop) + 1;
 
 unsigned Allowed(const TRunState& state) {

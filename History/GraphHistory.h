@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QUndoStack>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What an edit changes, taken whole: the graph in its file form (names,
+// positions, every entry with its owner, place, weight and Distance), the
+// store's Indexed flag, and the name the next new vertex takes. Tree marks
+// are not part of it: an edit removes them first.
+struct TGraphState {
+    std::string Bytes;
+    bool Indexed = false;
+    std::uint8_t NextName = 0;
+
+    friend bool operator==(const TGraphState&, const TGraphState&) = default;
+};
+
+// The history of the graph's edits, one step per command, on a QUndoStack.
+// Each step holds the state before and after its command; undoing a step
+// restores the one, redoing it the other, through `restore`, so that undoing
+// every step gives back the very bytes of the start and redoing them the
+// bytes after the last. A step costs two copies of the graph's file form.
+//
+// The clean state is the one last loaded or saved: Modified is exactly "the
+// history is not at its clean step".
+class TGraphHistory {
+public:
+    using TRestore = std::function<void(const TGraphState&)>;
+
+    explicit TGraphHistory(TRestore restore);
+
+    // A command that has run: `before` is the state it started from, `after`
+    // the state it left. `text` names it for the menu ("Delete vertex C").
+    void Record(const QString& text, TGraphState before, TGraphState after);
+
+    bool CanUndo() const { return stack_.canUndo(); }
+    bool CanRedo() const { return stack_.canRedo(); }
+    // The texts of the steps that Undo and Redo would take; empty when none.
+    QString UndoText() const { return stack_.undoText(); }
+    QString RedoText() const { return stack_.redoText(); }
+    // Raise nothing themselves; a failure of `restore` passes through, and the
+    // history then stays where it was.
+    void Undo();
+    void Redo();
+
+    // The present state is the saved one.
+    void MarkClean() { stack_.setClean(); }
+    bool IsClean() const { return stack_.isClean(); }
+    // A new history whose start is the present, clean state (after a load).
+    void Clear() { stack_.clear(); }
+
+    int Count() const { return stack_.count(); }
+    int Index() const { return stack_.index(); }
+
+    // Told after every change of the position, the texts or the clean state.
+    QUndoStack& Stack() { return stack_; }
+
+private:
+    QUndoStack stack_;
+    TRestore restore_;
+};
