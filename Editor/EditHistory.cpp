@@ -25,8 +25,8 @@ QList<QKeySequence> KeysWithFallbacks(QKeySequence::StandardKey key,
 } // namespace
 
 void TForm1::CreateEditMenu() {
-    history_ = std::make_unique<TGraphHistory>(
-        [this](const TGraphState& state) { RestoreState(state); });
+    history_ =
+        std::make_unique<TGraphHistory>([this](const TGraphState& state) { RestoreState(state); });
     Edit1 = menuBar()->addMenu(tr("&Edit"));
     // After File, whatever else the menu bar holds.
     menuBar()->insertMenu(menuBar()->actions().value(1), Edit1);

@@ -123,6 +123,15 @@ protected:
             CloseAnyPopup();
             return "menu dismissed";
         }
+        if (Chance(8)) {
+            // Undo more often than redo, so that the history also branches.
+            if (Chance(65)) {
+                form->Undo1->trigger();
+                return "undo";
+            }
+            form->Redo1->trigger();
+            return "redo";
+        }
         const bool hasVertices = Graph().Count() > 0;
         if (Probe().MakingEdge() && hasVertices && Chance(60)) {
             const QPoint p = SomeVertex();
@@ -198,6 +207,48 @@ protected:
         }
     }
 
+    // The state the history starts from: at start-up and after each load.
+    std::string historyStart;
+    int historyChecks = 0;
+    int longestHistory = 0;
+    std::uint8_t historyStartName = 0;
+
+    void NoteHistoryStart() {
+        if (Probe().History().Count() == 0) {
+            historyStart = Graph().SaveToBytes();
+            historyStartName = Probe().NextName();
+        }
+    }
+
+    // Undoing every step gives the bytes the history started from, redoing
+    // every step the bytes after the last; then the session goes on from
+    // where it was. Not while a vertex follows the pointer: its move is not
+    // a step until it is dropped.
+    void CheckHistory() {
+        TGraphHistory& history = Probe().History();
+        const std::string now = Graph().SaveToBytes();
+        const std::uint8_t nextName = Probe().NextName();
+        const bool modified = Probe().Modified();
+        const int at = history.Index();
+        const int redoable = history.Count() - at;
+        ++historyChecks;
+        longestHistory = std::max(longestHistory, history.Count());
+        while (form->Undo1->isEnabled())
+            form->Undo1->trigger();
+        ASSERT_EQ(history.Index(), 0);
+        ASSERT_EQ(Graph().SaveToBytes(), historyStart) << "undoing everything";
+        ASSERT_EQ(Probe().NextName(), historyStartName);
+        ASSERT_TRUE(GraphInvariantsHold(Graph()));
+        while (form->Redo1->isEnabled())
+            form->Redo1->trigger();
+        ASSERT_EQ(history.Index(), history.Count());
+        for (int i = 0; i < redoable; ++i)
+            form->Undo1->trigger();
+        ASSERT_EQ(Graph().SaveToBytes(), now) << "redoing everything";
+        ASSERT_EQ(Probe().NextName(), nextName);
+        ASSERT_EQ(Probe().Modified(), modified);
+    }
+
     void CheckFileRoundTrip() {
         const std::string bytes = Graph().SaveToBytes();
         TGraphList copy;
@@ -214,6 +265,7 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     SCOPED_TRACE("QUILLET_SESSION_SEED=" + std::to_string(seed));
     random.seed(seed);
     StartWindow();
+    NoteHistoryStart();
 
     std::map<std::string, int> counts;
     int mostVertices = 0;
@@ -227,9 +279,17 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
         ASSERT_TRUE(dialogs.AllAnswered()) << "a scripted answer was not asked for";
         ASSERT_TRUE(GraphInvariantsHold(Graph()));
         ASSERT_NO_FATAL_FAILURE(CheckWindowState());
+        NoteHistoryStart();
         if (step % 25 == 0) {
             ASSERT_NO_FATAL_FAILURE(CheckFileRoundTrip());
         }
+        if (step % 50 == 0 && !Probe().MovingNode() && OpenPopup() == nullptr) {
+            ASSERT_NO_FATAL_FAILURE(CheckHistory());
+        }
+    }
+    CloseAnyPopup();
+    if (!Probe().MovingNode()) {
+        ASSERT_NO_FATAL_FAILURE(CheckHistory());
     }
     // Only the expected errors: an answer that is not a number. Files that
     // the session wrote always load.
@@ -238,14 +298,16 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     // The session must have exercised what it claims to.
     for (const char* what :
          {"release anywhere", "release on a vertex", "release on an edge", "move", "menu command",
-          "menu dismissed", "solver run", "save as", "load", "delete graph"})
+          "menu dismissed", "solver run", "save as", "load", "delete graph", "undo", "redo"})
         EXPECT_GT(counts[what], 0) << what;
     EXPECT_GE(mostVertices, 8);
     EXPECT_GE(mostEntries, 5);
     EXPECT_FALSE(dialogs.questions.empty()) << "the save prompt was never met";
     std::cout << "session of " << steps << " steps: up to " << mostVertices << " vertices and "
               << mostEntries << " entries, " << dialogs.questions.size() << " save prompts, "
-              << dialogs.timer->fired << " steps played\n";
+              << dialogs.timer->fired << " steps played, " << historyChecks
+              << " checks of the history (up to " << longestHistory << " steps long)\n";
+    EXPECT_GE(longestHistory, 20);
 }
 
 QUILLET_GTEST_QT_MAIN()

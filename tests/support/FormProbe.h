@@ -3,6 +3,7 @@
 // Test access to the window's state fields.
 
 #include "Editor/U_Quillet.h"
+#include "History/GraphHistory.h"
 
 struct TForm1Probe {
     TForm1& form;
@@ -19,4 +20,5 @@ struct TForm1Probe {
     bool& MovingNode() const { return form.MovingNode; }
     bool& Modified() const { return form.Modified; }
     bool& TreeShown() const { return form.TreeShown; }
+    TGraphHistory& History() const { return *form.history_; }
 };

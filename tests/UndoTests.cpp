@@ -1,0 +1,478 @@
+// Undo and redo: each command taken back and done again through the window's
+// own gestures, checked on the graph file's bytes, NextName and Modified; the
+// Edit menu's texts, keys and availability; the history on its own.
+
+#include "Editor/PlayerBar.h"
+#include "History/GraphHistory.h"
+#include "Platform/TMemo.h"
+#include "WindowTestSupport.h"
+#include "support/GraphInvariants.h"
+#include "support/QtTestMain.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+using namespace window_test;
+
+namespace {
+
+// A graph file spelled out record by record, so that a fixture may hold what
+// the editor would never make: names out of order beside entries, and
+// Distances that are not the pixel lengths.
+struct RecordEntry {
+    int to = 0;
+    std::int32_t weight = 0;
+    std::int32_t distance = 0;
+};
+struct Record {
+    std::string name;
+    int x = 0;
+    int y = 0;
+    std::vector<RecordEntry> entries;
+};
+
+QByteArray GraphBytes(const std::vector<Record>& records) {
+    QByteArray bytes = Int32(static_cast<std::int32_t>(records.size()));
+    for (const Record& r : records) {
+        bytes += Int32(static_cast<std::int32_t>(r.name.size()));
+        bytes += QByteArray::fromStdString(r.name);
+        bytes += Int32(r.x) + Int32(r.y) + Int32(static_cast<std::int32_t>(r.entries.size()));
+        for (const RecordEntry& e : r.entries)
+            bytes += Int32(e.to) + Int32(e.weight) + Int32(e.distance);
+    }
+    return bytes;
+}
+
+// C, A and B in that order, no entries: the first edge sorts them.
+const std::vector<Record> OutOfOrder = {{"C", 50, 50, {}}, {"A", 150, 50, {}}, {"B", 250, 150, {}}};
+// An entry each way between A and B, one from C to A and one from D to B, with
+// Distances as a file may hold them.
+const std::vector<Record> BothWays = {{"A", 60, 60, {{1, 4, 99}}},
+                                      {"B", 260, 60, {{0, 7, 98}, {3, 2, 5}}},
+                                      {"C", 60, 260, {{0, 9, 1}}},
+                                      {"D", 260, 260, {}}};
+// Names that leave NextName past the letters, at "[".
+const std::vector<Record> PastTheLetters = {
+    {"A", 60, 60, {{1, 3, 0}}}, {"M", 160, 160, {}}, {"Z", 260, 260, {}}};
+// Names out of order although entries exist, as an old file may hold them.
+const std::vector<Record> OddOrder = {
+    {"C", 50, 50, {{1, 2, 77}}}, {"A", 150, 50, {{2, 3, 1000}}}, {"B", 250, 150, {}}};
+
+QPoint At(const std::vector<Record>& records, const char* name) {
+    for (const Record& r : records)
+        if (r.name == name)
+            return {r.x, r.y};
+    ADD_FAILURE() << "no vertex " << name << " in the fixture";
+    return {};
+}
+
+QPoint Between(QPoint a, QPoint b) {
+    return (a + b) / 2;
+}
+
+class UndoTest : public FileWindowTest {
+public:
+    // The gestures, for the table of commands.
+    using FileWindowTest::AddVertexAt;
+    using FileWindowTest::DrawEdge;
+    using FileWindowTest::form;
+
+    void StartWith(const std::vector<Record>& records) {
+        WriteBytes(DefaultFile(), GraphBytes(records));
+        StartWindow();
+        ASSERT_EQ(Graph().Count(), static_cast<int>(records.size()));
+    }
+
+    std::string Bytes() const { return Graph().SaveToBytes(); }
+    QString MenuText(const QAction* action) const { return action->text().remove('&'); }
+
+    void MoveVertex(QPoint from, QPoint to) {
+        Release(from.x(), from.y());
+        Choose(form->Movevertex1);
+        Move(from.x() + 7, from.y() + 3);
+        Move((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        Move(to.x(), to.y());
+        Release(to.x(), to.y());
+    }
+
+    void DeleteVertex(QPoint at) {
+        Release(at.x(), at.y());
+        Choose(form->DeleteVertex1);
+    }
+
+    void OnEdge(QPoint at, QAction* command, std::optional<QString> answer = std::nullopt) {
+        Release(at.x(), at.y());
+        if (command == form->Changeweight1)
+            dialogs.inputAnswers.push_back(answer);
+        Choose(command);
+    }
+};
+
+struct CommandCase {
+    const char* label;
+    const std::vector<Record>* fixture;
+    std::function<void(UndoTest&)> command;
+    const char* text;   // the step's name in the menu
+    bool changesBytes;  // false: the command ran but left the graph as it was
+    bool modifiedAfter; // the Parts' Modified after the command itself
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class UndoCommandTest : public UndoTest, public ::testing::WithParamInterface<CommandCase> {};
+
+const std::vector<CommandCase> CommandCases = {
+    {"add_vertex", &OutOfOrder, [](UndoTest& t) { t.AddVertexAt(100, 250); }, "Add vertex D", true,
+     true},
+    {"first_edge_sorts_names_out_of_order", &OutOfOrder,
+     [](UndoTest& t) { t.DrawEdge(At(OutOfOrder, "C"), At(OutOfOrder, "B")); }, "Make edge C to B",
+     true, true},
+    {"edge_back_where_one_exists", &BothWays,
+     [](UndoTest& t) { t.DrawEdge(At(BothWays, "D"), At(BothWays, "B")); }, "Make edge D to B",
+     true, true},
+    {"the_same_edge_again", &BothWays,
+     [](UndoTest& t) { t.DrawEdge(At(BothWays, "A"), At(BothWays, "B")); }, "Make edge A to B",
+     false, true},
+    {"move_vertex_from_pick_up_to_drop", &BothWays,
+     [](UndoTest& t) {
+         t.MoveVertex(At(BothWays, "C"), {160, 330});
+     },
+     "Move vertex C", true, true},
+    {"delete_vertex_with_entries_each_way", &BothWays,
+     [](UndoTest& t) { t.DeleteVertex(At(BothWays, "B")); }, "Delete vertex B", true, true},
+    {"delete_vertex_first_in_list", &BothWays,
+     [](UndoTest& t) { t.DeleteVertex(At(BothWays, "A")); }, "Delete vertex A", true, true},
+    {"delete_one_of_two_entries", &BothWays,
+     [](UndoTest& t) { t.OnEdge(Between(At(BothWays, "A"), At(BothWays, "B")), t.form->Delete1); },
+     "Delete edge A to B", true, true},
+    {"change_weight", &BothWays,
+     [](UndoTest& t) {
+         t.OnEdge(Between(At(BothWays, "C"), At(BothWays, "A")), t.form->Changeweight1,
+                  QStringLiteral("-42"));
+     },
+     "Change weight of C to A", true, true},
+    {"change_weight_cancelled", &BothWays,
+     [](UndoTest& t) {
+         t.OnEdge(Between(At(BothWays, "C"), At(BothWays, "A")), t.form->Changeweight1);
+     },
+     "Change weight of C to A", false, true},
+    {"delete_graph", &BothWays, [](UndoTest& t) { t.form->ResetBtn->click(); }, "Delete graph",
+     true, false},
+    {"add_vertex_past_the_letters", &PastTheLetters, [](UndoTest& t) { t.AddVertexAt(300, 100); },
+     "Add vertex [", true, true},
+    {"delete_vertex_of_names_out_of_order_with_entries", &OddOrder,
+     [](UndoTest& t) { t.DeleteVertex(At(OddOrder, "A")); }, "Delete vertex A", true, true},
+    {"change_weight_of_names_out_of_order_with_entries", &OddOrder,
+     [](UndoTest& t) {
+         t.OnEdge(Between(At(OddOrder, "A"), At(OddOrder, "B")), t.form->Changeweight1,
+                  QStringLiteral("8"));
+     },
+     "Change weight of A to B", true, true},
+};
+
+TEST_P(UndoCommandTest, UndoRestoresTheBytesAndRedoDoesItAgain) {
+    const CommandCase& c = GetParam();
+    StartWith(*c.fixture);
+    const std::string before = Bytes();
+    const std::uint8_t nextBefore = Probe().NextName();
+    ASSERT_FALSE(Probe().Modified());
+    EXPECT_FALSE(form->Undo1->isEnabled()) << "a loaded file starts a new history";
+
+    c.command(*this);
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+    const std::string after = Bytes();
+    const std::uint8_t nextAfter = Probe().NextName();
+    EXPECT_EQ(after != before, c.changesBytes);
+    EXPECT_EQ(Probe().Modified(), c.modifiedAfter);
+    ASSERT_TRUE(form->Undo1->isEnabled());
+    EXPECT_EQ(MenuText(form->Undo1), QStringLiteral("Undo ") + QString::fromLatin1(c.text));
+    EXPECT_FALSE(form->Redo1->isEnabled());
+
+    form->Undo1->trigger();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Probe().NextName(), nextBefore);
+    // Back at the loaded file: the clean state. After "Delete graph" the
+    // empty graph was the clean one, so the old graph is a change.
+    EXPECT_EQ(Probe().Modified(), !c.modifiedAfter);
+    EXPECT_FALSE(form->Undo1->isEnabled()) << "one command made more than one step";
+    EXPECT_EQ(MenuText(form->Redo1), QStringLiteral("Redo ") + QString::fromLatin1(c.text));
+    if (c.fixture != &OddOrder) {
+        EXPECT_TRUE(GraphInvariantsHold(Graph()));
+    }
+
+    form->Redo1->trigger();
+    EXPECT_EQ(Bytes(), after);
+    EXPECT_EQ(Probe().NextName(), nextAfter);
+    EXPECT_EQ(Probe().Modified(), c.modifiedAfter);
+    EXPECT_FALSE(form->Redo1->isEnabled());
+    EXPECT_TRUE(dialogs.AllAnswered());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, UndoCommandTest, ::testing::ValuesIn(CommandCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UndoTest, TheEditMenuFollowsFileAndItsKeysWorkOnEveryDesktop) {
+    StartWith(BothWays);
+    const QList<QAction*> menus = form->menuBar()->actions();
+    ASSERT_GE(menus.size(), 2);
+    EXPECT_EQ(menus[0]->menu(), form->File1);
+    EXPECT_EQ(menus[1]->menu(), form->Edit1);
+    EXPECT_EQ(MenuText(form->Undo1), QStringLiteral("Undo"));
+    EXPECT_EQ(MenuText(form->Redo1), QStringLiteral("Redo"));
+    EXPECT_TRUE(form->Undo1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    for (const QKeySequence& redo :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        EXPECT_TRUE(form->Redo1->shortcuts().contains(redo)) << redo.toString().toStdString();
+
+    // The keys, typed with the focus in the tutorial panel.
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Memo1->setFocus();
+    AddVertexAt(200, 330);
+    const std::string added = Bytes();
+    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Graph().Count(), 4) << "Ctrl+Z did not undo";
+    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Bytes(), added) << "Ctrl+Shift+Z did not redo";
+    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->Memo1, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), added) << "Ctrl+Y did not redo";
+}
+
+TEST_F(UndoTest, ModifiedFollowsTheSavedStep) {
+    StartWith(BothWays);
+    const QString saved = FileInFolder(QStringLiteral("saved.gra"));
+    AddVertexAt(330, 160);
+    AddVertexAt(330, 330);
+    dialogs.saveAnswers.push_back(saved);
+    form->SaveAs1->trigger();
+    EXPECT_FALSE(Probe().Modified());
+    const std::string savedBytes = ReadBytes(saved).toStdString();
+
+    // Away from the saved step and back, either way.
+    form->Undo1->trigger();
+    EXPECT_TRUE(Probe().Modified());
+    form->Undo1->trigger();
+    EXPECT_TRUE(Probe().Modified());
+    form->Redo1->trigger();
+    form->Redo1->trigger();
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_EQ(Bytes(), savedBytes);
+
+    // A new step after undoing past the save leaves the saved step behind.
+    form->Undo1->trigger();
+    AddVertexAt(200, 200);
+    EXPECT_TRUE(Probe().Modified());
+    EXPECT_FALSE(form->Redo1->isEnabled());
+    form->Undo1->trigger();
+    EXPECT_TRUE(Probe().Modified());
+
+    // Save through Save, then Load: a new history, clean.
+    form->Save1->trigger();
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_TRUE(form->Undo1->isEnabled());
+    dialogs.openAnswers.push_back(saved);
+    form->Load1->trigger();
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_FALSE(form->Undo1->isEnabled());
+    EXPECT_FALSE(form->Redo1->isEnabled());
+    EXPECT_TRUE(dialogs.AllAnswered());
+}
+
+bool AnyMarks(const TGraphList& graph) {
+    for (int i = 0; i < graph.Count(); ++i)
+        for (const TEdge& e : graph.Node(i)->Edges)
+            if (e.InTree)
+                return true;
+    return false;
+}
+
+TEST_F(UndoTest, UndoingWhileATreeIsOnShowRemovesTheMarksFirst) {
+    StartWith(BothWays);
+    const std::string loaded = Bytes();
+    AddVertexAt(330, 330);
+    form->KruskalsBtn->click();
+    dialogs.timer->RunOut();
+    ASSERT_TRUE(Probe().TreeShown());
+    ASSERT_TRUE(AnyMarks(Graph()));
+    ASSERT_TRUE(form->Undo1->isEnabled()) << "an ended run holds the graph no longer";
+
+    form->Undo1->trigger();
+    EXPECT_EQ(Bytes(), loaded);
+    EXPECT_FALSE(AnyMarks(Graph()));
+    EXPECT_FALSE(Probe().TreeShown());
+    EXPECT_TRUE(IsWhite(330, 330)) << "the undone vertex is still drawn";
+    EXPECT_FALSE(form->PlayerBar->StopBtn->isEnabled()) << "the ended run's player stays";
+}
+
+TEST_F(UndoTest, UndoAndRedoWaitWhileARunPlays) {
+    StartWith(BothWays);
+    AddVertexAt(330, 330);
+    AddVertexAt(160, 330);
+    form->Undo1->trigger();
+    ASSERT_TRUE(form->Undo1->isEnabled());
+    ASSERT_TRUE(form->Redo1->isEnabled());
+    const std::string before = Bytes();
+    form->PrimsBtn->click();
+    ASSERT_TRUE(dialogs.timer->active) << "the run does not play";
+    EXPECT_FALSE(form->Undo1->isEnabled());
+    EXPECT_FALSE(form->Redo1->isEnabled());
+    // Keys and a stray trigger alike do nothing.
+    form->Undo1Click();
+    form->Redo1Click();
+    EXPECT_EQ(Bytes(), before);
+    dialogs.timer->RunOut();
+    EXPECT_TRUE(form->Undo1->isEnabled());
+    EXPECT_TRUE(form->Redo1->isEnabled());
+}
+
+TEST_F(UndoTest, UndoDuringAMoveEndsTheMoveAndTakesBackTheStepBefore) {
+    StartWith(BothWays);
+    const std::string loaded = Bytes();
+    AddVertexAt(330, 330);
+    const QPoint c = At(BothWays, "C");
+    Release(c.x(), c.y());
+    Choose(form->Movevertex1);
+    Move(150, 300);
+    form->Undo1->trigger();
+    EXPECT_FALSE(Probe().MovingNode());
+    EXPECT_EQ(Bytes(), loaded) << "the vertex did not go back to where the move began";
+    // The next release adds a vertex: no move is pending.
+    AddVertexAt(300, 200);
+}
+
+TEST_F(UndoTest, EverythingUndoneGivesTheFirstBytesAndRedoneTheLast) {
+    StartWith(OutOfOrder);
+    const std::string first = Bytes();
+    AddVertexAt(100, 250);
+    DrawEdge(At(OutOfOrder, "C"), At(OutOfOrder, "A"));
+    DrawEdge(At(OutOfOrder, "A"), {100, 250});
+    MoveVertex(At(OutOfOrder, "B"), {300, 300});
+    OnEdge(Between(At(OutOfOrder, "C"), At(OutOfOrder, "A")), form->Changeweight1,
+           QStringLiteral("11"));
+    DeleteVertex(At(OutOfOrder, "A"));
+    const std::string last = Bytes();
+    const std::uint8_t nextLast = Probe().NextName();
+
+    int undone = 0;
+    while (form->Undo1->isEnabled()) {
+        form->Undo1->trigger();
+        ASSERT_TRUE(GraphInvariantsHold(Graph()) || Bytes() == first);
+        ++undone;
+    }
+    EXPECT_EQ(undone, 6);
+    EXPECT_EQ(Bytes(), first);
+    EXPECT_EQ(Probe().NextName(), 'D');
+    EXPECT_FALSE(Probe().Modified());
+    while (form->Redo1->isEnabled())
+        form->Redo1->trigger();
+    EXPECT_EQ(Bytes(), last);
+    EXPECT_EQ(Probe().NextName(), nextLast);
+    EXPECT_TRUE(Probe().Modified());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The history alone, over a store that it restores by loading.
+class HistoryTest : public ::testing::Test {
+protected:
+    TGraphList graph;
+    std::uint8_t nextName = 'A';
+    int restores = 0;
+    bool failRestore = false;
+    TGraphHistory history{[this](const TGraphState& state) {
+        if (failRestore)
+            throw EReadError();
+        graph.LoadFromBytes(state.Bytes);
+        graph.Indexed = state.Indexed;
+        nextName = state.NextName;
+        ++restores;
+    }};
+
+    TGraphState State() const { return {graph.SaveToBytes(), graph.Indexed, nextName}; }
+
+    void AddVertex(const char* name, int x, int y) {
+        const TGraphState before = State();
+        ASSERT_TRUE(graph.AddNode(name, x, y));
+        ++nextName;
+        history.Record(QStringLiteral("Add vertex ") + QString::fromLatin1(name), before, State());
+    }
+};
+
+TEST_F(HistoryTest, RecordingDoesNotRunTheCommandAgain) {
+    AddVertex("A", 10, 10);
+    EXPECT_EQ(restores, 0);
+    EXPECT_EQ(graph.Count(), 1);
+    EXPECT_FALSE(history.IsClean());
+}
+
+TEST_F(HistoryTest, StepsGoBackAndForthInOrderWithTheirTexts) {
+    const TGraphState empty = State();
+    AddVertex("A", 10, 10);
+    const TGraphState one = State();
+    AddVertex("B", 20, 20);
+    const TGraphState two = State();
+    EXPECT_EQ(history.UndoText(), QStringLiteral("Add vertex B"));
+
+    const struct {
+        void (TGraphHistory::*move)();
+        const TGraphState* state;
+        const char* undoText;
+        const char* redoText;
+    } moves[] = {
+        {&TGraphHistory::Undo, &one, "Add vertex A", "Add vertex B"},
+        {&TGraphHistory::Undo, &empty, "", "Add vertex A"},
+        {&TGraphHistory::Undo, &empty, "", "Add vertex A"}, // nothing left to undo
+        {&TGraphHistory::Redo, &one, "Add vertex A", "Add vertex B"},
+        {&TGraphHistory::Redo, &two, "Add vertex B", ""},
+        {&TGraphHistory::Redo, &two, "Add vertex B", ""}, // nothing left to redo
+    };
+    int step = 0;
+    for (const auto& m : moves) {
+        SCOPED_TRACE(step++);
+        (history.*m.move)();
+        EXPECT_EQ(State(), *m.state);
+        EXPECT_EQ(history.UndoText(), QString::fromLatin1(m.undoText));
+        EXPECT_EQ(history.RedoText(), QString::fromLatin1(m.redoText));
+    }
+    EXPECT_EQ(restores, 4);
+}
+
+TEST_F(HistoryTest, TheCleanStepIsTheSavedOne) {
+    AddVertex("A", 10, 10);
+    history.MarkClean();
+    EXPECT_TRUE(history.IsClean());
+    AddVertex("B", 20, 20);
+    EXPECT_FALSE(history.IsClean());
+    history.Undo();
+    EXPECT_TRUE(history.IsClean());
+    history.Undo();
+    EXPECT_FALSE(history.IsClean());
+    history.Clear();
+    EXPECT_TRUE(history.IsClean());
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(HistoryTest, AFailedRestoreLeavesTheHistoryWhereItWas) {
+    AddVertex("A", 10, 10);
+    AddVertex("B", 20, 20);
+    failRestore = true;
+    EXPECT_THROW(history.Undo(), EReadError);
+    EXPECT_EQ(history.Index(), 2);
+    EXPECT_EQ(history.UndoText(), QStringLiteral("Add vertex B"));
+    failRestore = false;
+    history.Undo();
+    EXPECT_EQ(graph.Count(), 1);
+}
+
+} // namespace
+
+QUILLET_GTEST_QT_MAIN()
