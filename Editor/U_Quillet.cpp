@@ -179,10 +179,12 @@ void TForm1::CreateMenus() {
     SaveAs1 = File1->addAction(tr("Save &As..."));
     SaveAs1->setShortcut(StandardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ExportPicture1 = File1->addAction(tr("Export &picture\u2026"));
+    // No standard key exists; drawing programs use this one for Export.
+    ExportPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    for (QAction* a : {Load1, Save1, SaveAs1, Exit1})
+    for (QAction* a : {Load1, Save1, SaveAs1, ExportPicture1, Exit1})
         a->setShortcutVisibleInContextMenu(true);
 
     ConnectGuarded(Load1, &QAction::triggered, &TForm1::Load1Click);

@@ -354,9 +354,23 @@ TEST_F(FileWindowTest, EveryFileCommandHasItsOwnShortcut) {
         {form->Load1, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {form->Save1, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {form->SaveAs1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {form->ExportPicture1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
         {form->Exit1, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
     for (const auto& [action, key] : expected)
         EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
+
+    // Every command of the menu, those above and any other, has a key of
+    // its own.
+    std::vector<QKeySequence> keys;
+    for (const QAction* action : form->File1->actions()) {
+        if (action->isSeparator())
+            continue;
+        EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), action->shortcut()), 0)
+            << action->text().toStdString();
+        keys.push_back(action->shortcut());
+    }
+    EXPECT_GE(keys.size(), std::size(expected));
 }
 
 } // namespace
