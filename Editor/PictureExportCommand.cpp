@@ -11,7 +11,7 @@ void TForm1::ExportPicture1Click() {
     const QString suggested = GraphFileName.isEmpty() ? QStringLiteral("graph")
                                                       : QFileInfo(GraphFileName).completeBaseName();
     const std::optional<TPictureExportChoice> choice =
-        dialogs_.ExportPictureFile(this, ProgramFolder(), suggested);
+        dialogs_.ExportPictureFile(this, DialogFolder(), suggested);
     if (!choice)
         return;
     const std::optional<TPictureFormat> format = PictureFormatOf(choice->FileName);

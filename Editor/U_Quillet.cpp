@@ -68,7 +68,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     stepTimer_->OnTimeout = [this] { StepTimerTimeout(); };
     UpdateCommands();
 
-    // A graph file dropped anywhere on the window opens, except during a run.
+    // A graph file dropped anywhere on the window opens whenever Load could.
     fileDrop_ = new TFileDrop(this);
     fileDrop_->CanOpen = [this] { return run_.Allows(TRunCommand::Load); };
     setAcceptDrops(true);

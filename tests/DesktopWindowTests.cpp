@@ -334,15 +334,20 @@ TEST_F(FileWindowTest, DialogsStartInTheCurrentFilesFolderAndSaveAsOffersItsName
     form->Load1->trigger();
     dialogs.saveAnswers.push_back(std::nullopt);
     form->SaveAs1->trigger();
+    dialogs.exportAnswers.push_back(std::nullopt);
+    form->ExportPicture1->trigger();
     // No file after "Delete graph": the program's folder again.
     form->ResetBtnClick();
     dialogs.saveAnswers.push_back(std::nullopt);
     form->SaveAs1->trigger();
     dialogs.openAnswers.push_back(std::nullopt);
     form->Load1->trigger();
+    dialogs.exportAnswers.push_back(std::nullopt);
+    form->ExportPicture1->trigger();
 
     EXPECT_EQ(dialogs.openFolders, (std::vector<QString>{FolderPath(), lessons, FolderPath()}));
     EXPECT_EQ(dialogs.saveFolders, (std::vector<QString>{lesson, FolderPath()}));
+    EXPECT_EQ(dialogs.exportFolders, (std::vector<QString>{lessons, FolderPath()}));
 }
 
 // ---------------------------------------------------------------------------

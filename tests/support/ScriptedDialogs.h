@@ -74,6 +74,7 @@ public:
     std::vector<QString> errors;
     std::vector<QString> openFolders;
     std::vector<QString> saveFolders;
+    std::vector<QString> exportFolders;
     std::vector<QString> exportSuggestions;
     std::vector<QUrl> urls;
 
@@ -117,8 +118,9 @@ public:
         return Take(saveAnswers, "save dialog");
     }
 
-    std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString&,
+    std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString& folder,
                                                           const QString& suggestedName) override {
+        exportFolders.push_back(folder);
         exportSuggestions.push_back(suggestedName);
         if (exportAnswers.empty()) {
             ADD_FAILURE() << "unexpected export dialog";
