@@ -98,6 +98,35 @@ bool IsLatin1Charset(std::string charset) {
            charset == "iso_8859-1" || charset == "l1";
 }
 
+// One parse on its own channel: true when `text` reads as exactly one graph
+// without a message.
+bool ReadsCleanly(Agdisc_t& discipline, const std::string& text) {
+    Channel channel{text.data(), text.size(), 0};
+    Messages().clear();
+    GraphPtr g(agread(&channel, &discipline));
+    bool clean = g != nullptr;
+    while (GraphPtr extra{agread(&channel, &discipline)})
+        clean = false;
+    return clean && Messages().empty();
+}
+
+// cgraph's scanner keeps its state from one parse to the next, and a file that
+// ends inside a quoted string, a comment or an HTML string leaves it there
+// without a message. True when a small graph reads cleanly; otherwise the
+// scanner is brought back to its start (each of those closed, then a syntax
+// error, which resets it) and false is the answer.
+bool ScannerWasClean(Agdisc_t& discipline, std::size_t htmlDepth) {
+    const std::string probe = "graph {}";
+    if (ReadsCleanly(discipline, probe))
+        return true;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ReadsCleanly(discipline, "\"*/" + std::string(htmlDepth + 1, '>') + "\n;\n");
+        if (ReadsCleanly(discipline, probe))
+            break;
+    }
+    return false;
+}
+
 const char* Value(void* object, Agsym_t* symbol) {
     return symbol ? agxget(object, symbol) : "";
 }
@@ -125,15 +154,25 @@ TForeignGraph ReadDot(std::string_view bytes) {
     Agdisc_t discipline{&AgMemDisc, &AgIdDisc, &io};
     agsetfile(nullptr);
     agreadline(1);
+    const auto htmlDepth = static_cast<std::size_t>(std::count(text.begin(), text.end(), '<'));
     GraphPtr g(agread(&channel, &discipline));
-    if (!g)
+    if (!g) {
+        const std::string messages = Messages();
+        ScannerWasClean(discipline, htmlDepth);
+        Messages() = messages;
         FailWithMessages("The file holds no graph");
+    }
     Messages().clear();
     int more = 0;
     while (GraphPtr extra{agread(&channel, &discipline)})
         ++more;
+    const std::string after = Messages();
+    const bool clean = ScannerWasClean(discipline, htmlDepth);
+    Messages() = after;
     if (!Messages().empty())
         FailWithMessages("The file goes on after its graph");
+    if (!clean)
+        throw EGraphFormatError("The file ends inside a quoted string, a comment or an HTML string");
     if (more > 0)
         throw EGraphFormatError("The file holds more than one graph; import one graph per file");
 
@@ -157,6 +196,11 @@ TForeignGraph ReadDot(std::string_view bytes) {
     for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n)) {
         TForeignNode node;
         node.id = name(n);
+        // cgraph keeps IDs that begin with '%' for objects of its own and
+        // gives such nodes a name of its making.
+        if (node.id.front() == '%')
+            throw EGraphFormatError("A node ID begins with '%', which Graphviz's parser does not keep; "
+                                    "rename the node to import the file");
         const std::string_view at = Value(n, pos);
         if (!at.empty()) {
             std::string_view xy = at;
@@ -214,6 +258,9 @@ std::string WriteDot(const TGraphList& graph) {
         if ((!latin1.empty() && latin1.back() == '\\') || latin1.find("\\\n") != std::string::npos)
             throw EGraphFormatError("The name of vertex \"" + shown +
                                     "\" has a backslash at the end of a line, which a DOT ID cannot spell");
+        if (!latin1.empty() && latin1.front() == '%')
+            throw EGraphFormatError("The name of vertex \"" + shown +
+                                    "\" begins with '%', which Graphviz's parser does not keep");
         if (!seen.insert(latin1).second)
             throw EGraphFormatError("Two vertices are named \"" + shown +
                                     "\"; DOT would make them one node");

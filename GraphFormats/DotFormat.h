@@ -16,7 +16,8 @@ class TGraphList;
 // node's position is its "pos" ("x,y", "!" allowed), whose y grows upwards.
 // IDs are UTF-8, or Latin-1 where the graph says charset=latin1.
 // Raises EGraphFormatError, with the line, for a syntax error, a NUL byte, a
-// file with no graph or with more than one, and a "pos" that is not x,y.
+// file with no graph or with more than one, a "pos" that is not x,y, and a
+// node ID that begins with '%' (which cgraph replaces by a name of its own).
 TForeignGraph ReadDot(std::string_view bytes);
 
 // The graph as an undirected DOT graph: one node statement per vertex in
@@ -24,5 +25,6 @@ TForeignGraph ReadDot(std::string_view bytes);
 // per entry from the vertex that holds it, with its weight as its label
 // (which ReadDot takes for the weight, and Graphviz draws). Raises
 // EGraphFormatError for a name that a quoted DOT ID cannot spell (one that
-// has a backslash at the end of a line) and for two vertices of one name.
+// has a backslash at the end of a line or begins with '%') and for two
+// vertices of one name.
 std::string WriteDot(const TGraphList& graph);

@@ -124,6 +124,7 @@ TEST(WritersRefuse, WhatTheirFormatCannotSpell) {
         {"graphml_same_name_twice", F::GraphML, {"a", "a"}, "Two vertices are named \"a\""},
         {"dot_trailing_backslash", F::Dot, {"a\\", "b"}, "backslash"},
         {"dot_same_name_twice", F::Dot, {"a", "a"}, "Two vertices"},
+        {"dot_percent_name", F::Dot, {"%a", "b"}, "begins with '%'"},
         {"csv_comma_in_name", F::CommaEdgeList, {"a,b", "c"}, "cannot be written"},
         {"txt_blank_in_name", F::BlankEdgeList, {"a b", "c"}, "cannot be written"},
         {"txt_hash_name", F::BlankEdgeList, {"#a", "c"}, "cannot be written"},

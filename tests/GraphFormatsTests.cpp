@@ -290,6 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"dot_trailing_text", "a.dot", "graph { a }\n\nstray words\n", "syntax error", 3},
         BadCase{"dot_big_weight", "a.dot", "graph { a -- b [weight=3000000000] }",
                 "weight \"3000000000\" of the edge \"a\" -- \"b\" is outside the 32-bit range", 0},
+        BadCase{"dot_ends_in_a_string", "a.dot", "graph { b }\n\"pos", "ends inside a quoted string", 0},
+        BadCase{"dot_ends_in_a_comment", "a.dot", "graph { b }\n/* pos", "ends inside a quoted string", 0},
+        BadCase{"dot_ends_in_html", "a.dot", "graph { b }\n<<a>", "ends inside a quoted string", 0},
+        BadCase{"dot_percent_id", "a.dot", "graph { \"%1\" -- b }", "begins with '%'", 0},
         BadCase{"dot_bad_pos", "a.dot", "graph { a [pos=\"1;2\"] }", "\"1;2\" of node \"a\"", 0},
         BadCase{"edges_four_fields", "a.csv", "a,b,1\nb,c,2,3\n", "has 4 fields", 2},
         BadCase{"edges_one_field", "a.txt", "a b\nlonely\n", "has 1 field", 2},
@@ -457,6 +461,25 @@ TEST(Layout, FilesWithoutPositionsAreLaidOutAndSaySo) {
             EXPECT_TRUE(DiscInside({r->graph->Node(i)->X, r->graph->Node(i)->Y}));
         ASSERT_FALSE(r->notices.empty());
         EXPECT_NE(r->notices.front().find("laid out"), std::string::npos);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Graphviz's scanner keeps its state between files: a file that breaks off
+// inside a string, a comment or an HTML string must not spoil the next one.
+TEST(DotReader, AFileThatBreaksOffLeavesTheNextOneIntact) {
+    const char* broken[] = {
+        "graph { b }\n\"pos", "graph { b }\n/* pos", "graph { b }\n<<<a>", "graph { a -- \"b",
+        "graph { a [label=<<b>x<i>]", "/* graph { a }", "graph { a } junk", "graph { a } graph { \"b",
+    };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ImportGraphBytes(TGraphFormat::Dot, text), EGraphFormatError);
+        const TImportResult next = ImportGraphBytes(TGraphFormat::Dot, "graph { x -- y [weight=3] }");
+        EXPECT_EQ(Describe(*next.graph), "x y | x-y:3");
     }
 }
 
