@@ -1,10 +1,12 @@
-// Measures the program against plain references, side by side in one run:
-// the spanning-tree cores against Boost.Graph, reading and writing the graph
-// file against reading or writing the same bytes, and DrawGraph against a
-// bare QPainter loop. Prints Google Benchmark's table, then one line per
-// comparison, "NAME: RATIO", ours divided by the reference (medians).
+// Measures the program against references, side by side in one run: the
+// spanning-tree runs against LEMON, Boost.Graph and igraph, reading and
+// writing the graph file against reading or writing the same bytes, and
+// DrawGraph against a bare QPainter loop. Prints Google Benchmark's table,
+// then one line per comparison, "NAME: RATIO", ours divided by the reference
+// (medians).
 
 #include "BenchGraphs.h"
+#include "ReferenceTrees.h"
 
 #include "Editor/GraphPicture.h"
 #include "Editor/U_Quillet.h"
@@ -15,9 +17,6 @@
 #include "Utility/UGeometry.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/kruskal_min_spanning_tree.hpp>
-#include <boost/graph/prim_minimum_spanning_tree.hpp>
 
 #include <QApplication>
 #include <QDir>
@@ -39,10 +38,6 @@
 
 namespace {
 
-using BoostGraph =
-    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
-                          boost::property<boost::edge_weight_t, int>>;
-
 struct SolverCase {
     std::string name;
     int vertices;
@@ -63,10 +58,14 @@ std::vector<SolverCase> SolverCases() {
     return cases;
 }
 
+// One case's graph in the store and in each reference library's graph type,
+// all built from the same edges before anything is timed.
 struct PreparedCase {
     BenchGraph plain;
     std::unique_ptr<TGraphList> graph;
-    std::unique_ptr<BoostGraph> boost;
+    std::unique_ptr<BoostReference> boost;
+    std::unique_ptr<LemonReference> lemon;
+    std::unique_ptr<IgraphReference> igraph;
 };
 
 PreparedCase& Prepared(const SolverCase& c) {
@@ -78,10 +77,9 @@ PreparedCase& Prepared(const SolverCase& c) {
     p.plain = MakeBenchGraph(c.vertices, c.edges, 20261222u + static_cast<std::uint32_t>(c.edges));
     p.graph = std::make_unique<TGraphList>();
     p.graph->LoadFromBytes(ToGraphFileBytes(p.plain));
-    p.boost = std::make_unique<BoostGraph>(c.vertices);
-    for (const BenchEdge& e : p.plain.edges)
-        boost::add_edge(static_cast<std::size_t>(e.from), static_cast<std::size_t>(e.to), e.weight,
-                        *p.boost);
+    p.boost = std::make_unique<BoostReference>(p.plain);
+    p.lemon = std::make_unique<LemonReference>(p.plain);
+    p.igraph = std::make_unique<IgraphReference>(p.plain);
     return cache.emplace(c.name, std::move(p)).first->second;
 }
 
@@ -90,72 +88,80 @@ long long TreeWeightOf(const TSpanningRun& run) {
     return std::stoll(last.substr(last.find(':') + 1));
 }
 
-long long BoostKruskalWeight(const BoostGraph& g) {
-    std::vector<boost::graph_traits<BoostGraph>::edge_descriptor> tree;
-    boost::kruskal_minimum_spanning_tree(g, std::back_inserter(tree));
-    long long total = 0;
-    for (const auto& e : tree)
-        total += boost::get(boost::edge_weight, g, e);
-    return total;
-}
-
-long long BoostPrimWeight(const BoostGraph& g) {
-    std::vector<std::size_t> parent(boost::num_vertices(g));
-    boost::prim_minimum_spanning_tree(g, parent.data());
-    long long total = 0;
-    for (std::size_t v = 0; v < parent.size(); ++v) {
-        if (parent[v] == v)
-            continue;
-        total += boost::get(boost::edge_weight, g, boost::edge(parent[v], v, g).first);
-    }
-    return total;
-}
-
-void CheckSameTotal(const char* what, const std::string& name, long long ours,
-                    long long reference) {
-    if (ours != reference) {
-        std::fprintf(stderr, "%s %s: tree weight %lld, Boost.Graph %lld\n", what, name.c_str(),
-                     ours, reference);
+void CheckSameTotal(const char* run, const std::string& name, long long ours,
+                    const char* reference, long long theirs) {
+    if (ours != theirs) {
+        std::fprintf(stderr, "%s %s: tree weight %lld, %s %lld\n", run, name.c_str(), ours,
+                     reference, theirs);
         std::exit(1);
     }
 }
 
+// A "NAME: RATIO" line: the median of one benchmark over that of another.
+struct Comparison {
+    std::string line;
+    std::string ours;
+    std::string reference;
+};
+
+std::vector<Comparison>& Comparisons() {
+    static std::vector<Comparison> comparisons;
+    return comparisons;
+}
+
+// Registers a reference's benchmark for one case: before it is timed, the
+// reference's tree must weigh what ours does. Its ratio line is `line`.
+template <typename Run, typename Total>
+void RegisterReference(const SolverCase& c, const std::string& group, const char* library,
+                       const std::string& line, Run run, Total total) {
+    const std::string name = group + "_" + c.name + "/" + library;
+    benchmark::RegisterBenchmark(name.c_str(), [c, group, library, run, total](
+                                                   benchmark::State& state) {
+        PreparedCase& p = Prepared(c);
+        const long long ours = TreeWeightOf(group == "kruskal" ? RunKruskal(*p.graph)
+                                                               : RunPrim(*p.graph));
+        run(p);
+        CheckSameTotal(group.c_str(), c.name, ours, library, total(p));
+        for (auto _ : state)
+            run(p);
+    })->Unit(benchmark::kMillisecond);
+    Comparisons().push_back({line, group + "_" + c.name + "/ours", name});
+}
+
+// Kruskal's run against LEMON's kruskal (Boost.Graph's for information),
+// Prim's against Boost.Graph's prim_minimum_spanning_tree (igraph's for
+// information).
 void RegisterSolvers() {
     for (const SolverCase& c : SolverCases()) {
-        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/ours").c_str(), [c](benchmark::State&
-                                                                                      state) {
-            PreparedCase& p = Prepared(c);
-            CheckSameTotal("kruskal", c.name, TreeWeightOf(RunKruskal(*p.graph)),
-                           BoostKruskalWeight(*p.boost));
-            for (auto _ : state)
-                benchmark::DoNotOptimize(RunKruskal(*p.graph));
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/boost").c_str(), [c](benchmark::State&
-                                                                                       state) {
-            PreparedCase& p = Prepared(c);
-            for (auto _ : state) {
-                std::vector<boost::graph_traits<BoostGraph>::edge_descriptor> tree;
-                boost::kruskal_minimum_spanning_tree(*p.boost, std::back_inserter(tree));
-                benchmark::DoNotOptimize(tree.data());
-            }
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("prim_" + c.name + "/ours").c_str(), [c](benchmark::State&
-                                                                                   state) {
-            PreparedCase& p = Prepared(c);
-            CheckSameTotal("prim", c.name, TreeWeightOf(RunPrim(*p.graph)),
-                           BoostPrimWeight(*p.boost));
-            for (auto _ : state)
-                benchmark::DoNotOptimize(RunPrim(*p.graph));
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("prim_" + c.name + "/boost").c_str(), [c](benchmark::State&
-                                                                                    state) {
-            PreparedCase& p = Prepared(c);
-            std::vector<std::size_t> parent(boost::num_vertices(*p.boost));
-            for (auto _ : state) {
-                boost::prim_minimum_spanning_tree(*p.boost, parent.data());
-                benchmark::DoNotOptimize(parent.data());
-            }
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/ours").c_str(),
+                                     [c](benchmark::State& state) {
+                                         PreparedCase& p = Prepared(c);
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(RunKruskal(*p.graph));
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        RegisterReference(
+            c, "kruskal", "lemon", "kruskal_" + c.name,
+            [](PreparedCase& p) { p.lemon->RunKruskal(); },
+            [](PreparedCase& p) { return p.lemon->KruskalTotal(); });
+        RegisterReference(
+            c, "kruskal", "boost", "boost_kruskal_" + c.name,
+            [](PreparedCase& p) { p.boost->RunKruskal(); },
+            [](PreparedCase& p) { return p.boost->KruskalTotal(); });
+        benchmark::RegisterBenchmark(("prim_" + c.name + "/ours").c_str(),
+                                     [c](benchmark::State& state) {
+                                         PreparedCase& p = Prepared(c);
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(RunPrim(*p.graph));
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        RegisterReference(
+            c, "prim", "boost", "prim_" + c.name, [](PreparedCase& p) { p.boost->RunPrim(); },
+            [](PreparedCase& p) { return p.boost->PrimTotal(); });
+        RegisterReference(
+            c, "prim", "igraph", "igraph_prim_" + c.name,
+            [](PreparedCase& p) { p.igraph->RunPrim(); },
+            [](PreparedCase& p) { return p.igraph->PrimTotal(); });
     }
 }
 
@@ -343,17 +349,23 @@ int main(int argc, char** argv) {
     MedianCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::cout << "\n";
-    for (const auto& [name, ours] : reporter.medians) {
+    // The comparisons registered with their benchmarks, and every "/ours"
+    // beside a "/reference", by line name.
+    std::vector<Comparison> comparisons = Comparisons();
+    for (const auto& [name, median] : reporter.medians) {
         const auto slash = name.rfind("/ours");
-        if (slash == std::string::npos || slash + 5 != name.size())
-            continue;
-        const std::string base = name.substr(0, slash);
-        for (const char* ref : {"/boost", "/reference"}) {
-            auto it = reporter.medians.find(base + ref);
-            if (it != reporter.medians.end())
-                std::printf("%s: %.2f\n", base.c_str(), ours / it->second);
-        }
+        if (slash != std::string::npos && slash + 5 == name.size())
+            comparisons.push_back({name.substr(0, slash), name, name.substr(0, slash) + "/reference"});
     }
+    std::map<std::string, double> ratios;
+    for (const Comparison& c : comparisons) {
+        const auto ours = reporter.medians.find(c.ours);
+        const auto reference = reporter.medians.find(c.reference);
+        if (ours != reporter.medians.end() && reference != reporter.medians.end())
+            ratios[c.line] = ours->second / reference->second;
+    }
+    std::cout << "\n";
+    for (const auto& [line, ratio] : ratios)
+        std::printf("%s: %.2f\n", line.c_str(), ratio);
     return 0;
 }
