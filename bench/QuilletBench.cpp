@@ -338,12 +338,12 @@ int main(int argc, char** argv) {
     RegisterFiles();
     RegisterDrawing();
 
-    // Medians of five repetitions unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
+    // Medians of five repetitions unless the command line says otherwise:
+    // the defaults go first, since of two settings of a flag the last holds.
     std::string repetitions = "--benchmark_repetitions=5";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
+    std::vector<char*> args{argv[0], repetitions.data(), aggregates.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     MedianCollector reporter;
