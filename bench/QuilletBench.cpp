@@ -88,8 +88,8 @@ long long TreeWeightOf(const TSpanningRun& run) {
     return std::stoll(last.substr(last.find(':') + 1));
 }
 
-void CheckSameTotal(const char* run, const std::string& name, long long ours,
-                    const char* reference, long long theirs) {
+void CheckSameTotal(const char* run, const std::string& name, long long ours, const char* reference,
+                    long long theirs) {
     if (ours != theirs) {
         std::fprintf(stderr, "%s %s: tree weight %lld, %s %lld\n", run, name.c_str(), ours,
                      reference, theirs);
@@ -109,23 +109,41 @@ std::vector<Comparison>& Comparisons() {
     return comparisons;
 }
 
+// One of the program's runs, by the name that starts its benchmarks.
+struct OurRun {
+    std::string name;
+    TSpanningRun (*run)(const TGraphList&);
+};
+
+const OurRun Kruskal{"kruskal", [](const TGraphList& g) { return RunKruskal(g); }};
+const OurRun Prim{"prim", [](const TGraphList& g) { return RunPrim(g); }};
+
+void RegisterOurs(const SolverCase& c, const OurRun& ours) {
+    benchmark::RegisterBenchmark((ours.name + "_" + c.name + "/ours").c_str(),
+                                 [c, ours](benchmark::State& state) {
+                                     PreparedCase& p = Prepared(c);
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(ours.run(*p.graph));
+                                 })
+        ->Unit(benchmark::kMillisecond);
+}
+
 // Registers a reference's benchmark for one case: before it is timed, the
 // reference's tree must weigh what ours does. Its ratio line is `line`.
 template <typename Run, typename Total>
-void RegisterReference(const SolverCase& c, const std::string& group, const char* library,
+void RegisterReference(const SolverCase& c, const OurRun& ours, const char* library,
                        const std::string& line, Run run, Total total) {
-    const std::string name = group + "_" + c.name + "/" + library;
-    benchmark::RegisterBenchmark(name.c_str(), [c, group, library, run, total](
-                                                   benchmark::State& state) {
+    const std::string name = ours.name + "_" + c.name + "/" + library;
+    benchmark::RegisterBenchmark(name.c_str(), [c, ours, library, run,
+                                                total](benchmark::State& state) {
         PreparedCase& p = Prepared(c);
-        const long long ours = TreeWeightOf(group == "kruskal" ? RunKruskal(*p.graph)
-                                                               : RunPrim(*p.graph));
         run(p);
-        CheckSameTotal(group.c_str(), c.name, ours, library, total(p));
+        CheckSameTotal(ours.name.c_str(), c.name, TreeWeightOf(ours.run(*p.graph)), library,
+                       total(p));
         for (auto _ : state)
             run(p);
     })->Unit(benchmark::kMillisecond);
-    Comparisons().push_back({line, group + "_" + c.name + "/ours", name});
+    Comparisons().push_back({line, ours.name + "_" + c.name + "/ours", name});
 }
 
 // Kruskal's run against LEMON's kruskal (Boost.Graph's for information),
@@ -133,33 +151,21 @@ void RegisterReference(const SolverCase& c, const std::string& group, const char
 // information).
 void RegisterSolvers() {
     for (const SolverCase& c : SolverCases()) {
-        benchmark::RegisterBenchmark(("kruskal_" + c.name + "/ours").c_str(),
-                                     [c](benchmark::State& state) {
-                                         PreparedCase& p = Prepared(c);
-                                         for (auto _ : state)
-                                             benchmark::DoNotOptimize(RunKruskal(*p.graph));
-                                     })
-            ->Unit(benchmark::kMillisecond);
+        RegisterOurs(c, Kruskal);
         RegisterReference(
-            c, "kruskal", "lemon", "kruskal_" + c.name,
+            c, Kruskal, "lemon", "kruskal_" + c.name,
             [](PreparedCase& p) { p.lemon->RunKruskal(); },
             [](PreparedCase& p) { return p.lemon->KruskalTotal(); });
         RegisterReference(
-            c, "kruskal", "boost", "boost_kruskal_" + c.name,
+            c, Kruskal, "boost", "boost_kruskal_" + c.name,
             [](PreparedCase& p) { p.boost->RunKruskal(); },
             [](PreparedCase& p) { return p.boost->KruskalTotal(); });
-        benchmark::RegisterBenchmark(("prim_" + c.name + "/ours").c_str(),
-                                     [c](benchmark::State& state) {
-                                         PreparedCase& p = Prepared(c);
-                                         for (auto _ : state)
-                                             benchmark::DoNotOptimize(RunPrim(*p.graph));
-                                     })
-            ->Unit(benchmark::kMillisecond);
+        RegisterOurs(c, Prim);
         RegisterReference(
-            c, "prim", "boost", "prim_" + c.name, [](PreparedCase& p) { p.boost->RunPrim(); },
+            c, Prim, "boost", "prim_" + c.name, [](PreparedCase& p) { p.boost->RunPrim(); },
             [](PreparedCase& p) { return p.boost->PrimTotal(); });
         RegisterReference(
-            c, "prim", "igraph", "igraph_prim_" + c.name,
+            c, Prim, "igraph", "igraph_prim_" + c.name,
             [](PreparedCase& p) { p.igraph->RunPrim(); },
             [](PreparedCase& p) { return p.igraph->PrimTotal(); });
     }
@@ -355,7 +361,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, median] : reporter.medians) {
         const auto slash = name.rfind("/ours");
         if (slash != std::string::npos && slash + 5 == name.size())
-            comparisons.push_back({name.substr(0, slash), name, name.substr(0, slash) + "/reference"});
+            comparisons.push_back(
+                {name.substr(0, slash), name, name.substr(0, slash) + "/reference"});
     }
     std::map<std::string, double> ratios;
     for (const Comparison& c : comparisons) {

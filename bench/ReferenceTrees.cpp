@@ -78,8 +78,8 @@ LemonReference::LemonReference(const BenchGraph& graph) : data_(std::make_unique
     for (int v = 0; v < graph.vertices; ++v)
         nodes.push_back(g.addNode());
     for (const BenchEdge& e : graph.edges) {
-        const lemon::SmartGraph::Edge edge =
-            g.addEdge(nodes[static_cast<std::size_t>(e.from)], nodes[static_cast<std::size_t>(e.to)]);
+        const lemon::SmartGraph::Edge edge = g.addEdge(nodes[static_cast<std::size_t>(e.from)],
+                                                       nodes[static_cast<std::size_t>(e.to)]);
         data_->weight[edge] = e.weight;
     }
     data_->tree.reserve(static_cast<std::size_t>(graph.vertices));
