@@ -88,6 +88,9 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
             canvas.Ellipse(x - r, y - r, x + r, y + r);
         DrawGraph();
     } else if (MovingNode) {
+        // The graph changes: an ended run's player goes, as at a release.
+        if (run_.Player() != nullptr)
+            StopRun();
         Graph->MoveNodeAt(HitNode->Index, x, y);
         DrawGraph();
     }

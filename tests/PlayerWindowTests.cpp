@@ -453,6 +453,21 @@ TEST_F(PlayerWindowTest, AtTheEndBackAndStartStayUntilTheMarksGo) {
     EXPECT_EQ(Graph().Count(), 5) << "the release added a vertex, as without a player";
 }
 
+TEST_F(PlayerWindowTest, AtTheEndAVertexMovedSinceBeforeTheRunEndsThePlayer) {
+    Release(260, 60); // B
+    Choose(form->Movevertex1);
+    PlayWholeRun(form->KruskalsBtn);
+    ASSERT_TRUE(Bar().StepBackBtn->isEnabled());
+    Move(300, 120);
+    EXPECT_EQ(QPoint(Graph().Node(1)->X, Graph().Node(1)->Y), QPoint(300, 120));
+    EXPECT_EQ(form->Run().Player(), nullptr) << "the graph changed under the recording";
+    EXPECT_FALSE(Bar().StepBackBtn->isEnabled());
+    EXPECT_EQ(MarkedEntries(), 3) << "the marks stay until the release";
+    Release(300, 120);
+    EXPECT_EQ(MarkedEntries(), 0);
+    EXPECT_FALSE(Probe().MovingNode());
+}
+
 TEST_F(PlayerWindowTest, CloseDuringPlaybackStopsTheRunThenAsks) {
     form->show();
     Probe().Modified() = true;
