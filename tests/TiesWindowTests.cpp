@@ -98,14 +98,22 @@ TEST_F(TiesWindowTest, VerdictLineAfterEachRun) {
         const char* Expected;
         bool SwapEnabled;
     } cases[] = {
-        {"distinct weights", {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 0, 4}}, true,
-         "This is the only minimal spanning tree.", false},
-        {"a square of ties", {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}}, false,
+        {"distinct weights",
+         {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 0, 4}},
+         true,
+         "This is the only minimal spanning tree.",
+         false},
+        {"a square of ties",
+         {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}},
+         false,
          "One of 4 minimal spanning trees, all of weight 3. "
          "Swap A\u2013B (1) for D\u2013A (1) to get another.",
          true},
-        {"two parts", {{0, 1, 1}, {2, 3, 1}}, true,
-         "The graph has only one minimal spanning forest.", false},
+        {"two parts",
+         {{0, 1, 1}, {2, 3, 1}},
+         true,
+         "The graph has only one minimal spanning forest.",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -198,7 +206,9 @@ TEST_F(TiesWindowTest, AChangeBetweenTheRunsComparesNothing) {
 TEST_F(TiesWindowTest, ALongCountGoesOnOffTheWindowThreadAndShowsWhenReady) {
     BuildGrid();
     Ties().BlinkMs = 0;
-    PlayWholeRun(form->KruskalsBtn);
+    // Straight to the end: one picture, not one per step.
+    form->KruskalsBtn->click();
+    form->PlayerCommand(TRunCommand::ToEnd);
     EXPECT_TRUE(Ties().Counting());
     EXPECT_EQ(Verdict().rfind("Counting the minimal spanning trees\u2026 Swap ", 0), 0u)
         << Verdict();
@@ -223,7 +233,9 @@ TEST_F(TiesWindowTest, AnEditOrACloseStopsTheCount) {
         form->FormActivate();
         BuildGrid();
         Ties().BlinkMs = 0;
-        PlayWholeRun(form->KruskalsBtn);
+        // Straight to the end: one picture, not one per step.
+        form->KruskalsBtn->click();
+        form->PlayerCommand(TRunCommand::ToEnd);
         ASSERT_TRUE(Ties().Counting());
         if (close) {
             form->show();
