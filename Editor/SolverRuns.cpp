@@ -166,8 +166,10 @@ void TForm1::UpdateCommands() {
     ClearBtn->setEnabled(run_.Allows(TRunCommand::ClearTree));
     ResetBtn->setEnabled(run_.Allows(TRunCommand::DeleteGraph));
     Load1->setEnabled(run_.Allows(TRunCommand::Load));
+    Import1->setEnabled(run_.Allows(TRunCommand::Load));
     Save1->setEnabled(run_.Allows(TRunCommand::Save));
     SaveAs1->setEnabled(run_.Allows(TRunCommand::SaveAs));
+    ExportGraph1->setEnabled(run_.Allows(TRunCommand::SaveAs));
     if (history_)
         UpdateHistoryCommands();
     PlayerBar->ShowState(run_);

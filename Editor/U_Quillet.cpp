@@ -174,23 +174,29 @@ void TForm1::CreateMenus() {
     File1 = menuBar()->addMenu(tr("&File"));
     Load1 = File1->addAction(tr("&Load..."));
     Load1->setShortcut(StandardKey(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    Import1 = File1->addAction(tr("&Import\u2026"));
+    Import1->setShortcut(Qt::CTRL | Qt::Key_I);
     Save1 = File1->addAction(tr("&Save"));
     Save1->setShortcut(StandardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     SaveAs1 = File1->addAction(tr("Save &As..."));
     SaveAs1->setShortcut(StandardKey(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ExportPicture1 = File1->addAction(tr("Export &picture\u2026"));
+    ExportGraph1 = File1->addAction(tr("Export &graph\u2026"));
+    ExportGraph1->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
     // No standard key exists; drawing programs use this one for Export.
     ExportPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    for (QAction* a : {Load1, Save1, SaveAs1, ExportPicture1, Exit1})
+    for (QAction* a : {Load1, Import1, Save1, SaveAs1, ExportPicture1, ExportGraph1, Exit1})
         a->setShortcutVisibleInContextMenu(true);
 
     ConnectGuarded(Load1, &QAction::triggered, &TForm1::Load1Click);
     ConnectGuarded(Save1, &QAction::triggered, &TForm1::Save1Click);
     ConnectGuarded(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
     ConnectGuarded(ExportPicture1, &QAction::triggered, &TForm1::ExportPicture1Click);
+    ConnectGuarded(Import1, &QAction::triggered, &TForm1::Import1Click);
+    ConnectGuarded(ExportGraph1, &QAction::triggered, &TForm1::ExportGraph1Click);
     // Exit closes through the close query like any other close.
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
@@ -368,12 +374,16 @@ void TForm1::ResetBtnClick() {
     };
     EndPointerModes();
     DrawGraph();
-    SetGraphFileName(QString());
-    StaticText2->setText(QString::fromLatin1(NoFileStatus));
+    ClearGraphFile();
     // A step that can be taken back, to a graph that starts out unmodified.
     RecordEdit(QStringLiteral("Delete graph"), std::move(before));
     history_->MarkClean();
     Modified = false;
+}
+
+void TForm1::ClearGraphFile() {
+    SetGraphFileName(QString());
+    StaticText2->setText(QString::fromLatin1(NoFileStatus));
 }
 
 void TForm1::ClearBtnClick() {

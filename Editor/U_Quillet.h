@@ -57,6 +57,8 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* ExportPicture1 = nullptr;
+    QAction* Import1 = nullptr;
+    QAction* ExportGraph1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
@@ -96,6 +98,13 @@ public:
     void StaticText1Click();
     // File > "Export picture...": the picture as PNG, SVG, PDF or TikZ.
     void ExportPicture1Click();
+    // File > "Import...": a GraphML, DOT or edge-list file replaces the graph,
+    // with no current file and Modified set; a notice lists what the import
+    // changed. A failure changes nothing.
+    void Import1Click();
+    // File > "Export graph...": the graph as GraphML, DOT or an edge list, by
+    // the filter chosen; the current file stays as it is.
+    void ExportGraph1Click();
     // Edit > Undo and Redo: one command of the graph's history each.
     void Undo1Click();
     void Redo1Click();
@@ -171,6 +180,8 @@ private:
     void ShowState() noexcept;
     void Image1PictureReset();
     void OpenGraphFile(const QString& file);
+    // No current graph file, and the status line says so.
+    void ClearGraphFile();
     // Where the file dialogs start: the current graph file's folder, or the
     // program's folder when there is no current file.
     QString DialogFolder() const;

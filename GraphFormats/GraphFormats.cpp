@@ -113,14 +113,19 @@ std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fil
     const std::optional<TGraphFormat> format = FormatOfFile(fileName);
     if (!format)
         NoFormat(fileName);
+    return ExportGraph(graph, fileName, *format);
+}
+
+std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fileName,
+                                     const TGraphFormat format) {
     std::vector<std::string> notices;
-    if (*format == TGraphFormat::GraphFile) {
+    if (format == TGraphFormat::GraphFile) {
         graph.SaveGraph(fileName);
         return notices;
     }
     std::string bytes;
     try {
-        bytes = ExportGraphBytes(graph, *format, notices);
+        bytes = ExportGraphBytes(graph, format, notices);
     } catch (const EGraphFormatError& e) {
         throw EGraphFormatError("Cannot export to " + Utf8(fileName) + ": " + e.Detail(), e.Detail(), 0);
     }

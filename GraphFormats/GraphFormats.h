@@ -34,6 +34,9 @@ TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes);
 // format cannot spell (the file then stays as it was), and the errors of
 // SaveGraph when the file cannot be written.
 std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fileName);
+// The same in a format chosen by the caller, whatever the extension.
+std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fileName,
+                                     TGraphFormat format);
 std::string ExportGraphBytes(const TGraphList& graph, TGraphFormat format,
                              std::vector<std::string>& notices);
 

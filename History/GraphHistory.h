@@ -52,6 +52,12 @@ public:
     bool IsClean() const { return stack_.isClean(); }
     // A new history whose start is the present, clean state (after a load).
     void Clear() { stack_.clear(); }
+    // A new history whose start is a state that no file holds (after an
+    // import): no step of it is clean until the graph is saved.
+    void ClearUnsaved() {
+        stack_.clear();
+        stack_.resetClean();
+    }
 
     int Count() const { return stack_.count(); }
     int Index() const { return stack_.index(); }

@@ -117,6 +117,42 @@ TQtDialogs::ExportPictureFile(QWidget* owner, const QString& folder, const QStri
                                 standalone->isChecked()};
 }
 
+std::optional<QString> TQtDialogs::ImportGraphFile(QWidget* owner, const QString& folder,
+                                                   const QString& filters) {
+    QFileDialog dialog(owner, QObject::tr("Import graph"), folder, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<TGraphExportChoice> TQtDialogs::ExportGraphFile(QWidget* owner, const QString& folder,
+                                                              const QString& suggestedName,
+                                                              const QString& filters) {
+    QFileDialog dialog(owner, QObject::tr("Export graph"), folder, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix follows the filter: its first pattern's extension.
+    const auto suffixOf = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star < 0)
+            return QString();
+        qsizetype end = star + 2;
+        while (end < filter.size() && filter[end].isLetterOrNumber())
+            ++end;
+        return filter.mid(star + 2, end - star - 2);
+    };
+    const QString first = filters.section(QStringLiteral(";;"), 0, 0);
+    dialog.setDefaultSuffix(suffixOf(first));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return TGraphExportChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
 void TQtDialogs::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }

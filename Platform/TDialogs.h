@@ -18,6 +18,12 @@ struct TPictureExportChoice {
     bool Standalone = true;
 };
 
+// What the export graph dialog chose: the file and the format of the filter.
+struct TGraphExportChoice {
+    QString FileName;
+    QString Filter; // one of the filters offered
+};
+
 // Everything the window asks of the user or the desktop, and the clock that
 // plays a solver run. The program uses TQtDialogs; tests answer through a script.
 class TDialogs {
@@ -45,6 +51,14 @@ public:
     // cancelled. `suggestedName` is the file name offered first.
     virtual std::optional<TPictureExportChoice>
     ExportPictureFile(QWidget* owner, const QString& folder, const QString& suggestedName) = 0;
+    // A graph file of another program to import, or nothing when cancelled;
+    // `filters` in Qt's form ("A (*.a);;B (*.b)").
+    virtual std::optional<QString> ImportGraphFile(QWidget* owner, const QString& folder,
+                                                   const QString& filters) = 0;
+    // The file to export the graph to and the filter chosen, or nothing.
+    virtual std::optional<TGraphExportChoice> ExportGraphFile(QWidget* owner, const QString& folder,
+                                                              const QString& suggestedName,
+                                                              const QString& filters) = 0;
     // Shows the address in the desktop's browser; a failure shows nothing.
     virtual void OpenUrl(const QUrl& url) = 0;
     // A stopped clock for playing a run; the window owns it.
@@ -66,6 +80,11 @@ public:
     std::optional<QString> SaveGraphFile(QWidget* owner, const QString& start) override;
     std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner, const QString& folder,
                                                           const QString& suggestedName) override;
+    std::optional<QString> ImportGraphFile(QWidget* owner, const QString& folder,
+                                           const QString& filters) override;
+    std::optional<TGraphExportChoice> ExportGraphFile(QWidget* owner, const QString& folder,
+                                                      const QString& suggestedName,
+                                                      const QString& filters) override;
     void OpenUrl(const QUrl& url) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
 };

@@ -66,6 +66,10 @@ public:
     std::deque<std::optional<QString>> openAnswers;  // nullopt: Cancel
     std::deque<std::optional<QString>> saveAnswers;  // nullopt: Cancel
     std::deque<std::optional<TPictureExportChoice>> exportAnswers; // nullopt: Cancel
+    std::deque<std::optional<QString>> importAnswers;               // nullopt: Cancel
+    std::deque<std::optional<TGraphExportChoice>> graphExportAnswers; // nullopt: Cancel
+    std::vector<QString> importFilters;     // the filters each import dialog offered
+    std::vector<QString> graphExportNames;  // the name each export graph dialog suggested
 
     // What was asked or shown.
     std::vector<Question> questions;
@@ -131,6 +135,23 @@ public:
         return answer;
     }
 
+    std::optional<QString> ImportGraphFile(QWidget*, const QString&, const QString& filters) override {
+        importFilters.push_back(filters);
+        return Take(importAnswers, "import dialog");
+    }
+
+    std::optional<TGraphExportChoice> ExportGraphFile(QWidget*, const QString&, const QString& suggestedName,
+                                                      const QString&) override {
+        graphExportNames.push_back(suggestedName);
+        if (graphExportAnswers.empty()) {
+            ADD_FAILURE() << "unexpected export graph dialog";
+            return std::nullopt;
+        }
+        std::optional<TGraphExportChoice> answer = graphExportAnswers.front();
+        graphExportAnswers.pop_front();
+        return answer;
+    }
+
     void OpenUrl(const QUrl& url) override { urls.push_back(url); }
 
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
@@ -142,7 +163,8 @@ public:
     // True when every scripted answer was used.
     bool AllAnswered() const {
         return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() &&
-               saveAnswers.empty() && exportAnswers.empty();
+               saveAnswers.empty() && exportAnswers.empty() && importAnswers.empty() &&
+               graphExportAnswers.empty();
     }
 
 private:
