@@ -20,6 +20,7 @@
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
 #include "Platform/Exceptions.h"
+#include "Platform/FileIO.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
@@ -65,8 +66,32 @@ void Tell(const std::vector<std::string>& notices) {
         std::fprintf(stderr, "quillet-mst: %s\n", notice.c_str());
 }
 
+// The whole file, opened by the bytes of its name.
+std::string ReadAll(const char* fileName) {
+    TReadFile file(fileName);
+    std::string bytes;
+    char piece[64 * 1024];
+    for (std::size_t got; (got = file.Read(piece, sizeof piece)) > 0;)
+        bytes.append(piece, got);
+    return bytes;
+}
+
 std::unique_ptr<TGraphList> Read(const char* fileName) {
-    TImportResult imported = ImportGraph(FileArgument(fileName));
+    const QString name = FileArgument(fileName);
+    const std::optional<TGraphFormat> format = FormatOfFile(name);
+    if (QFile::encodeName(name) == fileName || !format) {
+        TImportResult imported = ImportGraph(name);
+        Tell(imported.notices);
+        return std::move(imported.graph);
+    }
+    // A name that is not valid text (Latin-1 from an old archive, say) still
+    // names its file: it is opened by its bytes as given.
+    if (format == TGraphFormat::GraphFile) {
+        auto graph = std::make_unique<TGraphList>();
+        graph->LoadGraphFromPath(fileName);
+        return graph;
+    }
+    TImportResult imported = ImportGraphBytes(*format, ReadAll(fileName));
     Tell(imported.notices);
     return std::move(imported.graph);
 }

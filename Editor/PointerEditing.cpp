@@ -193,12 +193,7 @@ void TForm1::Changeweight1Click() {
     const std::int32_t weight = StrToInt(answer.toStdString());
     TGraphState before = CaptureState();
     HitEdge.Weight = weight;
-    for (TEdge& entry : Graph->Node(HitEdge.FromIndex)->Edges) {
-        if (entry.ToIndex == HitEdge.ToIndex) {
-            entry.Weight = weight;
-            break;
-        }
-    }
+    Graph->SetWeight(HitEdge.FromIndex, HitEdge.ToIndex, weight);
     RedrawGraph();
     // A step also after Cancel, which sets Modified as any change does.
     RecordEdit(QStringLiteral("Change weight of ") + NameOf(HitEdge.FromIndex) +

@@ -7,7 +7,10 @@
 #include "Platform/FileIO.h"
 #include "Platform/SysUtils.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -37,41 +40,6 @@ char* PutInt(char* out, std::int32_t value) {
     throw EReadError();
 }
 
-// Reads fields from the file's bytes; running out raises EReadError.
-class ByteReader {
-public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-
-    std::size_t Left() const { return bytes_.size() - pos_; }
-
-    std::int32_t Int() { return GetInt(Bytes(IntSize).data()); }
-
-    std::string_view Bytes(std::size_t count) {
-        Need(count);
-        const std::string_view view = bytes_.substr(pos_, count);
-        pos_ += count;
-        return view;
-    }
-
-    void Need(std::size_t count) const {
-        if (count > Left())
-            ShortFile();
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-};
-
-// A vertex record up to its entries, checked: the entries' bytes are there.
-struct VertexHead {
-    std::string_view name;
-    std::int32_t x;
-    std::int32_t y;
-    std::int32_t entries;
-    const char* entryBytes;
-};
-
 [[noreturn, gnu::cold, gnu::noinline]] void BadNameLength(std::int32_t nameLength, std::int32_t v) {
     throw EGraphFileError(Format("Invalid name length (%d) in vertex %d", nameLength, v));
 }
@@ -88,22 +56,6 @@ struct VertexHead {
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadEntryCount() {
     throw ERangeError();
-}
-
-inline VertexHead ReadVertexHead(ByteReader& in, std::int32_t v) {
-    VertexHead head;
-    const std::int32_t nameLength = in.Int();
-    if (nameLength < 0)
-        BadNameLength(nameLength, v);
-    head.name = in.Bytes(static_cast<std::size_t>(nameLength));
-    head.x = in.Int();
-    head.y = in.Int();
-    head.entries = in.Int();
-    if (head.entries < 0 ||
-        static_cast<long long>(head.entries) * EntrySize > std::numeric_limits<std::int32_t>::max())
-        BadEntryCount();
-    head.entryBytes = in.Bytes(static_cast<std::size_t>(head.entries) * EntrySize).data();
-    return head;
 }
 
 // Name order as CompareText has it. Bytes that are the same compare the
@@ -215,77 +167,162 @@ void TGraphList::SaveGraph(const QString& fileName) const {
     file.Commit();
 }
 
-void TGraphList::LoadFromBytes(std::string_view bytes) {
-    ByteReader in(bytes);
+// The records' bytes, from memory or from a file read in pieces: a field is
+// taken whole, and nothing is read beyond the piece that holds the last one.
+class TGraphList::TRecordReader {
+public:
+    static constexpr std::size_t Piece = 256 * 1024;
+
+    explicit TRecordReader(std::string_view bytes)
+        : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    explicit TRecordReader(TReadFile& file)
+        : file_(&file), buffer_(std::make_unique_for_overwrite<char[]>(Piece)),
+          at_(buffer_.get()), end_(buffer_.get()) {}
+
+    // The most bytes that Take gives at once.
+    std::size_t LongestTake() const { return file_ ? Piece : std::numeric_limits<std::size_t>::max(); }
+
+    // The next `count` bytes (at most LongestTake); too few raise EReadError.
+    std::string_view Take(std::size_t count) {
+        if (static_cast<std::size_t>(end_ - at_) < count)
+            Fill(count);
+        const std::string_view view(at_, count);
+        at_ += count;
+        return view;
+    }
+
+    std::int32_t Int() { return GetInt(Take(IntSize).data()); }
+
+    // At most this many bytes are left, as far as is known before reading:
+    // the file's size, or unbounded for a pipe or a device.
+    std::size_t MostLeft() const {
+        const auto held = static_cast<std::size_t>(end_ - at_);
+        if (!file_)
+            return held;
+        if (file_->Size() == TReadFile::UnknownSize)
+            return std::numeric_limits<std::size_t>::max();
+        return held + (file_->Size() - std::min(file_->Size(), readSoFar_));
+    }
+
+private:
+    [[gnu::noinline]] void Fill(std::size_t count) {
+        if (!file_)
+            ShortFile();
+        const auto held = static_cast<std::size_t>(end_ - at_);
+        char* const start = buffer_.get();
+        std::memmove(start, at_, held);
+        char* end = start + held;
+        while (static_cast<std::size_t>(end - start) < count) {
+            const std::size_t got = file_->Read(end, static_cast<std::size_t>(start + Piece - end));
+            if (got == 0)
+                ShortFile();
+            end += got;
+            readSoFar_ += got;
+        }
+        at_ = start;
+        end_ = end;
+    }
+
+    TReadFile* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    const char* at_;
+    const char* end_;
+    std::size_t readSoFar_ = 0;
+};
+
+void TGraphList::Load(TRecordReader& in) {
     const std::int32_t count = in.Int();
-    // The blocks outlive the pairs that borrow from them, also when a bad
-    // record ends the load.
+    // The vertices' fields as read; the vertices are made once every record
+    // has read whole, in one block of exactly that many.
+    struct Fields {
+        std::int32_t x;
+        std::int32_t y;
+        std::size_t firstEntry;
+        std::uint32_t entries;
+    };
+    std::vector<std::string> names;
+    std::vector<Fields> fields;
+    // Every entry of the file, one after another: the block that the arrays
+    // borrow. It grows as entries are read, so it is sized by the entry
+    // counts whose bytes are there, never by what follows the records.
+    std::vector<TEdge> entries;
+    // The block outlives the pairs that borrow from it, also when a failure
+    // ends the load.
     std::unique_ptr<std::byte[]> nodeBlock;
-    std::unique_ptr<std::byte[]> entryBlock;
     std::vector<Item> items;
-    std::size_t edgeTotal = 0;
 
     if (count > 0) {
+        const auto count32 = static_cast<std::uint32_t>(count);
         // Every vertex record takes at least its fixed fields: a count that
-        // the bytes cannot hold is a short file, found before any allocation.
-        in.Need(static_cast<std::size_t>(count) * VertexFixedSize);
-        // One block for the vertices and one for their arrays, in place of
-        // an allocation or two per vertex. A file that reads whole spends at
-        // least the fixed fields on every record, so its entries fit in what
-        // is left; only name bytes make that more than they need.
-        const std::size_t entryRoom =
-            (in.Left() - static_cast<std::size_t>(count) * VertexFixedSize) / EntrySize;
-        nodeBlock = std::make_unique_for_overwrite<std::byte[]>(static_cast<std::size_t>(count) *
-                                                                sizeof(TNode));
-        entryBlock = std::make_unique_for_overwrite<std::byte[]>(entryRoom * sizeof(TEdge));
-        auto* const nodes = reinterpret_cast<TNode*>(nodeBlock.get());
-        auto* const entries = reinterpret_cast<TEdge*>(entryBlock.get());
-        items.reserve(static_cast<std::size_t>(count));
+        // the file cannot hold is a short file, found before any allocation.
+        if (in.MostLeft() / VertexFixedSize < count32)
+            ShortFile();
+        const std::size_t likely = std::min<std::size_t>(count32, in.MostLeft() / VertexFixedSize);
+        names.reserve(likely);
+        fields.reserve(likely);
+        entries.reserve(std::min<std::size_t>(in.MostLeft() / EntrySize, std::size_t{1} << 16));
         // The far ends that the vertex at hand holds entries to, one bit each;
         // the vertex clears its own bits when it is done.
-        std::vector<std::uint64_t> seen((static_cast<std::size_t>(count) + 63) / 64, 0);
-        // Set once the entries outgrow the room: the file cannot read whole,
-        // and the rest is only checked, so that the load fails where it would
-        // have failed anyway.
-        bool outgrown = false;
+        std::vector<std::uint64_t> seen((std::size_t{count32} + 63) / 64, 0);
+        const std::size_t entriesPerTake = in.LongestTake() / EntrySize;
 
         for (std::int32_t v = 0; v < count; ++v) {
-            const VertexHead head = ReadVertexHead(in, v);
+            const std::int32_t nameLength = in.Int();
+            if (nameLength < 0)
+                BadNameLength(nameLength, v);
+            std::string& name = names.emplace_back();
+            for (auto left = static_cast<std::size_t>(nameLength); left > 0;) {
+                const std::size_t piece = std::min(left, in.LongestTake());
+                name.append(in.Take(piece));
+                left -= piece;
+            }
+            const std::string_view fixed = in.Take(VertexFixedSize - IntSize);
+            const std::int32_t entryCount = GetInt(fixed.data() + 2 * IntSize);
+            if (entryCount < 0 || static_cast<long long>(entryCount) * EntrySize >
+                                      std::numeric_limits<std::int32_t>::max())
+                BadEntryCount();
+            const auto entries32 = static_cast<std::uint32_t>(entryCount);
+            const std::size_t first = entries.size();
+            fields.push_back({GetInt(fixed.data()), GetInt(fixed.data() + IntSize), first, entries32});
+
+            for (std::uint32_t done = 0; done < entries32;) {
+                const auto batch = static_cast<std::uint32_t>(
+                    std::min<std::size_t>(entries32 - done, entriesPerTake));
+                const char* p = in.Take(std::size_t{batch} * EntrySize).data();
+                for (std::uint32_t e = done; e < done + batch; ++e, p += EntrySize) {
+                    const auto to = static_cast<std::uint32_t>(GetInt(p));
+                    if (to >= count32)
+                        BadFarEnd(static_cast<std::int32_t>(e), v, static_cast<std::int32_t>(to));
+                    std::uint64_t& word = seen[to / 64];
+                    const std::uint64_t bit = std::uint64_t{1} << (to % 64);
+                    if (word & bit)
+                        TwoEntriesToOneEnd(v, static_cast<std::int32_t>(to));
+                    word |= bit;
+                    entries.push_back({v, static_cast<std::int32_t>(to), GetInt(p + IntSize),
+                                       GetInt(p + 2 * IntSize), 0});
+                }
+                done += batch;
+            }
+            for (std::size_t e = first; e < entries.size(); ++e)
+                seen[static_cast<std::uint32_t>(entries[e].ToIndex) / 64] = 0;
+        }
+
+        // Every record read whole: the vertices, in one block, and their
+        // arrays, lent their runs of the entry block.
+        items.reserve(count32);
+        nodeBlock = std::make_unique_for_overwrite<std::byte[]>(std::size_t{count32} * sizeof(TNode));
+        auto* const nodes = reinterpret_cast<TNode*>(nodeBlock.get());
+        for (std::uint32_t v = 0; v < count32; ++v) {
             TNode* node = ::new (nodes + v) TNode(0);
             node->inBlock_.set = true;
-            items.push_back({std::string(head.name), ObjectPtr(node)});
-            node->Index = v;
-            node->X = head.x;
-            node->Y = head.y;
-
-            const auto count32 = static_cast<std::uint32_t>(count);
-            const auto entryCount = static_cast<std::uint32_t>(head.entries);
-            outgrown = outgrown || entryCount > entryRoom - edgeTotal;
-            TEdge* const first = entries + edgeTotal;
-            const char* p = head.entryBytes;
-            for (std::uint32_t e = 0; e < entryCount; ++e, p += EntrySize) {
-                const auto to = static_cast<std::uint32_t>(GetInt(p));
-                if (to >= count32)
-                    BadFarEnd(static_cast<std::int32_t>(e), v, static_cast<std::int32_t>(to));
-                std::uint64_t& word = seen[to / 64];
-                const std::uint64_t bit = std::uint64_t{1} << (to % 64);
-                if (word & bit)
-                    TwoEntriesToOneEnd(v, static_cast<std::int32_t>(to));
-                word |= bit;
-                if (!outgrown)
-                    ::new (first + e) TEdge{v, static_cast<std::int32_t>(to), GetInt(p + IntSize),
-                                            GetInt(p + 2 * IntSize), 0};
-            }
-            for (p = head.entryBytes; p != head.entryBytes + entryCount * EntrySize; p += EntrySize)
-                seen[static_cast<std::uint32_t>(GetInt(p)) / 64] = 0;
-            if (!outgrown) {
-                node->Edges.Lend(first, entryCount);
-                edgeTotal += entryCount;
-            }
+            items.push_back({std::move(names[v]), ObjectPtr(node)});
+            node->Index = static_cast<std::int32_t>(v);
+            node->X = fields[v].x;
+            node->Y = fields[v].y;
+            node->Edges.Lend(entries.data() + fields[v].firstEntry, fields[v].entries);
         }
-        if (outgrown)
-            ShortFile(); // not reached: such a file runs out of bytes first
     }
+    const std::size_t edgeTotal = entries.size();
 
     // Entries name their ends by position, and positions are renumbered by
     // name order; a file whose names are out of that order is put in order
@@ -312,12 +349,22 @@ void TGraphList::LoadFromBytes(std::string_view bytes) {
     // The old pairs go first, then the blocks that they may have borrowed from.
     AssignItems(std::move(items), inOrder);
     nodeBlock_ = std::move(nodeBlock);
-    entryBlock_ = std::move(entryBlock);
+    entryBlock_ = std::move(entries);
     EdgeTotal = static_cast<std::int32_t>(edgeTotal);
     Indexed = false;
 }
 
+void TGraphList::LoadFromBytes(std::string_view bytes) {
+    TRecordReader in(bytes);
+    Load(in);
+}
+
+void TGraphList::LoadGraphFromPath(const std::string& nativePath) {
+    TReadFile file(nativePath);
+    TRecordReader in(file);
+    Load(in);
+}
+
 void TGraphList::LoadGraph(const QString& fileName) {
-    const QByteArray bytes = ReadWholeFile(fileName);
-    LoadFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    LoadGraphFromPath(QFile::encodeName(fileName).toStdString());
 }

@@ -234,6 +234,15 @@ void TGraphList::DeleteEdge(const TEdge& edge) {
     }
 }
 
+bool TGraphList::SetWeight(int from, int to, std::int32_t weight) {
+    std::vector<TEdgeEntries> edge{{from, to}};
+    FindEdgeEntries(edge);
+    if (edge[0].AtA < 0)
+        return false;
+    Node(from)->Edges[static_cast<std::size_t>(edge[0].AtA)].Weight = weight;
+    return true;
+}
+
 bool TGraphList::EdgeNear(std::int32_t x, std::int32_t y, std::int32_t tolerance,
                           TEdge& entry) const {
     for (int i = 0; i < Count(); ++i) {
@@ -250,16 +259,73 @@ bool TGraphList::EdgeNear(std::int32_t x, std::int32_t y, std::int32_t tolerance
     return false;
 }
 
+void TGraphList::FindEdgeEntries(std::vector<TEdgeEntries>& pairs) const {
+    const auto at = [](std::int32_t i) { return static_cast<std::size_t>(i); };
+    const int n = Count();
+    for (const TEdgeEntries& p : pairs) {
+        CheckIndex(p.A);
+        CheckIndex(p.B);
+    }
+    // The pairs around each vertex, as (other end, 2 * pair + side): side 0
+    // looks in A's array, side 1 in B's. A loop looks once.
+    std::vector<std::int32_t> start(at(n) + 1, 0);
+    for (const TEdgeEntries& p : pairs) {
+        ++start[at(p.A) + 1];
+        if (p.B != p.A)
+            ++start[at(p.B) + 1];
+    }
+    for (std::size_t v = 0; v < at(n); ++v)
+        start[v + 1] += start[v];
+    std::vector<std::pair<std::int32_t, std::int32_t>> around(at(start[at(n)]));
+    std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto code = static_cast<std::int32_t>(2 * k);
+        around[at(fill[at(pairs[k].A)]++)] = {pairs[k].B, code};
+        if (pairs[k].B != pairs[k].A)
+            around[at(fill[at(pairs[k].B)]++)] = {pairs[k].A, code + 1};
+    }
+
+    // One pass over the arrays of the vertices that the pairs touch; the
+    // first entry to each wanted far end is the one taken, for every pair
+    // that wants it (the same edge may be asked for more than once).
+    std::vector<std::int32_t> wanted(at(n), -1); // by far end: the last code looking for it
+    std::vector<std::int32_t> sameEnd(2 * pairs.size(), -1); // the code before it, if any
+    for (int u = 0; u < n; ++u) {
+        const auto first = around.begin() + start[at(u)];
+        const auto last = around.begin() + start[at(u) + 1];
+        if (first == last)
+            continue;
+        for (auto it = first; it != last; ++it) {
+            sameEnd[at(it->second)] = wanted[at(it->first)];
+            wanted[at(it->first)] = it->second;
+        }
+        const TEdgeArray& edges = Node(u)->Edges;
+        for (std::size_t e = 0; e < edges.size(); ++e) {
+            const std::int32_t to = edges[e].ToIndex;
+            if (to < 0 || to >= n)
+                continue;
+            for (std::int32_t code = std::exchange(wanted[at(to)], -1); code >= 0;
+                 code = sameEnd[at(code)]) {
+                TEdgeEntries& p = pairs[at(code / 2)];
+                (code % 2 == 0 ? p.AtA : p.AtB) = static_cast<std::int32_t>(e);
+            }
+        }
+        for (auto it = first; it != last; ++it)
+            wanted[at(it->first)] = -1;
+    }
+}
+
 void TGraphList::MarkTreeEdge(std::string_view nameA, std::string_view nameB, std::uint8_t value) {
     int a = 0;
     int b = 0;
     if (!Find(nameA, a) || !Find(nameB, b))
         return;
-    TEdge* entry = nullptr;
-    if (FindEdge(Node(a), Node(b), entry))
-        entry->InTree = value;
-    if (FindEdge(Node(b), Node(a), entry))
-        entry->InTree = value;
+    std::vector<TEdgeEntries> edge{{a, b}};
+    FindEdgeEntries(edge);
+    if (edge[0].AtA >= 0)
+        Node(a)->Edges[static_cast<std::size_t>(edge[0].AtA)].InTree = value;
+    if (edge[0].AtB >= 0)
+        Node(b)->Edges[static_cast<std::size_t>(edge[0].AtB)].InTree = value;
 }
 
 void TGraphList::ClearTreeMarks() {

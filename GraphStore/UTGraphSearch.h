@@ -154,6 +154,16 @@ struct TNodeDeleter {
     }
 };
 
+// Two vertices by position, and where their edge's entries are: the first
+// entry A->B in A's array and the first B->A in B's array, -1 for none. For a
+// loop (A = B) the one entry is AtA and AtB stays -1.
+struct TEdgeEntries {
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+    std::int32_t AtA = -1;
+    std::int32_t AtB = -1;
+};
+
 // The graph that the window edits. Vertices are kept in the order in which
 // they were added; while any edge entry exists that order is name order, so
 // that renumbering by SortAndIndex never detaches an entry from its vertices.
@@ -198,9 +208,17 @@ public:
     bool FindEdge(const TNode* a, const TNode* b, TEdge*& entry);
     // Removes the entry from edge.FromIndex to edge.ToIndex, if there is one.
     void DeleteEdge(const TEdge& edge);
+    // Sets the weight of the first entry from position `from` to position
+    // `to` in from's array; false (and nothing changed) when there is none.
+    bool SetWeight(int from, int to, std::int32_t weight);
     // The first entry, in list order then entry order, whose segment lies
     // nearer than the tolerance to (x, y).
     bool EdgeNear(std::int32_t x, std::int32_t y, std::int32_t tolerance, TEdge& entry) const;
+    // Fills in AtA and AtB of each pair: the entries that stand for the edge
+    // between A and B whenever one is marked or looked up, by every caller.
+    // O(V + E + pairs).
+    void FindEdgeEntries(std::vector<TEdgeEntries>& pairs) const;
+    // Sets InTree on the edge's entries, as FindEdgeEntries finds them.
     void MarkTreeEdge(std::string_view nameA, std::string_view nameB, std::uint8_t value);
     void ClearTreeMarks();
     void SortAndIndex();
@@ -208,19 +226,25 @@ public:
     // Writes the graph to the file, replacing it only once every byte is
     // written. Raises EFCreateError or EWriteError; the old file then stays.
     void SaveGraph(const QString& fileName) const;
-    // Replaces the graph by the file's. The file is read and checked whole
-    // first: on any error the graph stays exactly as it was.
+    // Replaces the graph by the file's. The records are read and checked
+    // first, and nothing after the last one: on any error the graph stays
+    // exactly as it was.
     void LoadGraph(const QString& fileName);
+    // The same for a file named by the bytes of its path, as the system
+    // takes them (a name need not be valid in any encoding).
+    void LoadGraphFromPath(const std::string& nativePath);
 
     // The file form, for callers that hold the bytes themselves.
     std::string SaveToBytes() const;
     void LoadFromBytes(std::string_view bytes);
 
 private:
+    class TRecordReader;
+    void Load(TRecordReader& in);
     void RemoveEntryAt(TNode& node, std::size_t position);
 
     // The storage of the last file loaded: every vertex that it held and
     // every entry array that it filled, lent to them.
     std::unique_ptr<std::byte[]> nodeBlock_;
-    std::unique_ptr<std::byte[]> entryBlock_;
+    std::vector<TEdge> entryBlock_;
 };

@@ -5,10 +5,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -28,6 +29,33 @@ QByteArray ReadWholeFile(const QString& fileName) {
     if (file.error() != QFileDevice::NoError)
         throw EReadError();
     return bytes;
+}
+
+TReadFile::TReadFile(const std::string& nativePath) {
+    fd_ = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && !S_ISDIR(info.st_mode)) {
+        if (S_ISREG(info.st_mode))
+            size_ = static_cast<std::size_t>(info.st_size);
+        return;
+    }
+    if (fd_ >= 0)
+        ::close(fd_);
+    throw EFOpenError(nativePath);
+}
+
+TReadFile::~TReadFile() {
+    ::close(fd_);
+}
+
+std::size_t TReadFile::Read(char* to, std::size_t count) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, to, count);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw EReadError();
+    }
 }
 
 TSaveFile::TSaveFile(const QString& fileName) : file_(fileName) {
@@ -58,12 +86,10 @@ void TSaveFile::Write(std::string_view bytes) {
 void TSaveFile::Commit() {
     if (!file_.flush())
         Fail();
-#ifdef Q_OS_UNIX
     // commit() syncs too but ignores the result; a delayed write error (a
     // full disk on a network or copy-on-write filesystem) shows up here.
     if (::fsync(file_.handle()) != 0)
         Fail();
-#endif
     // The temporary file goes with file_ unless commit() renamed it.
     if (!file_.commit())
         throw EWriteError();

@@ -8,9 +8,34 @@
 #include <optional>
 #include <string_view>
 
+#include <string>
+
 // Reads the whole file in one go. Raises EFOpenError when it cannot be
 // opened and EReadError when reading fails.
 QByteArray ReadWholeFile(const QString& fileName);
+
+// A file read from the start in pieces, named by the bytes of its path as
+// the system takes them. Raises EFOpenError (with those bytes) when it cannot
+// be opened or is a folder, and EReadError when reading fails.
+class TReadFile {
+public:
+    static constexpr std::size_t UnknownSize = static_cast<std::size_t>(-1);
+
+    explicit TReadFile(const std::string& nativePath);
+    TReadFile(const TReadFile&) = delete;
+    TReadFile& operator=(const TReadFile&) = delete;
+    ~TReadFile();
+
+    // Reads up to `count` bytes into `to`; 0 only at the end of the file.
+    std::size_t Read(char* to, std::size_t count);
+    // The size of a regular file when opened, UnknownSize for a pipe or a
+    // device (whose end only a read finds).
+    std::size_t Size() const { return size_; }
+
+private:
+    int fd_ = -1;
+    std::size_t size_ = UnknownSize;
+};
 
 // Writes a file that comes piece by piece: the pieces go to a temporary file
 // in the same folder, and Commit flushes it to disk and renames it over

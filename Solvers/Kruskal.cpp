@@ -72,54 +72,20 @@ void SortKeys(std::vector<TKey>& keys) {
     }
 }
 
-// For each tree edge (Low, High), in step order, the first entry Low->High in
-// Low's array and the first High->Low in High's array, where they exist. One
-// pass over the arrays of the vertices that touch the tree: O(V + E).
+// Each step marks its edge's entries as the store finds them for any mark.
 void MarkTreeEntries(const TGraphList& graph, const std::vector<TKey>& tree,
                      std::vector<TTreeStep>& steps) {
-    const int n = graph.Count();
-    // The tree's edges around each vertex, as (other end, 2 * step + side),
-    // side 0 for the lower end's own entry and 1 for the higher end's.
-    std::vector<std::int32_t> start(At(n) + 1, 0);
-    for (const TKey& t : tree) {
-        ++start[At(t.Low) + 1];
-        ++start[At(t.High) + 1];
-    }
-    for (std::size_t v = 0; v < At(n); ++v)
-        start[v + 1] += start[v];
-    std::vector<std::pair<std::int32_t, std::int32_t>> around(2 * tree.size());
-    std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
+    std::vector<TEdgeEntries> edges;
+    edges.reserve(tree.size());
+    for (const TKey& t : tree)
+        edges.push_back({t.Low, t.High});
+    graph.FindEdgeEntries(edges);
     for (std::size_t k = 0; k < tree.size(); ++k) {
-        const auto code = static_cast<std::int32_t>(2 * k);
-        around[At(fill[At(tree[k].Low)]++)] = {tree[k].High, code};
-        around[At(fill[At(tree[k].High)]++)] = {tree[k].Low, code + 1};
+        if (edges[k].AtA >= 0)
+            steps[k].Marks.push_back({edges[k].A, edges[k].AtA});
+        if (edges[k].AtB >= 0)
+            steps[k].Marks.push_back({edges[k].B, edges[k].AtB});
     }
-
-    std::vector<TEntryRef> found(2 * tree.size(), TEntryRef{-1, -1});
-    std::vector<std::int32_t> wanted(At(n), -1); // by other end: the code still looked for
-    for (int u = 0; u < n; ++u) {
-        const auto first = around.begin() + start[At(u)];
-        const auto last = around.begin() + start[At(u) + 1];
-        if (first == last)
-            continue;
-        for (auto it = first; it != last; ++it)
-            wanted[At(it->first)] = it->second;
-        const TEdgeArray& edges = graph.Node(u)->Edges;
-        for (std::size_t p = 0; p < edges.size(); ++p) {
-            std::int32_t& code = wanted[At(edges[p].ToIndex)];
-            if (code >= 0) {
-                found[At(code)] = {u, static_cast<int>(p)};
-                code = -1;
-            }
-        }
-        for (auto it = first; it != last; ++it)
-            wanted[At(it->first)] = -1;
-    }
-
-    for (std::size_t k = 0; k < tree.size(); ++k)
-        for (const TEntryRef& ref : {found[2 * k], found[2 * k + 1]})
-            if (ref.Vertex >= 0)
-                steps[k].Marks.push_back(ref);
 }
 
 // What the plain run records beside its report: nothing.

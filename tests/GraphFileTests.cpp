@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -446,6 +447,98 @@ TEST_F(GraphFileOnDisk, FileThatCannotBeOpenedChangesNothing) {
         }
         ExpectSameGraph(Snapshot(g), before);
     }
+}
+
+// --- What a load reads ----------------------------------------------------------
+
+// The example followed by 4 GiB of zero bytes, as a sparse file: only the
+// records are read, and nothing is sized from the bytes after them.
+TEST_F(GraphFileOnDisk, HugeTrailingBytesAreNeverRead) {
+    const QString path = PathOf("trailing.gra");
+    WriteRaw(path, ExampleFile);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.resize(qint64{4} << 30));
+    }
+    TGraphList g;
+    g.LoadGraph(path);
+    ExpectSameGraph(Snapshot(g), ExampleState());
+}
+
+// A device that never ends reads a vertex count of 0: an empty graph.
+TEST(GraphFileDevice, EndlessZeroBytesLoadAsAnEmptyGraph) {
+    if (!QFile::exists(QStringLiteral("/dev/zero")))
+        GTEST_SKIP() << "no /dev/zero here";
+    TGraphList g;
+    FillWithSomething(g);
+    g.LoadGraph(QStringLiteral("/dev/zero"));
+    ExpectSameGraph(Snapshot(g), EmptyState());
+}
+
+// Files larger than the reader's piece of the file: names and entry runs
+// that cross a piece boundary load as they do from memory, and save back to
+// the same bytes through the writer's buffer.
+TEST_F(GraphFileOnDisk, RecordsLongerThanOnePieceLoadAsFromMemory) {
+    const std::string longName(300 * 1024, 'n');
+    FileBytes manyEntries;
+    manyEntries.Int(30002).Vertex("A", 1, 2, 30001);
+    for (std::int32_t to = 1; to <= 30001; ++to)
+        manyEntries.Entry(to, to % 97 - 40, to);
+    for (std::int32_t v = 1; v <= 30001; ++v)
+        manyEntries.Vertex("B" + std::to_string(100000 + v), v, -v, 0);
+    // The second record starts 2 bytes before the end of the first 256 KiB
+    // piece (4 + 4 + 262110 + 12 + 12 = 262142), its name length across it.
+    const std::string crossing = FileBytes()
+                                     .Int(2)
+                                     .Vertex(std::string(262110, 'a'), 0, 0, 1)
+                                     .Entry(1, 7, 8)
+                                     .Vertex("z", 5, 6, 0)
+                                     .str();
+    const struct {
+        const char* label;
+        std::string bytes;
+    } cases[] = {
+        {"a long name", FileBytes().Int(2).Vertex("A", 0, 0, 1).Entry(1, 3, 4).Vertex(longName, 9, 9, 0).str()},
+        {"a vertex of 30,001 entries", manyEntries.str()},
+        {"fields across a boundary", crossing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TGraphList fromMemory;
+        fromMemory.LoadFromBytes(c.bytes);
+        const QString path = PathOf("long.gra");
+        WriteRaw(path, c.bytes);
+        TGraphList fromFile;
+        fromFile.LoadGraph(path);
+        ExpectSameGraph(Snapshot(fromFile), Snapshot(fromMemory));
+
+        fromFile.SaveGraph(PathOf("saved.gra"));
+        EXPECT_TRUE(ReadRaw(PathOf("saved.gra")) == c.bytes) << "the saved bytes differ";
+    }
+}
+
+// A path is taken as the bytes the system names it by, valid text or not.
+TEST_F(GraphFileOnDisk, PathIsTakenAsItsBytes) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string latin1 = folder + "/caf\xe9.gra";
+    {
+        std::FILE* f = std::fopen(latin1.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(ExampleFile.data(), 1, ExampleFile.size(), f), ExampleFile.size());
+        std::fclose(f);
+    }
+    TGraphList g;
+    g.LoadGraphFromPath(latin1);
+    ExpectSameGraph(Snapshot(g), ExampleState());
+
+    const std::string missing = folder + "/gon\xe9.gra";
+    try {
+        g.LoadGraphFromPath(missing);
+        ADD_FAILURE() << "loaded a file that is not there";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + missing);
+    }
+    ExpectSameGraph(Snapshot(g), ExampleState());
 }
 
 // --- The fuzz corpus and every input that once broke the reader ------------------

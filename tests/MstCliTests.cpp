@@ -11,8 +11,64 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
+
+// Runs quillet-mst with arguments passed as raw bytes, as a shell passes
+// them: a file name need not be valid text. Where the build has no address
+// sanitizer (which needs a vast address space), the child may use at most
+// 1 GiB, so that reading without end fails fast instead of filling memory.
+MstOutcome RunMstRaw(const std::vector<std::string>& arguments) {
+    int out[2];
+    int err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) {
+        ADD_FAILURE() << "no pipes";
+        return {};
+    }
+    const std::string program = QUILLET_MST_PATH;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+        const struct rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+#endif
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            ::close(fd);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    const auto drain = [](int fd) {
+        QByteArray bytes;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<qsizetype>(got));
+        ::close(fd);
+        return bytes;
+    };
+    MstOutcome outcome;
+    outcome.Out = drain(out[0]);
+    outcome.Err = drain(err[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "quillet-mst ended by signal " << WTERMSIG(status);
+    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
 
 class MstCli : public ::testing::Test {
 protected:
@@ -183,6 +239,64 @@ TEST_F(MstCli, FileThatCannotBeLoadedGivesItsMessage) {
             EXPECT_EQ(outcome.Err.toStdString(), c.Message);
         }
     }
+}
+
+const char* const EmptyGraphKruskalReport = "0 vertices\n"
+                                            "0 edges\n"
+                                            "Total weight: 0\n"
+                                            "-------------------\n"
+                                            "Minimal Spanning tree (Kruskal's Algorithm):\n"
+                                            "      Edges: 0\n"
+                                            "      Weight: 0\n";
+
+// Only the records are read: a device without end holds a vertex count of 0,
+// and a graph followed by 4 GiB of zero bytes is that graph.
+TEST_F(MstCli, ReadsOnlyWhatTheRecordsNeed) {
+    const std::string sample = QFile::encodeName(WriteSample()).toStdString();
+    const MstOutcome expected = RunMstRaw({"--kruskal", sample});
+    ASSERT_EQ(expected.ExitCode, 0) << expected.Err.toStdString();
+
+    const QString padded = dir.filePath("padded.gra");
+    ASSERT_TRUE(QFile::copy(QFile::decodeName(sample.c_str()), padded));
+    {
+        QFile file(padded);
+        ASSERT_TRUE(file.resize(qint64{4} << 30)); // sparse: no disk is used
+    }
+    // The program takes a graph file by its extension.
+    const QString zero = dir.filePath("zero.gra");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const struct {
+        std::string path;
+        QByteArray report;
+    } cases[] = {
+        {QFile::encodeName(zero).toStdString(), EmptyGraphKruskalReport},
+        {QFile::encodeName(padded).toStdString(), expected.Out},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const MstOutcome outcome = RunMstRaw({"--kruskal", c.path});
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_EQ(outcome.Out.toStdString(), c.report.toStdString());
+        EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
+    }
+}
+
+// A file name from an old archive, in Latin-1: its bytes are used as they
+// stand, and the error names the file by the same bytes.
+TEST_F(MstCli, FileNameThatIsNotValidUtf8IsUsedAsItsBytes) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string latin1 = folder + "/gr\xe2ce.gra";
+    ASSERT_EQ(::rename(QFile::encodeName(WriteSample()).constData(), latin1.c_str()), 0);
+
+    const MstOutcome loaded = RunMstRaw({"--prim", latin1});
+    EXPECT_EQ(loaded.ExitCode, 0) << loaded.Err.toStdString();
+    EXPECT_TRUE(loaded.Out.startsWith("5 vertices\n4 edges\n")) << loaded.Out.toStdString();
+
+    const std::string missing = folder + "/gr\xe2ce2.gra";
+    const MstOutcome failed = RunMstRaw({"--prim", missing});
+    EXPECT_EQ(failed.ExitCode, 1);
+    EXPECT_EQ(failed.Err.toStdString(), "Cannot open file " + missing + "\n");
+    ::unlink(latin1.c_str()); // QTemporaryDir cannot name it to remove it
 }
 
 TEST_F(MstCli, WrongCommandLineGivesUsage) {

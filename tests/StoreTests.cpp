@@ -36,6 +36,16 @@ std::vector<std::string> EntriesByName(const TGraphList& g) {
     return out;
 }
 
+// The marked entries as "from>to", in list order then entry order.
+std::vector<std::string> EntriesMarked(const TGraphList& g) {
+    std::vector<std::string> out;
+    for (int i = 0; i < g.Count(); ++i)
+        for (const TEdge& e : g.Node(i)->Edges)
+            if (e.InTree)
+                out.push_back(g.Get(e.FromIndex) + ">" + g.Get(e.ToIndex));
+    return out;
+}
+
 // A graph whose messages are collected instead of shown.
 struct RecordingGraph : TGraphList {
     std::vector<std::string> messages;
@@ -338,7 +348,10 @@ TEST(GraphStoreMarks, MarkTreeEdgeMarksWhicheverDirectionIsStored) {
     EXPECT_EQ(NodeNamed(g, "C")->Edges[0].InTree, 0);
     g.MarkTreeEdge("a", "c", 1);
     EXPECT_EQ(NodeNamed(g, "C")->Edges[0].InTree, 1);
-    g.MarkTreeEdge("B", "C", 1); // no entry either way
+    g.MarkTreeEdge("A", "B", 0);
+    g.MarkTreeEdge("B", "C", 1); // no entry either way: nothing else is marked
+    EXPECT_EQ(EntriesMarked(g), (std::vector<std::string>{"C>A"}));
+    g.MarkTreeEdge("A", "C", 1);
     g.ClearTreeMarks();
     for (int i = 0; i < g.Count(); ++i)
         for (const TEdge& e : g.Node(i)->Edges)
@@ -377,4 +390,75 @@ TEST(GraphStoreList, PositionsOutsideTheListRaiseTheListError) {
         }
         EXPECT_THROW(g.Node(bad), EStringListError);
     }
+}
+
+// A, B, C, D with A->C and A->B in A's array, B->A (a parallel entry),
+// C->A, and D->D (a loop).
+void FillEntryFixture(TGraphList& g) {
+    g.AddNode("A", 0, 0);
+    g.AddNode("B", 10, 0);
+    g.AddNode("C", 20, 0);
+    g.AddNode("D", 30, 0);
+    g.AddEdge(g.Node(0), g.Node(2), 7); // A's entry 0
+    g.AddEdge(g.Node(0), g.Node(1), 1); // A's entry 1
+    g.AddEdge(g.Node(1), g.Node(0), 2); // B's entry 0
+    g.AddEdge(g.Node(2), g.Node(0), 3); // C's entry 0
+    g.AddEdge(g.Node(3), g.Node(3), 4); // D's entry 0
+}
+
+TEST(GraphStoreEntries, FirstEntryEachWayForEveryPairAtOnce) {
+    TGraphList g;
+    FillEntryFixture(g);
+    struct Case {
+        int a, b;
+        int atA, atB;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 0},   // both ways stored
+        {1, 0, 0, 1},   // the same edge named the other way round
+        {0, 2, 0, 0},   // both ways, at the front of each array
+        {1, 2, -1, -1}, // no entry either way
+        {3, 3, 0, -1},  // a loop is one entry
+        {2, 3, -1, -1},
+    };
+    std::vector<TEdgeEntries> pairs;
+    for (const Case& c : cases)
+        pairs.push_back({c.a, c.b});
+    g.FindEdgeEntries(pairs);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        EXPECT_EQ(pairs[k].A, cases[k].a);
+        EXPECT_EQ(pairs[k].B, cases[k].b);
+        EXPECT_EQ(pairs[k].AtA, cases[k].atA) << "pair " << k;
+        EXPECT_EQ(pairs[k].AtB, cases[k].atB) << "pair " << k;
+    }
+
+    std::vector<TEdgeEntries> outside{{0, 4}};
+    EXPECT_THROW(g.FindEdgeEntries(outside), EStringListError);
+}
+
+TEST(GraphStoreEntries, SetWeightChangesOnlyTheFirstEntryFromTheOwner) {
+    struct Case {
+        int from, to;
+        bool found;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {0, 1, true, {"A>C:7", "A>B:99", "B>A:2", "C>A:3", "D>D:4"}},
+        {1, 0, true, {"A>C:7", "A>B:1", "B>A:99", "C>A:3", "D>D:4"}},
+        {3, 3, true, {"A>C:7", "A>B:1", "B>A:2", "C>A:3", "D>D:99"}},
+        {2, 0, true, {"A>C:7", "A>B:1", "B>A:2", "C>A:99", "D>D:4"}},
+        {1, 2, false, {"A>C:7", "A>B:1", "B>A:2", "C>A:3", "D>D:4"}}, // no entry B->C
+        {2, 1, false, {"A>C:7", "A>B:1", "B>A:2", "C>A:3", "D>D:4"}},
+    };
+    for (const Case& c : cases) {
+        TGraphList g;
+        FillEntryFixture(g);
+        EXPECT_EQ(g.SetWeight(c.from, c.to, 99), c.found) << c.from << ">" << c.to;
+        EXPECT_EQ(EntriesByName(g), c.after) << c.from << ">" << c.to;
+        EXPECT_EQ(g.EdgeTotal, 5);
+    }
+    TGraphList g;
+    FillEntryFixture(g);
+    EXPECT_THROW(g.SetWeight(0, 7, 1), EStringListError);
+    EXPECT_THROW(g.SetWeight(-1, 0, 1), EStringListError);
 }
