@@ -1,6 +1,7 @@
 #include "Platform/TCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 TCanvas::TCanvas(QImage& picture)
     : picture_(picture), size_(picture.deviceIndependentSize().toSize()) {}
@@ -39,6 +40,14 @@ void TCanvas::Done() {
 void TCanvas::ApplyPen(QPainter& painter) const {
     QPen pen(Pen.Color);
     pen.setWidth(Pen.Width);
+    // At a fractional ratio a pen of Width x ratio device pixels, aliased,
+    // covers one and two pixels by turns along a sloping line; a whole
+    // number of device pixels keeps one thickness.
+    const qreal ratio = picture_.devicePixelRatio();
+    if (ratio != 1.0) {
+        pen.setCosmetic(true);
+        pen.setWidthF(std::max<qreal>(1, std::round(Pen.Width * ratio)));
+    }
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);

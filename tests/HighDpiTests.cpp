@@ -202,6 +202,24 @@ TEST_F(HighDpiTest, AtRatioOneAndAHalfALineKeepsOneThicknessAlongItsLength) {
     }
     EXPECT_GE(rows.size(), 1U);
     EXPECT_LE(rows.size(), 2U);
+
+    // The steep edge A-C, as wide as a 2-pixel pen: in every device row
+    // between its ends and away from its label, 2 or 3 dark pixels (2 over
+    // the cosine of its slope, 2.46), never a row of one.
+    std::vector<int> widths;
+    for (int y = static_cast<int>(80 * 1.5); y < static_cast<int>(180 * 1.5); ++y) {
+        if (y >= static_cast<int>(115 * 1.5) && y <= static_cast<int>(145 * 1.5))
+            continue; // the label beside the midpoint
+        // The line's x at this row, in device pixels, give or take a few.
+        const double x = (60 + 100.0 * (y / 1.5 - 60) / 140) * 1.5;
+        int dark = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            dark += IsDark(p, static_cast<int>(x) + dx, y);
+        widths.push_back(dark);
+    }
+    ASSERT_FALSE(widths.empty());
+    EXPECT_EQ(*std::min_element(widths.begin(), widths.end()), 2);
+    EXPECT_EQ(*std::max_element(widths.begin(), widths.end()), 3);
 }
 
 } // namespace
