@@ -26,9 +26,13 @@ void TForm1::Import1Click() {
     const std::optional<QString> file = dialogs_.ImportGraphFile(this, DialogFolder(), ImportFilter());
     if (!file)
         return;
+    ImportGraphFile(*file);
+}
+
+void TForm1::ImportGraphFile(const QString& file) {
     // The file is read and mapped into a graph of its own; a failure leaves
     // the window's graph, its file and its history as they were.
-    TImportResult imported = ImportGraph(*file);
+    TImportResult imported = ImportGraph(file);
     StopRun();
     EndPointerModes();
     Graph = std::move(imported.graph);

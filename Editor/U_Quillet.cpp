@@ -7,6 +7,7 @@
 #include "Editor/PlayerKeys.h"
 #include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
+#include "GraphFormats/GraphFormats.h"
 #include "History/GraphHistory.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
@@ -294,7 +295,16 @@ void TForm1::FormActivate() {
         !startFile_.isEmpty()
             ? startFile_
             : FindProgramFile(ProgramFolder(), QString::fromLatin1(DefaultGraphName));
-    if (!startFile.isEmpty()) {
+    const std::optional<TGraphFormat> format = FormatOfFile(startFile);
+    bool imported = false;
+    if (!startFile.isEmpty() && format && *format != TGraphFormat::GraphFile) {
+        // A foreign file is imported as Import does it: no current file, and
+        // unsaved. A failure is shown and the window starts empty.
+        Guard([&] {
+            ImportGraphFile(startFile);
+            imported = true;
+        });
+    } else if (!startFile.isEmpty()) {
         SetGraphFileName(startFile);
         bool loaded = false;
         Guard([&] {
@@ -312,8 +322,10 @@ void TForm1::FormActivate() {
         GraphFileName.clear();
     }
     DrawGraph();
-    history_->Clear();
-    Modified = false;
+    if (!imported) {
+        history_->Clear();
+        Modified = false;
+    }
     SetMemoMargins(Memo1, 10, 10, 10, 10);
     ReflowParagraphs(Memo1);
 }
@@ -406,7 +418,15 @@ void TForm1::Load1Click() {
 void TForm1::FileDropped(const QString& file) {
     if (!run_.Allows(TRunCommand::Load) || !QuerySave())
         return;
-    OpenGraphFile(file);
+    OpenAnyGraphFile(file);
+}
+
+void TForm1::OpenAnyGraphFile(const QString& file) {
+    const std::optional<TGraphFormat> format = FormatOfFile(file);
+    if (format && *format != TGraphFormat::GraphFile)
+        ImportGraphFile(file);
+    else
+        OpenGraphFile(file);
 }
 
 void TForm1::OpenGraphFile(const QString& file) {

@@ -180,6 +180,11 @@ private:
     void ShowState() noexcept;
     void Image1PictureReset();
     void OpenGraphFile(const QString& file);
+    // Import, without its dialog.
+    void ImportGraphFile(const QString& file);
+    // A file from outside the program (the command line, a drop): a foreign
+    // format is imported, anything else opened as a graph file.
+    void OpenAnyGraphFile(const QString& file);
     // No current graph file, and the status line says so.
     void ClearGraphFile();
     // Where the file dialogs start: the current graph file's folder, or the

@@ -69,6 +69,31 @@ TEST_F(StartFileTest, AnUnreadableFileShowsItsErrorAndTheWindowStartsEmpty) {
     }
 }
 
+TEST_F(StartFileTest, AForeignFileIsImportedWithNoCurrentFileAndUnsaved) {
+    const QString file = FileInFolder(QStringLiteral("course.csv"));
+    WriteBytes(file, "source,target,weight\nu,v,3\nv,w,4\n");
+    StartWithFile(file);
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"u", "v", "w"}));
+    EXPECT_EQ(Graph().EdgeTotal, 2);
+    EXPECT_TRUE(Probe().GraphFileName().isEmpty()) << "Save would write over the CSV file";
+    EXPECT_TRUE(Probe().Modified());
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(form->Memo1->WordWrap());
+}
+
+TEST_F(StartFileTest, AForeignFileThatCannotBeReadShowsItsErrorAndTheWindowStartsEmpty) {
+    const QString file = FileInFolder(QStringLiteral("bad.csv"));
+    WriteBytes(file, "a,b,2.5\n");
+    StartWithFile(file);
+
+    EXPECT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_EQ(Graph().Count(), 0);
+    EXPECT_EQ(Status(), NoFile);
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_TRUE(form->Memo1->WordWrap());
+}
+
 // An installed program: PREFIX/bin/quillet with the sample in
 // PREFIX/share/quillet/.
 class InstalledStartTest : public FileWindowTest {
@@ -201,6 +226,18 @@ TEST_F(DropTest, ADroppedFileOpensAsLoadOpensIt) {
         EXPECT_FALSE(Probe().Modified());
         EXPECT_TRUE(IsBlack(150, 100)) << "the edge D-E is not drawn";
     }
+}
+
+TEST_F(DropTest, ADroppedForeignFileIsImported) {
+    StartWindow();
+    const QString file = FileInFolder(QStringLiteral("course.csv"));
+    WriteBytes(file, "source,target,weight\nu,v,3\n");
+    Drop(form->Image1, file);
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"u", "v"}));
+    EXPECT_TRUE(Probe().GraphFileName().isEmpty());
+    EXPECT_EQ(Status(), NoFile);
+    EXPECT_TRUE(Probe().Modified());
 }
 
 TEST_F(DropTest, CancelAtTheSavePromptKeepsTheGraph) {
