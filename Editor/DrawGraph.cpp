@@ -1,4 +1,5 @@
 #include "Editor/GraphPicture.h"
+#include "Editor/ReasoningOverlay.h"
 #include "Editor/U_Quillet.h"
 #include "Picture/GraphPainter.h"
 #include "Platform/TImage.h"
@@ -15,6 +16,8 @@ void TForm1::DrawGraph() {
 
 void TForm1::DrawGraphOn(TCanvas& canvas) const {
     PaintGraph(canvas, *Graph, NodeRadius);
+    if (frame_)
+        PaintReasoning(canvas, *Graph, NodeRadius, *frame_);
 }
 
 void TForm1::RedrawGraph() {

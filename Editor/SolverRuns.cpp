@@ -7,23 +7,28 @@
 #include "Editor/U_Quillet.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
+#include "Solvers/RunReasoning.h"
 #include "Solvers/SpanningTree.h"
 
 #include <QAction>
 #include <QPushButton>
 
+// The reasoning comes from the run's own pass, so it is ready whenever the
+// view is switched on; with the view off the recording is the plain run's.
 void TForm1::KruskalsBtnClick() {
     if (!run_.Allows(TRunCommand::Kruskal))
         return;
     TiesPanel1->RunStarted(TTiesPanel::TRunKind::Kruskal);
-    PlayRun(RecordRun(RunKruskal(*Graph)));
+    reasoning_ = std::make_unique<TRunReasoning>(TRunReasoning::Kruskal(*Graph));
+    PlayRun(reasoning_->Recording(ShowReasoning1->isChecked()));
 }
 
 void TForm1::PrimsBtnClick() {
     if (!run_.Allows(TRunCommand::Prim))
         return;
     TiesPanel1->RunStarted(TTiesPanel::TRunKind::Prim);
-    PlayRun(RecordRun(RunPrim(*Graph)));
+    reasoning_ = std::make_unique<TRunReasoning>(TRunReasoning::Prim(*Graph));
+    PlayRun(reasoning_->Recording(ShowReasoning1->isChecked()));
 }
 
 void TForm1::AnotherTreeBtnClick() {
@@ -134,6 +139,7 @@ void TForm1::ShowRunPosition(int shown) {
             lines.append(QString::fromLatin1(line));
         Memo2->SetLines(lines);
     }
+    ShowReasoningFrame();
     // Cleared first: marks of an earlier run or position may still show.
     RedrawGraph();
     Image1->Update();
@@ -157,6 +163,12 @@ void TForm1::StopRun() {
         TreeShown = !player->Marks().empty();
     run_.Stop();
     stepTimer_->Stop();
+    reasoning_.reset();
+    // The overlay belongs to the recording just let go.
+    const bool overlaid = frame_ != nullptr;
+    ShowReasoningFrame();
+    if (overlaid)
+        RedrawGraph();
     UpdateCommands();
 }
 

@@ -11,6 +11,7 @@
 #include "History/GraphHistory.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
+#include "Solvers/RunReasoning.h"
 #include "Utility/UTextPanel.h"
 
 #include <QAction>
@@ -119,6 +120,8 @@ void TForm1::CreateControls() {
     place(Memo2, 376, 424, 337, 129);
     Memo2->setReadOnly(true);
 
+    CreateReasoningView(client);
+
     PlayerBar = new TPlayerBar(client);
     PlayerBar->setGeometry(PlayerBarPlace);
     playerKeys_ = std::make_unique<TPlayerKeys>(
@@ -191,6 +194,7 @@ void TForm1::CreateMenus() {
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     for (QAction* a : {Load1, Import1, Save1, SaveAs1, ExportPicture1, ExportGraph1, Exit1})
         a->setShortcutVisibleInContextMenu(true);
+    CreateReasoningMenu();
 
     ConnectGuarded(Load1, &QAction::triggered, &TForm1::Load1Click);
     ConnectGuarded(Save1, &QAction::triggered, &TForm1::Save1Click);

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +30,9 @@ class TPlayerBar;
 class TPlayerKeys;
 class TTiesPanel;
 struct TEntryRef;
+class TReasoningPanel;
+class TRunReasoning;
+struct TReasoningFrame;
 
 // The one window: the drawing area, the tutorial and report panels, the
 // buttons, the player bar and the File menu. Handlers turn events into graph
@@ -73,6 +77,9 @@ public:
     TPlayerBar* PlayerBar = nullptr;
     // The lines on ties under the report, with their commands.
     TTiesPanel* TiesPanel1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* ShowReasoning1 = nullptr; // checkable, off at start-up
+    TReasoningPanel* ReasoningPanel = nullptr;
 
     // The graph file that start-up opens in place of "Default.gra"; a full
     // path. Set before the window is shown.
@@ -116,6 +123,10 @@ public:
     void StepTimerTimeout();
     // A new speed counts from now.
     void PlayerSpeedChanged();
+
+    // View > "Show reasoning" switched: the panel shown or hidden, and a run
+    // on show re-shown at the same tree with or without its reasoning.
+    void ShowReasoning1Click();
 
     // The run on show and the commands it leaves available.
     const TRunState& Run() const { return run_; }
@@ -202,6 +213,11 @@ private:
     void ShowRunPosition(int shown);
     // Ends playback where it is: the marks and lines on show stay.
     void StopRun();
+    // The reasoning's frame and panel for the player's position, or none when
+    // the reasoning is off or no run is on show.
+    void ShowReasoningFrame();
+    void CreateReasoningView(QWidget* client);
+    void CreateReasoningMenu();
     // Greys every control whose command the run state does not allow, and
     // shows over the picture whether editing is on.
     void UpdateCommands();
@@ -222,6 +238,12 @@ private:
     std::unique_ptr<TGraphHistory> history_;
     // The state a vertex move started from, until the drop records it.
     std::unique_ptr<TGraphState> moveStart_;
+    // The run on show with its reasoning, and what the picture overlays.
+    std::unique_ptr<TRunReasoning> reasoning_;
+    std::unique_ptr<TReasoningFrame> frame_;
+    QSize plainClientSize_; // the window's client area without the reasoning panel
+    int widthWithoutPanel_ = 0;
+    int widthWithPanel_ = 0;
 
     // Window state.
     std::unique_ptr<TGraphList> Graph;

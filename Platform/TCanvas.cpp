@@ -48,6 +48,7 @@ void TCanvas::ApplyPen(QPainter& painter) const {
         pen.setCosmetic(true);
         pen.setWidthF(std::max<qreal>(1, std::round(Pen.Width * ratio)));
     }
+    pen.setStyle(Pen.Style);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);

@@ -34,6 +34,7 @@ public:
     struct TPen {
         QColor Color = Qt::black;
         int Width = 1;
+        Qt::PenStyle Style = Qt::SolidLine; // a dashed pattern for lines that must stand apart
     };
     TPen Pen;
     QColor BrushColor = Qt::white;

@@ -16,8 +16,17 @@ std::size_t At(long long i) {
 
 constexpr std::string_view Dash = "\u2013"; // en dash, between the ends of an edge
 
-// A stored name (Latin-1) in UTF-8.
-std::string Utf8Name(const TGraphList& graph, int v) {
+std::string Number(long long value) {
+    return std::to_string(value);
+}
+
+std::string Plural(long long count, const char* one, const char* many) {
+    return Number(count) + " " + (count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string VertexText(const TGraphList& graph, int v) {
     std::string out;
     for (const char c : graph.Get(v)) {
         const auto byte = static_cast<unsigned char>(c);
@@ -31,19 +40,9 @@ std::string Utf8Name(const TGraphList& graph, int v) {
     return out;
 }
 
-std::string EdgeName(const TGraphList& graph, int a, int b) {
-    return Utf8Name(graph, a) + std::string(Dash) + Utf8Name(graph, b);
+std::string EdgeText(const TGraphList& graph, int a, int b) {
+    return VertexText(graph, a) + std::string(Dash) + VertexText(graph, b);
 }
-
-std::string Number(long long value) {
-    return std::to_string(value);
-}
-
-std::string Plural(long long count, const char* one, const char* many) {
-    return Number(count) + " " + (count == 1 ? one : many);
-}
-
-} // namespace
 
 // --- Kruskal's run ---------------------------------------------------------
 
@@ -241,8 +240,8 @@ std::vector<std::int32_t> TKruskalReasoning::TreesAt(std::size_t step) const {
 
 std::string TKruskalReasoning::Sentence(const TGraphList& graph, std::size_t step) const {
     const TKruskalEntry& e = order_[step];
-    const std::string low = Utf8Name(graph, e.Low);
-    const std::string high = Utf8Name(graph, e.High);
+    const std::string low = VertexText(graph, e.Low);
+    const std::string high = VertexText(graph, e.High);
     std::string s = low + std::string(Dash) + high + ", weight " + Number(e.Weight) + ": ";
 
     if (status_[step] == TEntryStatus::Taken) {
@@ -266,7 +265,7 @@ std::string TKruskalReasoning::Sentence(const TGraphList& graph, std::size_t ste
     const TTreePath path = Cycle(step);
     std::string vertices, weights;
     for (std::size_t k = 0; k < path.Vertices.size(); ++k)
-        vertices += (k ? std::string(Dash) : "") + Utf8Name(graph, path.Vertices[k]);
+        vertices += (k ? std::string(Dash) : "") + VertexText(graph, path.Vertices[k]);
     for (std::size_t k = 0; k < path.Weights.size(); ++k)
         weights += (k ? ", " : "") + Number(path.Weights[k]);
     const bool tie =
@@ -419,31 +418,31 @@ std::string TPrimReasoning::Sentence(const TGraphList& graph, std::size_t step) 
         const TPrimChoice& c = choices_[step];
         const std::vector<TCutEntry> cut = CutAt(graph, step);
         std::string s =
-            EdgeName(graph, c.TreeSide, c.Joins) + ", weight " + Number(c.Weight) + ": ";
+            EdgeText(graph, c.TreeSide, c.Joins) + ", weight " + Number(c.Weight) + ": ";
         if (cut.size() == 1) {
             s += "the only edge crossing between the tree and the rest";
         } else {
             const TCutEntry& second = cut[1];
             s += "the lightest of the " + Number(static_cast<long long>(cut.size())) +
                  " edges crossing between the tree and the rest; runner-up " +
-                 EdgeName(graph, second.TreeSide, second.Outside) + ", weight " +
+                 EdgeText(graph, second.TreeSide, second.Outside) + ", weight " +
                  Number(second.Weight);
             if (second.Weight == c.Weight)
                 s += " (as light, but later in the scan)";
         }
-        return s + "; " + Utf8Name(graph, c.Joins) + " joins the tree";
+        return s + "; " + VertexText(graph, c.Joins) + " joins the tree";
     }
     if (vertices_ == 0)
         return "The graph has no vertex: there is no tree to grow";
     if (stuck_) {
         const long long inside = static_cast<long long>(choices_.size()) + 1;
-        return "No edge crosses between the tree of " + Utf8Name(graph, 0) + " (" +
+        return "No edge crosses between the tree of " + VertexText(graph, 0) + " (" +
                Plural(inside, "vertex", "vertices") + ") and the " +
                Plural(vertices_ - inside, "vertex", "vertices") +
                " outside it: the graph is not connected, and the run stops";
     }
     if (vertices_ == 1)
-        return "The tree holds the only vertex, " + Utf8Name(graph, 0) +
+        return "The tree holds the only vertex, " + VertexText(graph, 0) +
                ": there is nothing to add";
     return "Every vertex is in the tree: " +
            Plural(static_cast<long long>(choices_.size()), "edge", "edges") + ", N \u2212 1 for " +

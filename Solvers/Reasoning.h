@@ -196,6 +196,11 @@ struct TPrimExplained {
 };
 TPrimExplained ExplainPrim(const TGraphList& graph);
 
+// A vertex's name as the sentences write it (UTF-8), and an edge's: its ends'
+// names joined by an en dash.
+std::string VertexText(const TGraphList& graph, int v);
+std::string EdgeText(const TGraphList& graph, int a, int b);
+
 // The lines of quillet-mst --explain: "take U V W" and "skip U V W via X1 …
 // Xk" for Kruskal's run; "take U V W cut N" and a last "none" when the tree
 // does not reach every vertex, for Prim's. Names in Latin-1 as stored.

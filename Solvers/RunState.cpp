@@ -47,6 +47,15 @@ void TRunState::Start(TRunRecording recording) {
     playing_ = false;
 }
 
+void TRunState::Replace(TRunRecording recording, int position) {
+    if (!player_)
+        return;
+    player_.emplace(std::move(recording));
+    player_->SeekTo(position);
+    if (player_->AtEnd())
+        playing_ = false;
+}
+
 void TRunState::Advance() {
     player_->StepForward();
     if (player_->AtEnd())

@@ -54,6 +54,10 @@ public:
 
     // A new recording, paused at position 0 (the header alone).
     void Start(TRunRecording recording);
+    // Another recording of the same run in place of the one on show, at the
+    // position given (clamped), playing on when it was playing and not at
+    // its end. Ignored while Idle.
+    void Replace(TRunRecording recording, int position);
     // One step at once, then one per Tick; from the start when at the end.
     void Play();
     void Pause();

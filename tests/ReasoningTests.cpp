@@ -5,6 +5,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/Reasoning.h"
+#include "Solvers/RunReasoning.h"
 #include "Solvers/SpanningTree.h"
 #include "support/EntryGraph.h"
 
@@ -415,6 +416,40 @@ TEST(PrimReasoning, CutHoldsExactlyTheCrossingEntriesAndTheChoiceIsItsLeast) {
                 EXPECT_FALSE(inside[static_cast<std::size_t>(choice.Joins)]);
                 inside[static_cast<std::size_t>(choice.Joins)] = true;
             }
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// The reasoning's recording shows, at the position mapped from each plain
+// position, the same marks and report lines, and maps back to it; its end is
+// the plain run's end.
+TEST(RunReasoning, RecordingsMapToTheSameTreeBothWays) {
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const int n = 1 + static_cast<int>(seed % 12);
+        const auto graph = RandomGraph(rng, n, static_cast<int>(seed % 4) * n,
+                                       static_cast<std::int32_t>(seed % 4));
+        for (const bool kruskal : {true, false}) {
+            const TRunReasoning r =
+                kruskal ? TRunReasoning::Kruskal(*graph) : TRunReasoning::Prim(*graph);
+            TRunPlayer plain(r.Recording(false));
+            TRunPlayer reasoned(r.Recording(true));
+            const std::size_t looked = kruskal ? r.KruskalSteps()->Looked() : r.Run().Steps.size();
+            ASSERT_EQ(reasoned.StepCount(), static_cast<int>(looked) + 1);
+            EXPECT_EQ(plain.LinesAt(plain.StepCount()), reasoned.LinesAt(reasoned.StepCount()));
+            EXPECT_EQ(plain.LinesAt(plain.StepCount()), ReportLines(r.Run()));
+            for (int p = 0; p <= plain.StepCount(); ++p) {
+                const int q = r.MapPosition(p, false);
+                EXPECT_EQ(plain.LinesAt(p), reasoned.LinesAt(q)) << "plain position " << p;
+                EXPECT_EQ(plain.MarksAt(p), reasoned.MarksAt(q)) << "plain position " << p;
+                EXPECT_EQ(r.MapPosition(q, true), p);
+            }
+            for (int q = 0; q <= reasoned.StepCount(); ++q)
+                EXPECT_EQ(reasoned.LinesAt(q), plain.LinesAt(r.MapPosition(q, true)))
+                    << "reasoning position " << q;
             if (HasFailure())
                 return;
         }
