@@ -93,6 +93,8 @@ TReasoningPanel::TReasoningPanel(QWidget* parent) : QWidget(parent) {
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setStretchLastSection(true);
+    Table->horizontalHeader()->setMinimumSectionSize(24);
+    Table->horizontalHeader()->setDefaultSectionSize(60);
     Table->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(Table, 1);
     Clear();
@@ -107,7 +109,7 @@ void TReasoningPanel::Show(const TRunReasoning& reasoning, const TGraphList& gra
     if (rows_->Reshaped()) {
         // Fixed widths: measuring the contents would read every row.
         const bool kruskal = reasoning.Kind() == TRunKind::Kruskal;
-        const int widths[] = {kruskal ? 40 : 56, kruskal ? 84 : 64, kruskal ? 60 : 130};
+        const int widths[] = {kruskal ? 40 : 52, kruskal ? 84 : 64, kruskal ? 60 : 116};
         for (int c = 0; c < 3; ++c)
             Table->setColumnWidth(c, widths[c]);
     }

@@ -169,7 +169,7 @@ TReasoningFrame TRunReasoning::FrameAt(const TGraphList& graph, int position) co
 std::vector<std::string> TRunReasoning::ColumnTitles() const {
     if (kind_ == TRunKind::Kruskal)
         return {"#", "Edge", "Weight", "Status"};
-    return {"Vertex", "Tree", "Best crossing edge", "Weight"};
+    return {"Vertex", "Tree", "Best crossing", "Weight"};
 }
 
 int TRunReasoning::RowCount() const {
