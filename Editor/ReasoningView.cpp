@@ -13,12 +13,12 @@
 
 namespace {
 
-// The panel stands right of the picture, as tall as the picture and the
-// report together; the window grows by its width while it shows.
+// The panel stands right of the picture, from its top down to the bottom of
+// the ties lines; the window grows by its width while it shows.
 constexpr int PanelGap = 8;
 constexpr int PanelWidth = 336;
 constexpr int PanelTop = 32;
-constexpr int PanelHeight = 521;
+constexpr int PanelHeight = 647;
 
 } // namespace
 
