@@ -66,6 +66,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     CreateControls();
     CreateMenus();
     CreateEditMenu();
+    CreateReasoningMenu();
     stepTimer_ = dialogs_.CreateStepTimer();
     stepTimer_->OnTimeout = [this] { StepTimerTimeout(); };
     UpdateCommands();
@@ -194,7 +195,6 @@ void TForm1::CreateMenus() {
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     for (QAction* a : {Load1, Import1, Save1, SaveAs1, ExportPicture1, ExportGraph1, Exit1})
         a->setShortcutVisibleInContextMenu(true);
-    CreateReasoningMenu();
 
     ConnectGuarded(Load1, &QAction::triggered, &TForm1::Load1Click);
     ConnectGuarded(Save1, &QAction::triggered, &TForm1::Save1Click);
