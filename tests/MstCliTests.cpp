@@ -40,7 +40,7 @@ MstOutcome RunMstRaw(const std::vector<std::string>& arguments) {
     const pid_t child = ::fork();
     if (child == 0) {
 #if !defined(__SANITIZE_ADDRESS__)
-        const struct rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+        const struct rlimit limit { rlim_t{1} << 30, rlim_t{1} << 30 };
         ::setrlimit(RLIMIT_AS, &limit);
 #endif
         ::dup2(out[1], 1);
@@ -285,14 +285,16 @@ TEST_F(MstCli, ReadsOnlyWhatTheRecordsNeed) {
 // stand, and the error names the file by the same bytes.
 TEST_F(MstCli, FileNameThatIsNotValidUtf8IsUsedAsItsBytes) {
     const std::string folder = QFile::encodeName(dir.path()).toStdString();
-    const std::string latin1 = folder + "/gr\xe2ce.gra";
+    const std::string latin1 = folder + "/gr\xe2"
+                                        "ce.gra";
     ASSERT_EQ(::rename(QFile::encodeName(WriteSample()).constData(), latin1.c_str()), 0);
 
     const MstOutcome loaded = RunMstRaw({"--prim", latin1});
     EXPECT_EQ(loaded.ExitCode, 0) << loaded.Err.toStdString();
     EXPECT_TRUE(loaded.Out.startsWith("5 vertices\n4 edges\n")) << loaded.Out.toStdString();
 
-    const std::string missing = folder + "/gr\xe2ce2.gra";
+    const std::string missing = folder + "/gr\xe2"
+                                         "ce2.gra";
     const MstOutcome failed = RunMstRaw({"--prim", missing});
     EXPECT_EQ(failed.ExitCode, 1);
     EXPECT_EQ(failed.Err.toStdString(), "Cannot open file " + missing + "\n");
