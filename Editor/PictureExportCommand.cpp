@@ -1,15 +1,35 @@
-// File > "Export picture...": what the drawing area shows, written by the
-// picture writers through the window's own drawing.
+// File > "Export picture..." and "Export run as PDF...": what the drawing area
+// shows, and a run step by step, written by the picture writers through the
+// window's own drawing.
 
 #include "Editor/GraphPicture.h"
 #include "Editor/U_Quillet.h"
 #include "Picture/PictureExport.h"
+#include "Picture/RunSlides.h"
 
 #include <QFileInfo>
 
+namespace {
+
+QString SuggestedName(const QString& graphFile) {
+    return graphFile.isEmpty() ? QStringLiteral("graph") : QFileInfo(graphFile).completeBaseName();
+}
+
+} // namespace
+
+void TForm1::ExportRun1Click() {
+    const TRunPlayer* player = run_.Player();
+    if (player == nullptr)
+        return;
+    const std::optional<QString> file = dialogs_.ExportRunFile(
+        this, DialogFolder(), SuggestedName(GraphFileName) + QStringLiteral("-run"));
+    if (!file)
+        return;
+    WriteWholeFileAtomically(*file, RunSlides(*Graph, player->Recording(), NodeRadius));
+}
+
 void TForm1::ExportPicture1Click() {
-    const QString suggested = GraphFileName.isEmpty() ? QStringLiteral("graph")
-                                                      : QFileInfo(GraphFileName).completeBaseName();
+    const QString suggested = SuggestedName(GraphFileName);
     const std::optional<TPictureExportChoice> choice =
         dialogs_.ExportPictureFile(this, DialogFolder(), suggested);
     if (!choice)

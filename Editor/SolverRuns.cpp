@@ -182,6 +182,8 @@ void TForm1::UpdateCommands() {
     Save1->setEnabled(run_.Allows(TRunCommand::Save));
     SaveAs1->setEnabled(run_.Allows(TRunCommand::SaveAs));
     ExportGraph1->setEnabled(run_.Allows(TRunCommand::SaveAs));
+    // The slides need a recording: the run on show, until its marks go.
+    ExportRun1->setEnabled(run_.Player() != nullptr);
     if (history_)
         UpdateHistoryCommands();
     PlayerBar->ShowState(run_);

@@ -190,6 +190,8 @@ void TForm1::CreateMenus() {
     ExportGraph1->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_G);
     // No standard key exists; drawing programs use this one for Export.
     ExportPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    ExportRun1 = File1->addAction(tr("Export &run as PDF\u2026"));
+    ExportRun1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
@@ -202,6 +204,7 @@ void TForm1::CreateMenus() {
     ConnectGuarded(ExportPicture1, &QAction::triggered, &TForm1::ExportPicture1Click);
     ConnectGuarded(Import1, &QAction::triggered, &TForm1::Import1Click);
     ConnectGuarded(ExportGraph1, &QAction::triggered, &TForm1::ExportGraph1Click);
+    ConnectGuarded(ExportRun1, &QAction::triggered, &TForm1::ExportRun1Click);
     // Exit closes through the close query like any other close.
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 

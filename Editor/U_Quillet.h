@@ -63,6 +63,7 @@ public:
     QAction* ExportPicture1 = nullptr;
     QAction* Import1 = nullptr;
     QAction* ExportGraph1 = nullptr;
+    QAction* ExportRun1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
@@ -112,6 +113,8 @@ public:
     // File > "Export graph...": the graph as GraphML, DOT or an edge list, by
     // the filter chosen; the current file stays as it is.
     void ExportGraph1Click();
+    // File > "Export run as PDF...": one page per step of the run on show.
+    void ExportRun1Click();
     // Edit > Undo and Redo: one command of the graph's history each.
     void Undo1Click();
     void Redo1Click();

@@ -79,6 +79,10 @@ QByteArray SvgPicture(const TPicturePainter& paint) {
 }
 
 QByteArray PdfPages(int pages, const std::function<void(TCanvas&, int page)>& paint) {
+    return PdfPages(AreaSize, pages, paint);
+}
+
+QByteArray PdfPages(QSize size, int pages, const std::function<void(TCanvas&, int page)>& paint) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -88,16 +92,16 @@ QByteArray PdfPages(int pages, const std::function<void(TCanvas&, int page)>& pa
         writer.setCreator(QStringLiteral("Quillet"));
         writer.setTitle(QStringLiteral("Quillet graph"));
         writer.setResolution(dpi);
-        // The page is the drawing area, one device unit per pixel.
-        const QPageSize page(QSizeF(AreaSize) * 72.0 / dpi, QPageSize::Point, QString(),
+        // One device unit per pixel.
+        const QPageSize page(QSizeF(size) * 72.0 / dpi, QPageSize::Point, QString(),
                              QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
-        TCanvas canvas(writer, AreaSize);
+        TCanvas canvas(writer, size);
         const TCanvas::Session session(canvas);
         for (int i = 0; i < pages; ++i) {
             if (i > 0 && !writer.newPage())
                 throw EWriteError();
-            canvas.FillRect(QRect(QPoint(0, 0), AreaSize));
+            canvas.FillRect(QRect(QPoint(0, 0), size));
             paint(canvas, i);
         }
     }

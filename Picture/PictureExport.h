@@ -38,6 +38,9 @@ QByteArray SvgPicture(const TPicturePainter& paint);
 // pages are whole points, a third of a pixel more than the area).
 // Raises EWriteError when the writer fails.
 QByteArray PdfPages(int pages, const std::function<void(TCanvas&, int page)>& paint);
+// The same with pages of `size` pixels (the canvas spans them), each painted
+// on white.
+QByteArray PdfPages(QSize size, int pages, const std::function<void(TCanvas&, int page)>& paint);
 
 // Writes the picture (or the graph, for TikZ) to the file in the format its
 // options and `format` ask for. The file is replaced only once every byte is

@@ -25,8 +25,20 @@ QPainter& TCanvas::Painter() {
         painter_.emplace(&picture_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        if (clip_)
+            painter_->setClipRect(*clip_);
     }
     return *painter_;
+}
+
+void TCanvas::SetClip(const std::optional<QRect>& clip) {
+    clip_ = clip;
+    if (painter_) {
+        if (clip_)
+            painter_->setClipRect(*clip_);
+        else
+            painter_->setClipping(false);
+    }
 }
 
 void TCanvas::Done() {

@@ -51,6 +51,9 @@ public:
     // The box that TextOut(x, y, text) covers.
     QRect TextRect(int x, int y, const QString& text) const;
 
+    // Drawing outside `clip` leaves the picture alone; nothing: no clip.
+    void SetClip(const std::optional<QRect>& clip);
+
     // Called after every change to the picture.
     std::function<void()> OnChange;
     // The picture was made again (another size or pixel ratio). Not while a
@@ -84,5 +87,6 @@ private:
     std::optional<QPainter> painter_;
     int sessions_ = 0;
     QPoint position_;
+    std::optional<QRect> clip_;
     mutable std::optional<std::pair<QFont, QFontMetrics>> metrics_;
 };

@@ -122,6 +122,15 @@ std::optional<QString> TQtDialogs::ImportGraphFile(QWidget* owner, const QString
     QFileDialog dialog(owner, QObject::tr("Import graph"), folder, filters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+
+std::optional<QString> TQtDialogs::ExportRunFile(QWidget* owner, const QString& folder,
+                                                 const QString& suggestedName) {
+    QFileDialog dialog(owner, QObject::tr("Export run as PDF"), folder,
+                       QObject::tr("PDF document (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -152,6 +161,7 @@ std::optional<TGraphExportChoice> TQtDialogs::ExportGraphFile(QWidget* owner, co
         return std::nullopt;
     return TGraphExportChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
+
 
 void TQtDialogs::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);

@@ -59,6 +59,9 @@ public:
     virtual std::optional<TGraphExportChoice> ExportGraphFile(QWidget* owner, const QString& folder,
                                                               const QString& suggestedName,
                                                               const QString& filters) = 0;
+    // The PDF file to write a run's slides to, or nothing when cancelled.
+    virtual std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
+                                                 const QString& suggestedName) = 0;
     // Shows the address in the desktop's browser; a failure shows nothing.
     virtual void OpenUrl(const QUrl& url) = 0;
     // A stopped clock for playing a run; the window owns it.
@@ -85,6 +88,8 @@ public:
     std::optional<TGraphExportChoice> ExportGraphFile(QWidget* owner, const QString& folder,
                                                       const QString& suggestedName,
                                                       const QString& filters) override;
+    std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
+                                         const QString& suggestedName) override;
     void OpenUrl(const QUrl& url) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
 };

@@ -256,6 +256,16 @@ public:
                                                           const QString&) override {
         return std::nullopt;
     }
+    std::optional<QString> ExportRunFile(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> ImportGraphFile(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<TGraphExportChoice> ExportGraphFile(QWidget*, const QString&, const QString&,
+                                                      const QString&) override {
+        return std::nullopt;
+    }
     void OpenUrl(const QUrl&) override {}
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         return std::make_unique<TQtStepTimer>();

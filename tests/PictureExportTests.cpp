@@ -255,6 +255,62 @@ TEST_F(PictureExportTest, AFailedExportShowsTheFileAndLeavesNothingHalfWritten) 
     }
 }
 
+// File > "Export run as PDF...": a page per step of the run on show.
+TEST_F(PictureExportTest, TheRunsPdfHasAPagePerStepWithItsMarksAndReport) {
+    REQUIRE_TOOL("pdfinfo");
+    REQUIRE_TOOL("pdftoppm");
+    EXPECT_FALSE(form->ExportRun1->isEnabled()) << "no run is on show";
+    Graph().ClearTreeMarks();
+    form->KruskalsBtn->click();
+    EXPECT_TRUE(form->ExportRun1->isEnabled()) << "while the run plays";
+    dialogs.timer->RunOut();
+    ASSERT_TRUE(form->ExportRun1->isEnabled());
+    const std::string graphBefore = Graph().SaveToBytes();
+    const QImage pictureBefore = WindowPicture();
+
+    const QString path = FileInFolder(QStringLiteral("run.pdf"));
+    dialogs.runExportAnswers.push_back(path);
+    form->ExportRun1->trigger();
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+    EXPECT_EQ(dialogs.exportSuggestions.back(), QStringLiteral("Default-run"));
+    EXPECT_EQ(Graph().SaveToBytes(), graphBefore);
+    EXPECT_EQ(WindowPicture(), pictureBefore) << "the export disturbed the window";
+
+    // Five vertices in one piece: four tree edges, then the closing lines.
+    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.Out.contains("Pages:           5\n")) << info.Out.toStdString();
+    const QString prefix = FileInFolder(QStringLiteral("slide"));
+    ASSERT_EQ(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                   QStringLiteral("96"), path, prefix})
+                  .ExitCode,
+              0);
+    // Each tree edge's page holds one thick entry more than the one before,
+    // the closing page none; every page's report holds more lines than the
+    // page before; the last page's picture is the window's.
+    std::vector<int> thick;
+    std::vector<int> reportInk;
+    for (int page = 1; page <= 5; ++page) {
+        const QImage slide(prefix + QStringLiteral("-%1.png").arg(page));
+        ASSERT_FALSE(slide.isNull()) << page;
+        const QImage picture = slide.copy(0, 0, DrawingAreaSize, DrawingAreaSize)
+                                   .convertToFormat(QImage::Format_RGB32);
+        thick.push_back(InkPixels(picture));
+        reportInk.push_back(InkPixels(slide.copy(
+            DrawingAreaSize + 1, 0, slide.width() - DrawingAreaSize - 1, slide.height())));
+        if (page == 5) {
+            EXPECT_LT(DifferingPixels(picture, WindowPicture(), 128),
+                      DrawingAreaSize * DrawingAreaSize / 100);
+        }
+    }
+    for (int page = 1; page < 5; ++page) {
+        if (page < 4) {
+            EXPECT_GT(thick[page], thick[page - 1]) << "page " << page + 1;
+        }
+        EXPECT_GT(reportInk[page], reportInk[page - 1]) << "page " << page + 1;
+    }
+    EXPECT_EQ(thick[4], thick[3]) << "the closing step marks nothing";
+}
+
 // The TikZ text, compiled by pdflatex and looked at on the page.
 class TikzExport : public ::testing::Test {
 protected:

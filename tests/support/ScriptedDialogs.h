@@ -62,14 +62,15 @@ public:
 
     // Answers, taken in order.
     std::deque<TAnswer> confirmAnswers;
-    std::deque<std::optional<QString>> inputAnswers; // nullopt: Cancel
-    std::deque<std::optional<QString>> openAnswers;  // nullopt: Cancel
-    std::deque<std::optional<QString>> saveAnswers;  // nullopt: Cancel
+    std::deque<std::optional<QString>> inputAnswers;               // nullopt: Cancel
+    std::deque<std::optional<QString>> openAnswers;                // nullopt: Cancel
+    std::deque<std::optional<QString>> saveAnswers;                // nullopt: Cancel
     std::deque<std::optional<TPictureExportChoice>> exportAnswers; // nullopt: Cancel
     std::deque<std::optional<QString>> importAnswers;               // nullopt: Cancel
     std::deque<std::optional<TGraphExportChoice>> graphExportAnswers; // nullopt: Cancel
     std::vector<QString> importFilters;     // the filters each import dialog offered
     std::vector<QString> graphExportNames;  // the name each export graph dialog suggested
+    std::deque<std::optional<QString>> runExportAnswers;           // nullopt: Cancel
 
     // What was asked or shown.
     std::vector<Question> questions;
@@ -150,6 +151,12 @@ public:
         std::optional<TGraphExportChoice> answer = graphExportAnswers.front();
         graphExportAnswers.pop_front();
         return answer;
+
+    std::optional<QString> ExportRunFile(QWidget*, const QString& folder,
+                                         const QString& suggestedName) override {
+        exportFolders.push_back(folder);
+        exportSuggestions.push_back(suggestedName);
+        return Take(runExportAnswers, "run export dialog");
     }
 
     void OpenUrl(const QUrl& url) override { urls.push_back(url); }
@@ -164,7 +171,7 @@ public:
     bool AllAnswered() const {
         return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() &&
                saveAnswers.empty() && exportAnswers.empty() && importAnswers.empty() &&
-               graphExportAnswers.empty();
+               graphExportAnswers.empty() && runExportAnswers.empty();
     }
 
 private:

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "GraphStore/UTGraphSearch.h"
+#include "Solvers/RunPlayer.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// A run as slides: a PDF with one page per step of the recording, each page
+// the picture with the tree marks as they stand after that step (drawn by the
+// window's drawing code) and, to its right, the report as it stands then.
+// Every page has the size that the longest report needs. `graph` must be the
+// graph the recording was made from; it is not changed (the marks are set on
+// a copy). Raises EWriteError when the PDF writer fails.
+QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
+                     std::int32_t nodeRadius);
