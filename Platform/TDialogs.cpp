@@ -122,6 +122,10 @@ std::optional<QString> TQtDialogs::ImportGraphFile(QWidget* owner, const QString
     QFileDialog dialog(owner, QObject::tr("Import graph"), folder, filters);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 std::optional<QString> TQtDialogs::ExportRunFile(QWidget* owner, const QString& folder,
                                                  const QString& suggestedName) {
@@ -161,7 +165,6 @@ std::optional<TGraphExportChoice> TQtDialogs::ExportGraphFile(QWidget* owner, co
         return std::nullopt;
     return TGraphExportChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
-
 
 void TQtDialogs::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);

@@ -151,6 +151,7 @@ public:
         std::optional<TGraphExportChoice> answer = graphExportAnswers.front();
         graphExportAnswers.pop_front();
         return answer;
+    }
 
     std::optional<QString> ExportRunFile(QWidget*, const QString& folder,
                                          const QString& suggestedName) override {
