@@ -12,9 +12,14 @@ gtest_discover_tests(desktop_tests PROPERTIES TIMEOUT 60)
 add_test(NAME install_tree
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/InstallTreeTest.sh ${PROJECT_BINARY_DIR} ${QUILLET_APP_ID})
 set_tests_properties(install_tree PROPERTIES TIMEOUT 120)
-add_test(NAME debian_package
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/PackageTest.sh ${PROJECT_BINARY_DIR} ${QUILLET_APP_ID})
-set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
+# A package of a sanitizer build is nothing anyone installs, and stripping and
+# scanning its large programs takes minutes: the package is checked in the
+# ordinary build only (CI also installs the real one).
+if(NOT QUILLET_SANITIZE)
+    add_test(NAME debian_package
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/PackageTest.sh ${PROJECT_BINARY_DIR} ${QUILLET_APP_ID})
+    set_tests_properties(debian_package PROPERTIES TIMEOUT 300 RESOURCE_LOCK quillet_install_rules)
+endif()
 
 # The window's desktop behaviour, headless: start-up with a file, drops,
 # the title, the status line, the dialogs' folders and the shortcuts.
@@ -29,5 +34,5 @@ add_executable(high_dpi_tests HighDpiTests.cpp)
 target_link_libraries(high_dpi_tests PRIVATE quillet_gui GTest::gtest)
 target_include_directories(high_dpi_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(high_dpi_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
-# Both read the build tree's install rules; one at a time.
-set_tests_properties(install_tree debian_package PROPERTIES RESOURCE_LOCK quillet_install_rules)
+# It reads the build tree's install rules, as the package test does: one at a time.
+set_tests_properties(install_tree PROPERTIES RESOURCE_LOCK quillet_install_rules)
