@@ -1,0 +1,148 @@
+// Reading a graph of 10^5 vertices and 10^6 edges from GraphML and from DOT,
+// against Boost.Graph's own readers filling an adjacency list from the same
+// bytes: import_graphml_1e6 (our reader is Qt's XML stream, then the store
+// mapping) and import_dot_1e6 (ours is Graphviz's cgraph parser, then the
+// mapping). import_graphml_1e6_to_gra and import_dot_1e6_to_gra set the same
+// imports against loading the graph file of that graph. layout_200: the
+// layout of 200 vertices without positions, timed alone. Registered here by
+// themselves; QuilletBench's main prints the "NAME: RATIO" lines.
+
+#include "BenchGraphs.h"
+
+#include "GraphFormats/GraphFormats.h"
+#include "GraphFormats/GraphLayout.h"
+#include "GraphStore/UTGraphSearch.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/graphml.hpp>
+#include <boost/graph/graphviz.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+namespace {
+
+struct Files {
+    std::string gra;
+    std::string graphml;
+    std::string dot;
+};
+
+const Files& LargeFiles() {
+    static const Files files = [] {
+        Files f;
+        f.gra = ToGraphFileBytes(MakeBenchGraph(100000, 1000000, 20261224u));
+        TGraphList graph;
+        graph.LoadFromBytes(f.gra);
+        std::vector<std::string> notices;
+        f.graphml = ExportGraphBytes(graph, TGraphFormat::GraphML, notices);
+        f.dot = ExportGraphBytes(graph, TGraphFormat::Dot, notices);
+        return f;
+    }();
+    return files;
+}
+
+// Each import must give the graph that the graph file holds, once.
+void CheckImport(TGraphFormat format, const std::string& bytes) {
+    static bool checked[8] = {};
+    if (checked[static_cast<int>(format)])
+        return;
+    checked[static_cast<int>(format)] = true;
+    const TImportResult result = ImportGraphBytes(format, bytes);
+    TGraphList expected;
+    expected.LoadFromBytes(LargeFiles().gra);
+    const bool same = format == TGraphFormat::GraphML
+                          ? result.graph->SaveToBytes() == expected.SaveToBytes()
+                          : result.graph->EdgeTotal == expected.EdgeTotal &&
+                                result.graph->Count() == expected.Count();
+    if (!same) {
+        std::fprintf(stderr, "the import does not give the benchmark's graph\n");
+        std::exit(1);
+    }
+}
+
+using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
+                                         boost::property<boost::vertex_name_t, std::string>,
+                                         boost::property<boost::edge_weight_t, int>>;
+
+void CheckBoost(const BoostGraph& g) {
+    if (boost::num_vertices(g) != 100000 || boost::num_edges(g) != 1000000) {
+        std::fprintf(stderr, "Boost.Graph read %zu vertices and %zu edges\n", boost::num_vertices(g),
+                     boost::num_edges(g));
+        std::exit(1);
+    }
+}
+
+void Import(benchmark::State& state, TGraphFormat format, const std::string& bytes) {
+    CheckImport(format, bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImportGraphBytes(format, bytes).graph.get());
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+}
+
+void LoadGra(benchmark::State& state) {
+    const std::string& bytes = LargeFiles().gra;
+    for (auto _ : state) {
+        TGraphList graph;
+        graph.LoadFromBytes(bytes);
+        benchmark::DoNotOptimize(graph.EdgeTotal);
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("import_graphml_1e6/ours", [](benchmark::State& state) {
+        Import(state, TGraphFormat::GraphML, LargeFiles().graphml);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_graphml_1e6/reference", [](benchmark::State& state) {
+        const std::string& bytes = LargeFiles().graphml;
+        for (auto _ : state) {
+            BoostGraph g;
+            boost::dynamic_properties dp(boost::ignore_other_properties);
+            dp.property("weight", boost::get(boost::edge_weight, g));
+            std::istringstream in(bytes);
+            boost::read_graphml(in, g, dp);
+            CheckBoost(g);
+        }
+        state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_dot_1e6/ours", [](benchmark::State& state) {
+        Import(state, TGraphFormat::Dot, LargeFiles().dot);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_dot_1e6/reference", [](benchmark::State& state) {
+        const std::string& bytes = LargeFiles().dot;
+        for (auto _ : state) {
+            BoostGraph g;
+            boost::dynamic_properties dp(boost::ignore_other_properties);
+            dp.property("node_id", boost::get(boost::vertex_name, g));
+            dp.property("label", boost::get(boost::edge_weight, g));
+            boost::read_graphviz(bytes, g, dp);
+            CheckBoost(g);
+        }
+        state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_graphml_1e6_to_gra/ours", [](benchmark::State& state) {
+        Import(state, TGraphFormat::GraphML, LargeFiles().graphml);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_graphml_1e6_to_gra/reference", LoadGra)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_dot_1e6_to_gra/ours", [](benchmark::State& state) {
+        Import(state, TGraphFormat::Dot, LargeFiles().dot);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_dot_1e6_to_gra/reference", LoadGra)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("layout_200", [](benchmark::State& state) {
+        // A connected graph of 200 vertices and 400 edges.
+        std::mt19937 random(200u);
+        std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+        for (std::int32_t v = 1; v < 200; ++v)
+            edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)), v);
+        while (edges.size() < 400)
+            edges.emplace_back(static_cast<std::int32_t>(random() % 200), static_cast<std::int32_t>(random() % 200));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(LayOutGraph(200, edges).data());
+    })->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
