@@ -485,7 +485,7 @@ TEST_F(GraphFileOnDisk, RecordsLongerThanOnePieceLoadAsFromMemory) {
     for (std::int32_t to = 1; to <= 30001; ++to)
         manyEntries.Entry(to, to % 97 - 40, to);
     for (std::int32_t v = 1; v <= 30001; ++v)
-        manyEntries.Vertex("B" + std::to_string(100000 + v), v, -v, 0);
+        manyEntries.Vertex(std::string("B").append(std::to_string(100000 + v)), v, -v, 0);
     // The second record starts 2 bytes before the end of the first 256 KiB
     // piece (4 + 4 + 262110 + 12 + 12 = 262142), its name length across it.
     const std::string crossing = FileBytes()
