@@ -27,6 +27,10 @@ void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
     // While a run plays or waits, a click does nothing, now or later.
     if (!run_.Allows(TRunCommand::PointerEditing))
         return;
+    // A press in the picture and a release outside it still come here; out
+    // there nothing can be seen, hit or placed.
+    if (!Image1->ClientRect().contains(x, y))
+        return;
     // The marks go with the release, and the ended run's player with them.
     if (run_.Player() != nullptr)
         StopRun();
@@ -91,8 +95,11 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
         // The graph changes: an ended run's player goes, as at a release.
         if (run_.Player() != nullptr)
             StopRun();
-        Graph->MoveNodeAt(HitNode->Index, x, y);
-        DrawGraph();
+        // Dragged out of the picture, the vertex waits at its last point inside.
+        if (Image1->ClientRect().contains(x, y)) {
+            Graph->MoveNodeAt(HitNode->Index, x, y);
+            DrawGraph();
+        }
     }
     LastMovePoint = QPoint(x, y);
 }

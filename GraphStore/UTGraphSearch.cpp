@@ -168,7 +168,7 @@ void TGraphList::MoveNodeAt(int index, std::int32_t x, std::int32_t y) {
 }
 
 TNode* TGraphList::NodeAt(std::int32_t x, std::int32_t y, std::int32_t halfSide) const {
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = Count() - 1; i >= 0; --i) {
         TNode* node = Node(i);
         const std::int64_t dx = std::int64_t{x} - node->X;
         const std::int64_t dy = std::int64_t{y} - node->Y;

@@ -197,8 +197,9 @@ public:
     // it means even when two names compare equal.
     void DeleteNodeAt(int index);
     void MoveNodeAt(int index, std::int32_t x, std::int32_t y);
-    // The first vertex, in list order, whose square box of half side
-    // `halfSide` holds (x, y) strictly inside; nullptr when there is none.
+    // The last vertex, in list order, whose square box of half side
+    // `halfSide` holds (x, y) strictly inside: the one drawn on top where
+    // boxes overlap. nullptr when there is none.
     TNode* NodeAt(std::int32_t x, std::int32_t y, std::int32_t halfSide) const;
 
     // One entry from A to B, unless A already holds one to B.

@@ -312,20 +312,79 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.label);
     });
 
-TEST_F(PointerEditing, OverlappingBoxesGoToTheVertexEarlierInTheList) {
-    // A is added to the right of B, so the earlier vertex is not the one on
-    // the left; at x 106 B's centre is nearer, yet A is hit.
+TEST_F(PointerEditing, OverlappingBoxesGoToTheVertexDrawnOnTop) {
+    // B is added after A, so its disc is drawn over A's where their boxes
+    // overlap; at x 109 A's centre is nearer, yet B is hit.
     AddVertexAt(115, 100);
     AddVertexAt(100, 100);
-    for (const int x : {106, 108, 110}) {
+    for (const int x : {106, 108, 109}) {
         SCOPED_TRACE(x);
         Release(x, 100);
         EXPECT_EQ(OpenPopup(), form->VertexMenu);
-        EXPECT_EQ(Probe().HitNode(), &Vertex(0));
+        EXPECT_EQ(Probe().HitNode(), &Vertex(1));
         CloseAnyPopup();
     }
-    Release(99, 100); // outside A's box
-    EXPECT_EQ(Probe().HitNode(), &Vertex(1));
+    Release(120, 100); // outside B's box
+    EXPECT_EQ(Probe().HitNode(), &Vertex(0));
+}
+
+// C moved onto A shows "C"; the vertex menu acts on C, the one that is seen.
+TEST_F(PointerEditing, DeleteVertexOnAStackTakesTheVertexThatIsSeen) {
+    AddVertexAt(100, 100); // A
+    AddVertexAt(200, 100); // B
+    AddVertexAt(300, 100); // C
+    Release(300, 100);
+    Choose(form->Movevertex1);
+    Move(100, 100);
+    Release(100, 100);
+    ASSERT_EQ(Centre(2), QPoint(100, 100));
+    Release(100, 100);
+    Choose(form->DeleteVertex1);
+    ASSERT_EQ(Graph().Count(), 2);
+    EXPECT_EQ(Graph().Get(0), "A");
+    EXPECT_EQ(Graph().Get(1), "B");
+    EXPECT_EQ(Centre(0), QPoint(100, 100));
+}
+
+// A press in the picture and a release beyond its 385 x 385 pixels: nothing
+// is added, opened or moved there.
+TEST_F(PointerEditing, AReleaseOutsideThePictureDoesNothing) {
+    MakeEdgeAB({100, 100}, {200, 100});
+    Probe().Modified() = false;
+    const WindowState before = State();
+    for (const QPoint p : {QPoint(-200, 300), QPoint(-1, 50), QPoint(385, 50), QPoint(50, 385),
+                           QPoint(400, 400), QPoint(50, -1)}) {
+        SCOPED_TRACE(p.x());
+        Release(p.x(), p.y());
+        EXPECT_EQ(OpenPopup(), nullptr);
+        ExpectSameState(before, State());
+    }
+}
+
+// Dragged out of the picture, a moving vertex waits at its last point
+// inside (or where it was picked up), and a release out there drops nothing.
+TEST_F(PointerEditing, AMovingVertexStaysInsideThePicture) {
+    AddVertexAt(100, 100); // A: taken straight out
+    AddVertexAt(300, 300); // B: moved inside first
+    for (const int v : {0, 1}) {
+        SCOPED_TRACE(v);
+        const QPoint start = Centre(v);
+        Release(start.x(), start.y());
+        Choose(form->Movevertex1);
+        const QPoint inside = v == 0 ? start : QPoint(150, 160);
+        if (v == 1)
+            Move(inside.x(), inside.y());
+        Move(-200, 300);
+        EXPECT_EQ(Centre(v), inside);
+        Release(-200, 300);
+        EXPECT_EQ(Graph().Count(), 2);
+        EXPECT_EQ(Centre(v), inside);
+        EXPECT_TRUE(Probe().MovingNode()) << "the vertex is still in hand";
+        Move(60 + 200 * v, 70);
+        Release(60 + 200 * v, 70);
+        EXPECT_EQ(Centre(v), QPoint(60 + 200 * v, 70));
+        EXPECT_FALSE(Probe().MovingNode());
+    }
 }
 
 TEST_F(PointerEditing, TheVertexTestComesBeforeTheEdgeTest) {
