@@ -20,7 +20,7 @@
 namespace {
 
 // Vertices A, B, C... and edges drawn from the first of each pair.
-struct GraphSpec {
+struct GraphCase {
     const char* Name;
     int Vertices;
     std::vector<std::pair<int, int>> Edges;
@@ -35,13 +35,13 @@ std::vector<std::pair<int, int>> CompletePairs(int n) {
     return pairs;
 }
 
-QString Write(const QTemporaryDir& dir, const GraphSpec& spec) {
+QString Write(const QTemporaryDir& dir, const GraphCase& graphCase) {
     TGraphList graph;
-    for (int i = 0; i < spec.Vertices; ++i)
+    for (int i = 0; i < graphCase.Vertices; ++i)
         EXPECT_TRUE(graph.AddNode(std::string(1, static_cast<char>('A' + i)), 10 * i, 20));
-    for (const auto& [a, b] : spec.Edges)
-        EXPECT_TRUE(graph.AddEdge(graph.Node(a), graph.Node(b), spec.Weight));
-    const QString path = dir.filePath(QString::fromLatin1(spec.Name) + ".gra");
+    for (const auto& [a, b] : graphCase.Edges)
+        EXPECT_TRUE(graph.AddEdge(graph.Node(a), graph.Node(b), graphCase.Weight));
+    const QString path = dir.filePath(QString::fromLatin1(graphCase.Name) + ".gra");
     graph.SaveGraph(path);
     return path;
 }
@@ -54,7 +54,7 @@ std::string PowerText(unsigned long base, unsigned long exponent) {
 
 TEST(MstCount, PrintsOneLine) {
     QTemporaryDir dir;
-    const GraphSpec graphs[] = {
+    const GraphCase graphs[] = {
         {"empty", 0, {}, 5},
         {"single", 1, {}, 5},
         {"k4", 4, CompletePairs(4), 5},

@@ -74,7 +74,7 @@ Lines Summary(int edges, int weight) {
 const std::string NotConnected = "Graph is not connected, no spanning tree exists";
 
 // What one step of a worked run adds.
-struct StepSpec {
+struct StepCase {
     Lines lines;
     Marks marks;
 };
@@ -84,7 +84,7 @@ struct WorkedRun {
     std::function<std::unique_ptr<TGraphList>()> graph;
     std::function<TSpanningRun(const TGraphList&)> run;
     Lines header;
-    std::vector<StepSpec> steps; // tree edges, then the closing step
+    std::vector<StepCase> steps; // tree edges, then the closing step
 };
 
 TSpanningRun Kruskal(const TGraphList& g) {
@@ -177,17 +177,17 @@ Marks Sorted(Marks marks) {
 class WorkedRunTest : public ::testing::TestWithParam<WorkedRun> {};
 
 TEST_P(WorkedRunTest, EveryPositionShowsTheHeaderAndTheStepsUpToIt) {
-    const WorkedRun& spec = GetParam();
-    std::unique_ptr<TGraphList> graph = spec.graph();
-    TRunPlayer player(RecordRun(spec.run(*graph)));
-    ASSERT_EQ(player.StepCount(), static_cast<int>(spec.steps.size()));
+    const WorkedRun& worked = GetParam();
+    std::unique_ptr<TGraphList> graph = worked.graph();
+    TRunPlayer player(RecordRun(worked.run(*graph)));
+    ASSERT_EQ(player.StepCount(), static_cast<int>(worked.steps.size()));
 
-    Lines expectedLines = spec.header;
+    Lines expectedLines = worked.header;
     Marks expectedMarks;
     for (int k = 0; k <= player.StepCount(); ++k) {
         SCOPED_TRACE("position " + std::to_string(k));
         if (k > 0) {
-            const StepSpec& step = spec.steps[static_cast<std::size_t>(k - 1)];
+            const StepCase& step = worked.steps[static_cast<std::size_t>(k - 1)];
             expectedLines.insert(expectedLines.end(), step.lines.begin(), step.lines.end());
             expectedMarks.insert(expectedMarks.end(), step.marks.begin(), step.marks.end());
             EXPECT_EQ(player.StepAt(k).Lines, step.lines);
@@ -205,14 +205,14 @@ TEST_P(WorkedRunTest, EveryPositionShowsTheHeaderAndTheStepsUpToIt) {
 }
 
 TEST_P(WorkedRunTest, TheEndHoldsTheSolversReportAndMarks) {
-    const WorkedRun& spec = GetParam();
-    std::unique_ptr<TGraphList> graph = spec.graph();
-    const TSpanningRun run = spec.run(*graph);
+    const WorkedRun& worked = GetParam();
+    std::unique_ptr<TGraphList> graph = worked.graph();
+    const TSpanningRun run = worked.run(*graph);
     TRunPlayer player(RecordRun(run));
     player.ToEnd();
     EXPECT_EQ(player.Lines(), ReportLines(run));
 
-    std::unique_ptr<TGraphList> applied = spec.graph();
+    std::unique_ptr<TGraphList> applied = worked.graph();
     for (const TTreeStep& step : run.Steps)
         ApplyMarks(*applied, step);
     player.ShowMarks(*graph);
