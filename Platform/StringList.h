@@ -84,7 +84,11 @@ public:
         inOrder_ = true;
     }
 
-    // True while every name compares less than or equal to the next one.
+    // True when the list is known to be in name order, every name comparing
+    // less than or equal to the next. AddObject clears it when a name sorts
+    // before the one above it, and only Sort, Clear and AssignItems set it, so
+    // it stays false after deletions have put the names back in order (Find
+    // then scans, and finds the same pair).
     bool InOrder() const { return inOrder_; }
 
 protected:

@@ -146,7 +146,7 @@ template <class Record> TSpanningRun KruskalPass(const TGraphList& graph, Record
         lines.push_back({key.Low, key.High, key.Weight});
     }
     run.Steps.resize(tree.size());
-    spanning::WriteKruskalLines(graph, lines, run);
+    spanning::WriteStepLines(graph, lines, spanning::KruskalLine, run);
     MarkTreeEntries(graph, tree, run.Steps);
 
     if (static_cast<long long>(tree.size()) < n - 1LL)

@@ -13,15 +13,32 @@ std::size_t At(long long i) {
     return static_cast<std::size_t>(i);
 }
 
-// Entries are numbered in scan order (owner position, then place in its
-// array), so (weight, number) orders crossing entries exactly as a full scan
-// prefers them. Rank packs the pair into one number with that order.
-std::uint64_t Rank(std::int32_t weight, std::uint32_t id) {
-    return std::uint64_t{static_cast<std::uint32_t>(weight) ^ 0x80000000u} << 32 | id;
+// The key both engines order crossing entries by. Entries are numbered in
+// scan order (owner position, then place in its array), so (weight, number)
+// orders them exactly as a full scan prefers them. The key packs that pair
+// into one number with the same order, plus one:
+//     key = ((weight with its sign bit flipped) << 32 | number) + 1
+// Flipping the sign bit turns the signed order of weights into the unsigned
+// order of the high half. Two values stay free for the vertices' state:
+// Closed (0), a vertex in the tree, which no key equals since even the least
+// weight's first entry has key 1, and no key is below, so a closed vertex is
+// never offered a better entry; and NoKey (all ones), a vertex with no
+// crossing entry yet, which no key reaches since the store's entry count is a
+// 32-bit signed number and so every entry number is below 2^31.
+constexpr std::uint64_t Closed = 0;
+constexpr std::uint64_t NoKey = ~std::uint64_t{0};
+static_assert(NoKey == TVertexHeap::NoKey && Closed == TVertexHeap::ClosedKey);
+
+std::uint64_t Key(std::int32_t weight, std::uint32_t id) {
+    return (std::uint64_t{static_cast<std::uint32_t>(weight) ^ 0x80000000u} << 32 | id) + 1;
 }
 
-std::int32_t WeightOf(std::uint64_t rank) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(rank >> 32) ^ 0x80000000u);
+std::int32_t WeightOf(std::uint64_t key) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>((key - 1) >> 32) ^ 0x80000000u);
+}
+
+std::uint32_t IdOf(std::uint64_t key) {
+    return static_cast<std::uint32_t>(key - 1);
 }
 
 // The graph's entries numbered in scan order, and the place of an entry found
@@ -112,17 +129,16 @@ private:
     std::unique_ptr<TArc[]> arcs_;
 };
 
-// By pair of vertices, one more than the least rank of an entry between them,
-// either way (NoRank: none), held for both orders so that a vertex's row is one run of
+// By pair of vertices, the least key of an entry between them, either way
+// (NoKey: none), held for both orders so that a vertex's row is one run of
 // memory. O(V^2) memory: for dense graphs only.
-class TRankMatrix : public TEntryNumbers {
+class TKeyMatrix : public TEntryNumbers {
 public:
-    static constexpr std::uint64_t NoRank = ~std::uint64_t{0};
-
-    explicit TRankMatrix(const TGraphList& graph)
+    explicit TKeyMatrix(const TGraphList& graph)
         : TEntryNumbers(graph.Count()),
-          rank_(std::make_unique_for_overwrite<std::uint64_t[]>(At(n_) * At(n_))) {
-        std::memset(rank_.get(), 0xff, sizeof(std::uint64_t) * At(n_) * At(n_)); // NoRank
+          key_(std::make_unique_for_overwrite<std::uint64_t[]>(At(n_) * At(n_))) {
+        static_assert(NoKey == ~std::uint64_t{0}, "the fill below writes all ones");
+        std::memset(key_.get(), 0xff, sizeof(std::uint64_t) * At(n_) * At(n_));
         long long weight = 0;
         std::uint32_t id = 0;
         for (int v = 0; v < n_; ++v) {
@@ -131,12 +147,10 @@ public:
             for (const TEdge& e : graph.Node(v)->Edges) {
                 spanning::CheckFarEnd(e, n_);
                 weight += e.Weight;
-                // Never 0, and below NoRank while there are fewer than
-                // 2^32 - 1 entries.
-                const std::uint64_t rank = Rank(e.Weight, id++) + 1;
-                if (rank < row[At(e.ToIndex)]) {
-                    row[At(e.ToIndex)] = rank;
-                    Row(e.ToIndex)[At(v)] = rank;
+                const std::uint64_t key = Key(e.Weight, id++);
+                if (key < row[At(e.ToIndex)]) {
+                    row[At(e.ToIndex)] = key;
+                    Row(e.ToIndex)[At(v)] = key;
                 }
             }
         }
@@ -144,23 +158,19 @@ public:
         Weight = weight;
     }
 
-    std::uint64_t* Row(int v) const { return rank_.get() + At(v) * At(n_); }
+    std::uint64_t* Row(int v) const { return key_.get() + At(v) * At(n_); }
 
 private:
-    std::unique_ptr<std::uint64_t[]> rank_;
+    std::unique_ptr<std::uint64_t[]> key_;
 };
 
-// By vertex, the least rank of a crossing entry (NoRank: none yet), and 0
-// once the vertex is in the tree, which no rank goes below.
-constexpr std::uint64_t NoRank = TRankMatrix::NoRank;
-constexpr std::uint64_t Inside = 0;
-
-// The step of a vertex that has just joined the tree: its line and its mark.
-void AddStep(const TEntryNumbers& numbers, int v, int via, std::uint64_t rank,
+// The step of a vertex that has just joined the tree by the entry of this key
+// from via: its line and its mark.
+void AddStep(const TEntryNumbers& numbers, int v, int via, std::uint64_t key,
              std::vector<spanning::TLineParts>& lines, TSpanningRun& run) {
-    lines.push_back({via, v, WeightOf(rank)});
+    lines.push_back({via, v, WeightOf(key)});
     run.Steps.emplace_back();
-    run.Steps.back().Marks.push_back(numbers.Entry(static_cast<std::uint32_t>(rank), v, via));
+    run.Steps.back().Marks.push_back(numbers.Entry(IdOf(key), v, via));
 }
 
 void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& lines,
@@ -168,19 +178,19 @@ void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& li
     long long treeWeight = 0;
     for (const spanning::TLineParts& line : lines)
         treeWeight += line.Weight;
-    spanning::WritePrimLines(graph, lines, run);
+    spanning::WriteStepLines(graph, lines, spanning::PrimLine, run);
     spanning::AppendSummary(run.Closing, static_cast<long long>(run.Steps.size()), treeWeight);
 }
 
-// Grows the tree from vertex 0. Every outside vertex keeps the rank of its
+// Grows the tree from vertex 0. Every outside vertex keeps the key of its
 // least crossing entry, lowered as the tree grows; the heap gives the vertex
-// whose rank is least, which is the entry a full scan would choose.
+// whose key is least, which is the entry a full scan would choose.
 void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
     const TArcIndex index(graph);
     run.Header =
         spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight, spanning::PrimTitle);
     const int n = graph.Count();
-    // By outside vertex: the rank of its least crossing entry and that
+    // By outside vertex: the key of its least crossing entry and that
     // entry's tree-side end.
     TVertexHeap queue(n);
     std::vector<spanning::TLineParts> lines;
@@ -189,7 +199,7 @@ void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
 
     const auto join = [&](int x) {
         for (const TArc *it = index.begin(x), *end = index.end(x); it != end; ++it)
-            queue.Offer(it->Far, Rank(it->Weight, it->Id), x);
+            queue.Offer(it->Far, Key(it->Weight, it->Id), x);
     };
 
     queue.Close(0);
@@ -206,29 +216,27 @@ void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
     Finish(graph, lines, run);
 }
 
-// The same growth on the rank matrix: adding a vertex lowers the other
+// The same growth on the key matrix: adding a vertex lowers the other
 // vertices from its row and finds the next one in the same pass, O(V) a step.
 void GrowByMatrix(const TGraphList& graph, TSpanningRun& run) {
-    const TRankMatrix matrix(graph);
+    const TKeyMatrix matrix(graph);
     run.Header =
         spanning::HeaderLines(graph.Count(), matrix.Entries(), matrix.Weight, spanning::PrimTitle);
     const int n = graph.Count();
-    std::vector<std::uint64_t> best(At(n), NoRank);
-    // Here best holds ranks as the matrix does, one more, so that only Inside
-    // is 0.
+    // By vertex: the key of its least crossing entry, or Closed.
+    std::vector<std::uint64_t> best(At(n), NoKey);
     const auto via = std::make_unique_for_overwrite<std::int32_t[]>(At(n));
     std::vector<spanning::TLineParts> lines;
     lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
 
     int x = 0;
-    best[0] = Inside;
+    best[0] = Closed;
     for (int inside = 1; inside < n; ++inside) {
         const std::uint64_t* const row = matrix.Row(x);
-        // The least of best - 1 over all vertices, the rank itself: Inside
-        // wraps to the top, so the least is an outside vertex, and NoRank - 1
-        // means none.
-        std::uint64_t least = NoRank;
+        // The least of best - 1 over all vertices: Closed wraps to the top,
+        // so the least is an outside vertex, and NoKey - 1 means none.
+        std::uint64_t least = NoKey;
         int next = -1;
         for (int u = 0; u < n; ++u) {
             std::uint64_t b = best[At(u)];
@@ -242,12 +250,12 @@ void GrowByMatrix(const TGraphList& graph, TSpanningRun& run) {
                 next = u;
             }
         }
-        if (least >= NoRank - 1) {
+        if (least >= NoKey - 1) {
             run.Closing.push_back(spanning::NotConnectedLine);
             break;
         }
-        AddStep(matrix, next, via[At(next)], least, lines, run);
-        best[At(next)] = Inside;
+        AddStep(matrix, next, via[At(next)], least + 1, lines, run);
+        best[At(next)] = Closed;
         x = next;
     }
     Finish(graph, lines, run);

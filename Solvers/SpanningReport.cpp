@@ -37,68 +37,50 @@ char* Put(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
-// A name right-aligned in two characters, as "%2s" writes it.
-char* PutInTwo(char* at, const std::string& name) {
-    if (name.size() < 2)
+std::size_t NameLength(const TLineShape& shape, std::string_view name) {
+    return shape.PadNames ? std::max<std::size_t>(name.size(), 2) : name.size();
+}
+
+char* PutName(char* at, const TLineShape& shape, std::string_view name) {
+    if (shape.PadNames && name.size() < 2)
         at = std::fill_n(at, 2 - name.size(), ' ');
     return Put(at, name);
 }
 
-std::size_t InTwo(const std::string& name) {
-    return std::max<std::size_t>(name.size(), 2);
-}
-
-std::size_t Unpadded(const std::string& name) {
-    return name.size();
-}
-
-// Sizes every line first, then writes them all into one block.
-template <class NameWidth, class WriteLine>
-void WriteLines(const TGraphList& graph, const std::vector<TLineParts>& parts, TSpanningRun& run,
-                std::size_t fixed, NameWidth width, WriteLine write) {
-    std::size_t total = 0;
-    for (const TLineParts& p : parts)
-        total += fixed + width(graph.Get(p.First)) + width(graph.Get(p.Second)) +
-                 DecimalLength(p.Weight);
-    run.StepText = std::make_unique_for_overwrite<char[]>(total);
-    char* at = run.StepText.get();
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        char* const start = at;
-        at = write(at, graph.Get(parts[k].First), graph.Get(parts[k].Second), parts[k].Weight);
-        run.Steps[k].Line = {start, static_cast<std::size_t>(at - start)};
-    }
+char* PutLine(char* at, const TLineShape& shape, std::string_view first, std::string_view second,
+              std::int32_t weight) {
+    at = Put(at, shape.Open);
+    at = PutName(at, shape, first);
+    at = Put(at, shape.Between);
+    at = PutName(at, shape, second);
+    at = Put(at, shape.BeforeWeight);
+    at = PutDecimal(at, weight);
+    return Put(at, shape.Close);
 }
 
 } // namespace
 
-void WriteKruskalLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
-                       TSpanningRun& run) {
-    WriteLines(
-        graph, parts, run, 23, InTwo,
-        [](char* at, const std::string& lower, const std::string& higher, std::int32_t weight) {
-            at = Put(at, "(Connect ");
-            at = PutInTwo(at, lower);
-            at = Put(at, " to ");
-            at = PutInTwo(at, higher);
-            at = Put(at, ", Weight ");
-            at = PutDecimal(at, weight);
-            *at++ = ')';
-            return at;
-        });
+std::size_t LineLength(const TLineShape& shape, std::string_view first, std::string_view second,
+                       std::int32_t weight) {
+    return shape.Open.size() + NameLength(shape, first) + shape.Between.size() +
+           NameLength(shape, second) + shape.BeforeWeight.size() + DecimalLength(weight) +
+           shape.Close.size();
 }
 
-void WritePrimLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
-                    TSpanningRun& run) {
-    WriteLines(
-        graph, parts, run, 21, Unpadded,
-        [](char* at, const std::string& treeSide, const std::string& added, std::int32_t weight) {
-            at = Put(at, "Connect ");
-            at = Put(at, treeSide);
-            at = Put(at, " to ");
-            at = Put(at, added);
-            at = Put(at, ", Weight ");
-            return PutDecimal(at, weight);
-        });
+// Sizes every line first, then writes them all into one block.
+void WriteStepLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
+                    const TLineShape& shape, TSpanningRun& run) {
+    std::size_t total = 0;
+    for (const TLineParts& p : parts)
+        total += LineLength(shape, graph.Get(p.First), graph.Get(p.Second), p.Weight);
+    run.StepText = std::make_unique_for_overwrite<char[]>(total);
+    char* at = run.StepText.get();
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        char* const start = at;
+        at = PutLine(at, shape, graph.Get(parts[k].First), graph.Get(parts[k].Second),
+                     parts[k].Weight);
+        run.Steps[k].Line = {start, static_cast<std::size_t>(at - start)};
+    }
 }
 
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace spanning {
@@ -28,15 +29,32 @@ struct TLineParts {
     std::int32_t Weight;
 };
 
-// Writes the step lines, the texts of Format("(Connect %2s to %2s, Weight %d)")
-// or Format("Connect %s to %s, Weight %d") for parts[k], into one block that
-// the run keeps, and points run.Steps[k].Line at its own. Names are copied
-// whole, as bytes. One allocation for all of them, since a run makes one line
-// per vertex. run.Steps holds one step per parts entry.
-void WriteKruskalLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
-                       TSpanningRun& run);
-void WritePrimLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
-                    TSpanningRun& run);
+// A step line's text around its two names and its weight: Open, the first
+// name, Between, the second name, BeforeWeight, the weight in decimal, Close.
+// The block a run's lines go into is sized from these same pieces, so a piece
+// changed here changes the size with the text.
+struct TLineShape {
+    std::string_view Open;
+    std::string_view Between;
+    std::string_view BeforeWeight;
+    std::string_view Close;
+    bool PadNames; // each name right-aligned in two characters, as "%2s" writes it
+};
+
+// Format("(Connect %2s to %2s, Weight %d)") and Format("Connect %s to %s, Weight %d").
+inline constexpr TLineShape KruskalLine{"(Connect ", " to ", ", Weight ", ")", true};
+inline constexpr TLineShape PrimLine{"Connect ", " to ", ", Weight ", "", false};
+
+// The length of the line of this shape for these names and weight.
+std::size_t LineLength(const TLineShape& shape, std::string_view first, std::string_view second,
+                       std::int32_t weight);
+
+// Writes the step lines of this shape for parts[k] into one block that the run
+// keeps, and points run.Steps[k].Line at its own. Names are copied whole, as
+// bytes. One allocation for all of them, since a run makes one line per
+// vertex. run.Steps holds one step per parts entry.
+void WriteStepLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
+                    const TLineShape& shape, TSpanningRun& run);
 
 // "      Edges: N" and "      Weight: N".
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight);

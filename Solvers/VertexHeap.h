@@ -11,8 +11,10 @@
 // per level keep the tree shallow and a node's children on one cache line.
 class TVertexHeap {
 public:
-    // The key of a vertex that nothing has been offered to.
+    // The key of a vertex that nothing has been offered to, and of a closed
+    // one. Offers must use neither (Prim's keys, in Prim.cpp, never do).
     static constexpr std::uint64_t NoKey = ~std::uint64_t{0};
+    static constexpr std::uint64_t ClosedKey = 0;
 
     explicit TVertexHeap(int count)
         : slots_(std::make_unique_for_overwrite<Slot[]>(static_cast<std::size_t>(count))),
@@ -24,7 +26,7 @@ public:
     bool Empty() const { return size_ == 0; }
 
     // Gives v the key and the value when the key is below v's key so far,
-    // inserting v or moving it up. A closed vertex has key 0, which no key
+    // inserting v or moving it up. A closed vertex has ClosedKey, which no key
     // is below, so it never comes back.
     void Offer(int v, std::uint64_t key, std::int32_t value) {
         Slot& slot = slots_[static_cast<std::size_t>(v)];
@@ -40,7 +42,7 @@ public:
 
     // Marks v as taken without it passing through the heap: v must not be in
     // the heap.
-    void Close(int v) { slots_[static_cast<std::size_t>(v)].Key = 0; }
+    void Close(int v) { slots_[static_cast<std::size_t>(v)].Key = ClosedKey; }
 
     struct TTop {
         int Vertex;
@@ -54,7 +56,7 @@ public:
         const int top = items_[0].Vertex;
         Slot& slot = slots_[static_cast<std::size_t>(top)];
         const TTop result{top, slot.Key, slot.Value};
-        slot.Key = 0;
+        slot.Key = ClosedKey;
         slot.Place = Absent;
         if (--size_ > 0)
             SiftDown(items_[size_]);

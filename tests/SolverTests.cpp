@@ -6,6 +6,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/SysUtils.h"
+#include "Solvers/SpanningReport.h"
 #include "Solvers/SpanningTree.h"
 #include "support/EntryGraph.h"
 
@@ -310,6 +311,13 @@ TEST(PrimRun, ReportsAndMarks) {
                {"Connect A to C, Weight -2147483648", "Connect C to B, Weight -2147483648"},
                Summary("2", "-4294967296")}),
          {{{0, 1}}, {{1, 0}}}},
+        {"the least weight in the first entry and again the other way: the first is taken",
+         {"A", "B", "C"},
+         {{0, 1, Min32}, {1, 0, Min32}, {1, 2, Min32}},
+         Join({Header("3", "3", "-6442450944", false),
+               {"Connect A to B, Weight -2147483648", "Connect B to C, Weight -2147483648"},
+               Summary("2", "-4294967296")}),
+         {{{0, 0}}, {{1, 1}}}},
         {"equal names: the tree goes by position",
          {"A", "A", "B"},
          {{0, 1, 1}, {1, 2, 2}},
@@ -362,6 +370,43 @@ TEST(KruskalRun, OrdersIndicesBeyondOneHundredNumerically) {
     const Lines summary = Summary("119", "119");
     expected.insert(expected.end(), summary.begin(), summary.end());
     ExpectRun(*graph, RunKruskal(*graph), expected, marks);
+}
+
+// The step lines share one block sized from the line shapes' pieces: every
+// line, for names from empty to long and weights of every length, is the
+// printf text, exactly as long as its shape says, and starts where the line
+// before it ended, so that the last ends at the block's end and none writes
+// past it.
+TEST(SpanningRuns, StepLinesFillTheirBlockExactly) {
+    const std::string longName(300, 'Z');
+    auto graph = MakeGraph({"", "A", "Bc", "Def", "\xc3\x84", longName}, {});
+    const std::vector<spanning::TLineParts> parts = {
+        {0, 1, 0},     {1, 0, 9},      {1, 2, 10},      {2, 3, -1},   {3, 2, -10},
+        {4, 1, 12345}, {5, 0, Max32},  {0, 5, Min32},   {5, 5, -999}, {1, 1, 1000000000},
+    };
+    struct Shape {
+        const spanning::TLineShape& Line;
+        const char* Format;
+    };
+    for (const Shape& shape : {Shape{spanning::KruskalLine, "(Connect %2s to %2s, Weight %d)"},
+                               Shape{spanning::PrimLine, "Connect %s to %s, Weight %d"}}) {
+        SCOPED_TRACE(shape.Format);
+        TSpanningRun run;
+        run.Steps.resize(parts.size());
+        spanning::WriteStepLines(*graph, parts, shape.Line, run);
+        const char* expectedStart = run.StepText.get();
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            SCOPED_TRACE(k);
+            const std::string& first = graph->Get(parts[k].First);
+            const std::string& second = graph->Get(parts[k].Second);
+            const std::string_view line = run.Steps[k].Line;
+            EXPECT_EQ(line, Format(shape.Format, first.c_str(), second.c_str(), parts[k].Weight));
+            EXPECT_EQ(line.size(),
+                      spanning::LineLength(shape.Line, first, second, parts[k].Weight));
+            EXPECT_EQ(line.data(), expectedStart);
+            expectedStart = line.data() + line.size();
+        }
+    }
 }
 
 TEST(SpanningRuns, EntryNamingNoVertexRaisesTheListError) {
