@@ -3,8 +3,7 @@
 // at once than a small multiple of the input's size.
 
 #include "GraphFileContract.h"
-
-#include <sanitizer/allocator_interface.h>
+#include "HeapPeak.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,24 +12,6 @@
 #include <string_view>
 
 namespace {
-
-// Live heap bytes of this thread while `watching`, and their high mark.
-thread_local bool watching = false;
-thread_local long long live = 0;
-thread_local long long peak = 0;
-
-void OnMalloc(const volatile void*, std::size_t size) {
-    if (!watching)
-        return;
-    live += static_cast<long long>(size);
-    if (live > peak)
-        peak = live;
-}
-
-void OnFree(const volatile void* p) {
-    if (watching && p)
-        live -= static_cast<long long>(__sanitizer_get_allocated_size(const_cast<const void*>(p)));
-}
 
 // Per vertex record (at least 16 bytes of file) the reader holds its list
 // slot (40), the vertex (40), a duplicate mark (4) and, when it reorders, a
@@ -42,7 +23,7 @@ constexpr long long AllowedFixed = 4096;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+    heap_peak::Install();
     return 0;
 }
 
@@ -50,13 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     {
         TGraphList g;
-        live = peak = 0;
-        watching = true;
-        try {
-            g.LoadFromBytes(input);
-        } catch (const Exception&) {
-        }
-        watching = false;
+        const long long peak = heap_peak::Peak([&] {
+            try {
+                g.LoadFromBytes(input);
+            } catch (const Exception&) {
+            }
+        });
         const long long allowed = AllowedPerInputByte * static_cast<long long>(size) + AllowedFixed;
         if (peak > allowed) {
             std::fprintf(stderr, "load of %zu bytes held %lld heap bytes at once (allowed %lld)\n",

@@ -5,6 +5,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphFormats.h"
 #include "GraphFormatsTestSupport.h"
+#include "support/GraphTable.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,48 +23,24 @@ using F = TGraphFormat;
 // graph without edges whose names are out of order.
 std::vector<std::pair<const char*, std::unique_ptr<TGraphList>>> Samples() {
     std::vector<std::pair<const char*, std::unique_ptr<TGraphList>>> out;
-    auto add = [&](const char* name) -> TGraphList& {
+    const auto add = [&](const char* name, const std::vector<VertexAt>& vertices,
+                         const std::vector<EdgeOf>& edges) -> TGraphList& {
         out.emplace_back(name, std::make_unique<TGraphList>());
+        AddGraph(*out.back().second, vertices, edges);
         return *out.back().second;
     };
-    add("empty");
-    {
-        TGraphList& g = add("drawn");
-        g.AddNode("A", 40, 60);
-        g.AddNode("B", 300, 80);
-        g.AddNode("C", 2, 383);
-        g.AddNode("D", 192, 192);
-        g.AddEdge(g.Node(0), g.Node(1), 5);
-        g.AddEdge(g.Node(1), g.Node(0), 7);
-        g.AddEdge(g.Node(2), g.Node(0), -2147483647 - 1);
-        g.AddEdge(g.Node(0), g.Node(3), 2147483646);
-        g.AddEdge(g.Node(3), g.Node(3), 0);
-    }
-    {
-        TGraphList& g = add("latin1_names");
-        g.AddNode("a b", 10, 10);
-        g.AddNode("\xC9t\xE9", 20, 30);
-        g.AddNode("quote\"d", 50, 50);
-        g.AddNode("<&>", 60, 70);
-        g.AddEdge(g.Node(0), g.Node(1), 1);
-        g.AddEdge(g.Node(2), g.Node(3), 2);
-        g.AddEdge(g.Node(3), g.Node(0), 3);
-    }
-    {
-        TGraphList& g = add("beyond_the_picture");
-        g.AddNode("P", -500, 10000);
-        g.AddNode("Q", 2147483647, -2147483647 - 1);
-        g.AddEdge(g.Node(0), g.Node(1), 9);
-    }
-    {
-        TGraphList& g = add("no_edges_out_of_order");
-        g.AddNode("Z", 1, 2);
-        g.AddNode("A", 3, 4);
-        g.AddNode("", 5, 6);
-    }
+    add("empty", {}, {});
+    add("drawn", {{"A", 40, 60}, {"B", 300, 80}, {"C", 2, 383}, {"D", 192, 192}},
+        {{0, 1, 5}, {1, 0, 7}, {2, 0, -2147483647 - 1}, {0, 3, 2147483646}, {3, 3, 0}});
+    add("latin1_names",
+        {{"a b", 10, 10}, {"\xC9t\xE9", 20, 30}, {"quote\"d", 50, 50}, {"<&>", 60, 70}},
+        {{0, 1, 1}, {2, 3, 2}, {3, 0, 3}});
+    add("beyond_the_picture", {{"P", -500, 10000}, {"Q", 2147483647, -2147483647 - 1}},
+        {{0, 1, 9}});
+    add("no_edges_out_of_order", {{"Z", 1, 2}, {"A", 3, 4}, {"", 5, 6}}, {});
     {
         // A stored distance that the positions do not give.
-        TGraphList& g = add("odd_distance");
+        TGraphList& g = add("odd_distance", {}, {});
         std::string bytes("\x02\0\0\0"
                           "\x01\0\0\0" "A" "\x0A\0\0\0" "\x14\0\0\0" "\x01\0\0\0"
                           "\x01\0\0\0" "\x05\0\0\0" "\x63\0\0\0"

@@ -31,12 +31,8 @@ class HighDpiTest : public WindowFixture {
 protected:
     void SetUp() override {
         StartWindow();
-        TGraphList& g = Graph();
-        g.AddNode("A", 60, 60);
-        g.AddNode("B", 260, 60);
-        g.AddNode("C", 160, 200);
-        g.AddEdge(g.Node(0), g.Node(1), 4);
-        g.AddEdge(g.Node(0), g.Node(2), 6);
+        ASSERT_NO_FATAL_FAILURE(AddGraph(Graph(), {{"A", 60, 60}, {"B", 260, 60}, {"C", 160, 200}},
+                                         {{0, 1, 4}, {0, 2, 6}}));
         form->show();
         ASSERT_NE(form->windowHandle(), nullptr);
         MoveTo(1);

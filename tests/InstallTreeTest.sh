@@ -5,38 +5,13 @@
 # package's, its icon and program are installed).
 #
 #   InstallTreeTest.sh BUILD_DIR APP_ID
-set -uo pipefail
-build=$1
-app=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/InstallChecks.sh" "$@"
+prefix=$work
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install" >&2; exit 1; }
 
 share=$prefix/share
-expected=(
-    bin/quillet
-    bin/quillet-mst
-    share/applications/$app.desktop
-    share/icons/hicolor/scalable/apps/$app.svg
-    share/mime/packages/$app.xml
-    share/metainfo/$app.metainfo.xml
-    share/man/man1/quillet.1.gz
-    share/man/man1/quillet-mst.1.gz
-    share/quillet/about.html
-    share/quillet/Default.gra
-    share/doc/quillet/copyright
-    share/doc/quillet/changelog.gz
-)
-for size in 16 22 24 32 48 64 128 256; do
-    expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png")
-done
-for file in "${expected[@]}"; do
+for file in "${installed_files[@]}"; do
     [ -s "$prefix/$file" ] || fail "$file is missing or empty"
 done
 for program in quillet quillet-mst; do
@@ -45,7 +20,7 @@ done
 
 # Each PNG is as large as the folder it sits in says (width and height are
 # the big-endian words at bytes 16 and 20 of the PNG header).
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     png=$share/icons/hicolor/${size}x${size}/apps/$app.png
     [ -f "$png" ] || continue
     read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
@@ -91,5 +66,4 @@ done
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet" --version) || fail "quillet --version"
 echo "$version" | grep -Eq '^quillet [0-9]+\.[0-9]+' || fail "quillet --version printed: $version"
 
-[ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
-echo "The install tree is complete and valid"
+finish "The install tree is complete and valid"

@@ -1,9 +1,9 @@
 // quillet-mst run as a child process on graph files written by SaveGraph.
 
 #include "GraphStore/UTGraphSearch.h"
+#include "support/GraphTable.h"
 #include "support/MstProcess.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -74,18 +74,11 @@ class MstCli : public ::testing::Test {
 protected:
     // A writes to the Latin-1 name "\xC9" (E acute) and on to C; a fourth
     // vertex D stays apart.
+    // Added after the others, "\xC9" sorts last, as the store requires.
     QString WriteSample() {
-        TGraphList graph;
-        for (const char* name : {"A", "B", "C", "D"})
-            graph.AddNode(name, 0, 0);
-        // Added after the others so that it sorts last, as the store requires.
-        EXPECT_TRUE(graph.AddNode("\xC9", 50, 50));
-        graph.AddEdge(graph.Node(0), graph.Node(4), 3);
-        graph.AddEdge(graph.Node(4), graph.Node(2), 1);
-        graph.AddEdge(graph.Node(0), graph.Node(1), 2);
-        graph.AddEdge(graph.Node(1), graph.Node(2), 7);
         const QString path = dir.filePath("sample.gra");
-        graph.SaveGraph(path);
+        WriteGraphFile(path, {{"A"}, {"B"}, {"C"}, {"D"}, {"\xC9", 50, 50}},
+                       {{0, 4, 3}, {4, 2, 1}, {0, 1, 2}, {1, 2, 7}});
         return path;
     }
 
@@ -135,33 +128,22 @@ TEST_F(MstCli, PrintsTheReportInUtf8) {
 TEST_F(MstCli, ExplainPrintsTheReasoningSteps) {
     const QString sample = WriteSample();
 
-    TGraphList seven;
-    for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
-        seven.AddNode(name, 0, 0);
-    const auto at = [&seven](int v) { return seven.Node(v); };
-    seven.AddEdge(at(0), at(6), 20);
-    seven.AddEdge(at(0), at(1), 1);
-    seven.AddEdge(at(3), at(0), 3);
-    seven.AddEdge(at(1), at(4), 3);
-    seven.AddEdge(at(4), at(3), 3);
-    seven.AddEdge(at(2), at(5), 5);
-    seven.AddEdge(at(4), at(5), 8);
-    seven.AddEdge(at(5), at(4), 8);
-    seven.AddEdge(at(2), at(4), 9);
-    seven.AddEdge(at(6), at(4), 12);
     const QString sevenPath = dir.filePath("seven.gra");
-    seven.SaveGraph(sevenPath);
+    WriteGraphFile(sevenPath, {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"G"}},
+                   {{0, 6, 20},
+                    {0, 1, 1},
+                    {3, 0, 3},
+                    {1, 4, 3},
+                    {4, 3, 3},
+                    {2, 5, 5},
+                    {4, 5, 8},
+                    {5, 4, 8},
+                    {2, 4, 9},
+                    {6, 4, 12}});
 
-    TGraphList four;
-    for (const char* name : {"A", "B", "C", "D"})
-        four.AddNode(name, 0, 0);
-    four.AddEdge(four.Node(0), four.Node(1), 4);
-    four.AddEdge(four.Node(1), four.Node(2), 1);
-    four.AddEdge(four.Node(2), four.Node(0), 2);
-    four.AddEdge(four.Node(2), four.Node(3), 3);
-    four.AddEdge(four.Node(3), four.Node(1), 3);
     const QString fourPath = dir.filePath("four.gra");
-    four.SaveGraph(fourPath);
+    WriteGraphFile(fourPath, {{"A"}, {"B"}, {"C"}, {"D"}},
+                   {{0, 1, 4}, {1, 2, 1}, {2, 0, 2}, {2, 3, 3}, {3, 1, 3}});
 
     const struct {
         const char* Algorithm;
@@ -233,10 +215,7 @@ TEST_F(MstCli, FileThatCannotBeLoadedGivesItsMessage) {
              {QStringList{"--kruskal"}, QStringList{"--prim"}, QStringList{"--explain", "kruskal"},
               QStringList{"--explain", "prim"}}) {
             SCOPED_TRACE(c.Message + options.join(' ').toStdString());
-            const MstOutcome outcome = RunMst(options + QStringList{c.Path});
-            EXPECT_EQ(outcome.ExitCode, 1);
-            EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
-            EXPECT_EQ(outcome.Err.toStdString(), c.Message);
+            ExpectFailure(options + QStringList{c.Path}, c.Message);
         }
     }
 }
@@ -321,17 +300,8 @@ TEST_F(MstCli, WrongCommandLineGivesUsage) {
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        const MstOutcome outcome = RunMst(arguments);
-        EXPECT_EQ(outcome.ExitCode, 2);
-        EXPECT_TRUE(outcome.Out.isEmpty());
-        EXPECT_TRUE(outcome.Err.startsWith("Usage: quillet-mst")) << outcome.Err.toStdString();
+        ExpectUsage(arguments);
     }
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,29 +2,16 @@
 // child process.
 
 #include "GraphStore/UTGraphSearch.h"
+#include "support/GraphTable.h"
+#include "support/MstProcess.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-Outcome RunMst(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QUILLET_MST_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "quillet-mst did not finish";
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -34,15 +21,9 @@ QByteArray Contents(const QString& path) {
 class MstConvert : public ::testing::Test {
 protected:
     QString Sample() {
-        TGraphList graph;
-        graph.AddNode("A", 40, 40);
-        graph.AddNode("B", 200, 60);
-        graph.AddNode("C", 120, 300);
-        graph.AddEdge(graph.Node(0), graph.Node(1), 4);
-        graph.AddEdge(graph.Node(1), graph.Node(2), 2);
-        graph.AddEdge(graph.Node(2), graph.Node(0), 3);
         const QString path = Path("sample.gra");
-        graph.SaveGraph(path);
+        WriteGraphFile(path, {{"A", 40, 40}, {"B", 200, 60}, {"C", 120, 300}},
+                       {{0, 1, 4}, {1, 2, 2}, {2, 0, 3}});
         return path;
     }
     QString Path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
@@ -52,17 +33,17 @@ protected:
 
 TEST_F(MstConvert, ThroughEveryFormatAndBack) {
     const QString gra = Sample();
-    const Outcome report = RunMst({"--kruskal", gra});
+    const MstOutcome report = RunMst({"--kruskal", gra});
     ASSERT_EQ(report.ExitCode, 0);
     for (const char* name : {"g.graphml", "g.dot", "g.gv", "g.csv", "g.txt", "g.edgelist"}) {
         SCOPED_TRACE(name);
-        const Outcome out = RunMst({"--convert", gra, Path(name)});
+        const MstOutcome out = RunMst({"--convert", gra, Path(name)});
         EXPECT_EQ(out.ExitCode, 0) << out.Err.toStdString();
         EXPECT_FALSE(Contents(Path(name)).isEmpty());
         // Every format reads back to the same report.
         EXPECT_EQ(RunMst({"--kruskal", Path(name)}).Out, report.Out);
     }
-    const Outcome back = RunMst({"--convert", Path("g.graphml"), Path("back.gra")});
+    const MstOutcome back = RunMst({"--convert", Path("g.graphml"), Path("back.gra")});
     EXPECT_EQ(back.ExitCode, 0);
     EXPECT_EQ(Contents(Path("back.gra")), Contents(gra));
 }
@@ -88,7 +69,7 @@ TEST_F(MstConvert, FailuresAndTheirStatus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Outcome out = RunMst(c.arguments);
+        const MstOutcome out = RunMst(c.arguments);
         EXPECT_EQ(out.ExitCode, c.status);
         EXPECT_TRUE(out.Err.contains(c.says)) << out.Err.toStdString();
         EXPECT_TRUE(out.Out.isEmpty());
@@ -98,9 +79,3 @@ TEST_F(MstConvert, FailuresAndTheirStatus) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -4,7 +4,6 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "support/MstProcess.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -95,10 +94,7 @@ TEST(MstCount, FileThatCannotBeLoadedGivesItsMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        const MstOutcome outcome = RunMst({"--count", c.Path});
-        EXPECT_EQ(outcome.ExitCode, 1);
-        EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
-        EXPECT_EQ(outcome.Err.toStdString(), c.Message);
+        ExpectFailure({"--count", c.Path}, c.Message);
     }
 }
 
@@ -111,18 +107,9 @@ TEST(MstCount, WrongCommandLineGivesUsage) {
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        const MstOutcome outcome = RunMst(arguments);
-        EXPECT_EQ(outcome.ExitCode, 2);
-        EXPECT_TRUE(outcome.Out.isEmpty());
-        EXPECT_TRUE(outcome.Err.startsWith("Usage: quillet-mst")) << outcome.Err.toStdString();
+        const MstOutcome outcome = ExpectUsage(arguments);
         EXPECT_TRUE(outcome.Err.contains("--count FILE")) << outcome.Err.toStdString();
     }
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

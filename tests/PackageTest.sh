@@ -4,16 +4,8 @@
 # libraries that dpkg-shlibdeps found in the programs.
 #
 #   PackageTest.sh BUILD_DIR APP_ID
-set -uo pipefail
-build=$1
-app=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/InstallChecks.sh" "$@"
+out=$work
 
 (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) ||
     { cat "$out/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
@@ -23,23 +15,8 @@ deb=${debs[0]}
 
 contents=$(dpkg-deb --contents "$deb") || { echo "FAIL: dpkg-deb --contents" >&2; exit 1; }
 files=$(echo "$contents" | awk '{ print $NF }')
-expected=(
-    ./usr/bin/quillet
-    ./usr/bin/quillet-mst
-    ./usr/share/applications/$app.desktop
-    ./usr/share/icons/hicolor/scalable/apps/$app.svg
-    ./usr/share/icons/hicolor/48x48/apps/$app.png
-    ./usr/share/mime/packages/$app.xml
-    ./usr/share/metainfo/$app.metainfo.xml
-    ./usr/share/man/man1/quillet.1.gz
-    ./usr/share/man/man1/quillet-mst.1.gz
-    ./usr/share/quillet/about.html
-    ./usr/share/quillet/Default.gra
-    ./usr/share/doc/quillet/copyright
-    ./usr/share/doc/quillet/changelog.gz
-)
-for file in "${expected[@]}"; do
-    echo "$files" | grep -qxF "$file" || fail "the package lacks $file"
+for file in "${installed_files[@]}"; do
+    echo "$files" | grep -qxF "./usr/$file" || fail "the package lacks /usr/$file"
 done
 # Nothing outside /usr, and every entry root's.
 outside=$(echo "$files" | grep -v '^\./usr/')
@@ -58,5 +35,4 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     echo "$depended" | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
 
-[ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
-echo "The package holds what it should: $(basename "$deb")"
+finish "The package holds what it should: $(basename "$deb")"

@@ -35,16 +35,8 @@ class ReasoningWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
         StartWindow();
-        TGraphList& g = Graph();
-        g.AddNode("A", 60, 60);
-        g.AddNode("B", 260, 60);
-        g.AddNode("C", 260, 260);
-        g.AddNode("D", 60, 260);
-        g.AddEdge(g.Node(0), g.Node(1), 1);
-        g.AddEdge(g.Node(1), g.Node(2), 2);
-        g.AddEdge(g.Node(0), g.Node(2), 3);
-        g.AddEdge(g.Node(2), g.Node(3), 4);
-        g.AddEdge(g.Node(3), g.Node(0), 5);
+        ASSERT_NO_FATAL_FAILURE(AddGraph(Graph(), SquareCorners(),
+                                         {{0, 1, 1}, {1, 2, 2}, {0, 2, 3}, {2, 3, 4}, {3, 0, 5}}));
         form->DrawGraph();
         form->PlayerBar->StepByStepBox->setChecked(true);
     }

@@ -6,6 +6,7 @@
 #include "Solvers/RunPlayer.h"
 #include "Solvers/RunState.h"
 #include "Solvers/SpanningTree.h"
+#include "support/EntryGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Marks = std::vector<TEntryRef>;
-
-struct EntrySpec {
-    int From;
-    int To;
-    std::int32_t Weight;
-};
-
-// Vertices in list order, then each entry appended to its owner's array.
-std::unique_ptr<TGraphList> MakeGraph(const std::vector<std::string>& names,
-                                      const std::vector<EntrySpec>& entries) {
-    auto graph = std::make_unique<TGraphList>();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_TRUE(graph->AddNode(names[i], static_cast<std::int32_t>(20 * i), 20));
-    for (const EntrySpec& e : entries) {
-        graph->Node(e.From)->AppendEdge({e.From, e.To, e.Weight, 0, 0});
-        ++graph->EdgeTotal;
-    }
-    return graph;
-}
 
 // A square with a diagonal and a second entry C to B beside B to C:
 //   A --1-- B

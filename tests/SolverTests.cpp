@@ -381,8 +381,8 @@ TEST(SpanningRuns, StepLinesFillTheirBlockExactly) {
     const std::string longName(300, 'Z');
     auto graph = MakeGraph({"", "A", "Bc", "Def", "\xc3\x84", longName}, {});
     const std::vector<spanning::TLineParts> parts = {
-        {0, 1, 0},     {1, 0, 9},      {1, 2, 10},      {2, 3, -1},   {3, 2, -10},
-        {4, 1, 12345}, {5, 0, Max32},  {0, 5, Min32},   {5, 5, -999}, {1, 1, 1000000000},
+        {0, 1, 0},     {1, 0, 9},     {1, 2, 10},    {2, 3, -1},   {3, 2, -10},
+        {4, 1, 12345}, {5, 0, Max32}, {0, 5, Min32}, {5, 5, -999}, {1, 1, 1000000000},
     };
     struct Shape {
         const spanning::TLineShape& Line;

@@ -8,6 +8,7 @@
 #include "Solvers/TieLines.h"
 #include "Solvers/TreeCount.h"
 #include "Solvers/TreeVerdict.h"
+#include "support/EntryGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +24,6 @@ namespace {
 
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
-
-struct EntrySpec {
-    int From;
-    int To;
-    std::int32_t Weight;
-};
-
-// `vertices` vertices named A, B, C... and the entries as given, each in its
-// owner's array.
-std::unique_ptr<TGraphList> MakeGraph(int vertices, const std::vector<EntrySpec>& entries) {
-    auto graph = std::make_unique<TGraphList>();
-    for (int i = 0; i < vertices; ++i)
-        EXPECT_TRUE(graph->AddNode(std::string(1, static_cast<char>('A' + i)), 10 * i, 10));
-    for (const EntrySpec& e : entries) {
-        graph->Node(e.From)->AppendEdge({e.From, e.To, e.Weight, 0, 0});
-        ++graph->EdgeTotal;
-    }
-    return graph;
-}
 
 std::vector<EntrySpec> Complete(int n, std::int32_t weight) {
     std::vector<EntrySpec> entries;

@@ -4,6 +4,7 @@
 // spelled out byte by byte when a test needs a broken one.
 
 #include "GraphStore/UTGraphSearch.h"
+#include "support/GraphTable.h"
 #include "support/WindowFixture.h"
 
 #include <QByteArray>
@@ -19,27 +20,9 @@
 
 namespace window_test {
 
-struct VertexAt {
-    std::string name;
-    int x = 0;
-    int y = 0;
-};
-
-struct EdgeOf {
-    int from = 0; // list positions
-    int to = 0;
-    std::int32_t weight = 5;
-};
-
-inline void WriteGraphFile(const QString& path, const std::vector<VertexAt>& vertices,
-                           const std::vector<EdgeOf>& edges = {}) {
-    TGraphList graph;
-    for (const VertexAt& v : vertices)
-        ASSERT_TRUE(graph.AddNode(v.name, v.x, v.y)) << v.name;
-    for (const EdgeOf& e : edges)
-        ASSERT_TRUE(graph.AddEdge(graph.Node(e.from), graph.Node(e.to), e.weight));
-    graph.SaveGraph(path);
-}
+using ::EdgeOf;
+using ::VertexAt;
+using ::WriteGraphFile;
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -9,8 +9,4 @@ gtest_discover_tests(graph_formats_tests PROPERTIES TIMEOUT 120)
 
 # quillet-mst reading every format and converting between them, run as a
 # child process.
-add_executable(mst_convert_tests MstConvertTests.cpp)
-target_link_libraries(mst_convert_tests PRIVATE quillet_model Qt6::Core GTest::gtest)
-target_compile_definitions(mst_convert_tests PRIVATE QUILLET_MST_PATH="$<TARGET_FILE:quillet-mst>")
-add_dependencies(mst_convert_tests quillet-mst)
-gtest_discover_tests(mst_convert_tests PROPERTIES TIMEOUT 60)
+quillet_add_mst_test(mst_convert_tests MstConvertTests.cpp)

@@ -4,11 +4,7 @@ target_link_libraries(ties_tests PRIVATE quillet_model GTest::gtest_main)
 gtest_discover_tests(ties_tests PROPERTIES TIMEOUT 120)
 
 # quillet-mst --count as a black box.
-add_executable(mst_count_tests MstCountTests.cpp)
-target_link_libraries(mst_count_tests PRIVATE quillet_model Qt6::Core GTest::gtest)
-target_compile_definitions(mst_count_tests PRIVATE QUILLET_MST_PATH="$<TARGET_FILE:quillet-mst>")
-add_dependencies(mst_count_tests quillet-mst)
-gtest_discover_tests(mst_count_tests PROPERTIES TIMEOUT 60)
+quillet_add_mst_test(mst_count_tests MstCountTests.cpp)
 
 # The ties lines and their commands in the window.
 add_executable(ties_window_tests TiesWindowTests.cpp)

@@ -31,3 +31,11 @@ inline std::unique_ptr<TGraphList> MakeGraph(const std::vector<std::string>& nam
     }
     return graph;
 }
+
+// `vertices` vertices named A, B, C... in that order.
+inline std::unique_ptr<TGraphList> MakeGraph(int vertices, const std::vector<EntrySpec>& entries) {
+    std::vector<std::string> names;
+    for (int i = 0; i < vertices; ++i)
+        names.emplace_back(1, static_cast<char>('A' + i));
+    return MakeGraph(names, entries);
+}

@@ -7,6 +7,7 @@
 #include "Editor/U_Quillet.h"
 #include "Platform/TImage.h"
 #include "support/FormProbe.h"
+#include "support/GraphTable.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -87,17 +89,15 @@ protected:
     //   |        \      |
     //   D(60,260) --3-- C(260,260)
     void AddSquareWithDiagonal() {
-        TGraphList& g = Graph();
-        g.AddNode("A", 60, 60);
-        g.AddNode("B", 260, 60);
-        g.AddNode("C", 260, 260);
-        g.AddNode("D", 60, 260);
-        g.AddEdge(g.Node(0), g.Node(1), 1);
-        g.AddEdge(g.Node(1), g.Node(2), 2);
-        g.AddEdge(g.Node(2), g.Node(3), 3);
-        g.AddEdge(g.Node(3), g.Node(0), 4);
-        g.AddEdge(g.Node(0), g.Node(2), 5);
+        ASSERT_NO_FATAL_FAILURE(AddGraph(Graph(), SquareCorners(),
+                                         {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 0, 4}, {0, 2, 5}}));
         form->DrawGraph();
+    }
+
+    // The corners of that square: A top left, B top right, C bottom right,
+    // D bottom left.
+    static std::vector<VertexAt> SquareCorners() {
+        return {{"A", 60, 60}, {"B", 260, 60}, {"C", 260, 260}, {"D", 60, 260}};
     }
 
     // Presses a solver button and lets every interval of the run pass.
