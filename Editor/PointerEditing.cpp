@@ -3,6 +3,7 @@
 
 #include "Editor/GraphPicture.h"
 #include "Editor/U_Quillet.h"
+#include "GraphStore/VertexNames.h"
 #include "History/GraphHistory.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TImage.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -117,22 +119,20 @@ bool TForm1::FindEdgeAt(int x, int y, TEdge& edge) const {
 }
 
 void TForm1::AddNodeAt(int x, int y) {
-    // Two names that compare equal could not be told apart, so names already
-    // in the graph are passed over.
-    std::uint8_t code = NextName;
-    int index = 0;
-    for (int tried = 0; Graph->Find(OneCharName(code), index); ++code) {
-        if (++tried == 256) {
-            dialogs_.ShowMessage(this, QString::fromLatin1(NoNameLeftMessage));
-            return;
-        }
+    // Passed over: names that no one could see, and names that compare equal
+    // to a vertex's, which could not be told apart from it.
+    const std::optional<std::uint8_t> code = NewVertexNameCode(
+        *Graph, NextName, [this](std::uint8_t c) { return visibleNameCodes_[c]; });
+    if (!code) {
+        dialogs_.ShowMessage(this, QString::fromLatin1(NoNameLeftMessage));
+        return;
     }
     TGraphState before = CaptureState();
-    if (!Graph->AddNode(OneCharName(code), x, y))
+    if (!Graph->AddNode(OneCharName(*code), x, y))
         return;
-    NextName = static_cast<std::uint8_t>(code + 1);
+    NextName = static_cast<std::uint8_t>(*code + 1);
     DrawGraph();
-    RecordEdit(QStringLiteral("Add vertex ") + QString::fromLatin1(OneCharName(code)),
+    RecordEdit(QStringLiteral("Add vertex ") + QString::fromLatin1(OneCharName(*code)),
                std::move(before));
 }
 

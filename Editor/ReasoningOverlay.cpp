@@ -69,8 +69,9 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
         const TEdge& edge = from.Edges.at(static_cast<std::size_t>(e.Entry.Entry));
         const TPoint anchor = WeightLabelAnchor(from, *graph.Node(edge.ToIndex));
         canvas.BrushColor = Tint(Stroke(e.Role));
-        canvas.TextOut(Clamp32(std::int64_t{anchor.x} + TextOffsetX),
-                       Clamp32(std::int64_t{anchor.y} + TextOffsetY), QString::number(edge.Weight));
+        const QString weight = QString::number(edge.Weight);
+        const QPoint corner = TextCorner(canvas, anchor.x, anchor.y, weight);
+        canvas.TextOut(corner.x(), corner.y(), weight);
     }
 
     // Every vertex again, over the lines that end at its centre.
@@ -97,8 +98,9 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
         canvas.BrushColor = group >= 0 ? Tint(ring) : QColor(Qt::white);
         canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
                        Clamp32(y + nodeRadius));
-        canvas.TextOut(Clamp32(x + TextOffsetX), Clamp32(y + TextOffsetY),
-                       QString::fromLatin1(graph.Get(v)));
+        const QString name = QString::fromLatin1(graph.Get(v));
+        const QPoint corner = TextCorner(canvas, x, y, name);
+        canvas.TextOut(corner.x(), corner.y(), name);
     }
     canvas.Pen = pen;
     canvas.BrushColor = brush;

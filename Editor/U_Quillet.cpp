@@ -9,6 +9,7 @@
 #include "Editor/Tutorial.h"
 #include "GraphFormats/GraphFormats.h"
 #include "History/GraphHistory.h"
+#include "Picture/VisibleNameCodes.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
 #include "Solvers/RunReasoning.h"
@@ -64,6 +65,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     CreateControls();
+    visibleNameCodes_ = VisibleNameCodes(Image1->Canvas().Font);
     CreateMenus();
     CreateEditMenu();
     CreateReasoningMenu();

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -247,6 +248,8 @@ private:
     QSize plainClientSize_; // the window's client area without the reasoning panel
     int widthWithoutPanel_ = 0;
     int widthWithPanel_ = 0;
+    // The codes whose names the picture's font shows; new names take no other.
+    std::bitset<256> visibleNameCodes_;
 
     // Window state.
     std::unique_ptr<TGraphList> Graph;

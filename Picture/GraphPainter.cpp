@@ -22,6 +22,18 @@ TPoint WeightLabelAnchor(const TNode& from, const TNode& to) {
         .P2;
 }
 
+QPoint TextCorner(const TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text) {
+    std::int64_t left = x + TextOffsetX;
+    std::int64_t top = y + TextOffsetY;
+    if (text.size() > 1) {
+        const QRect box = canvas.TextRect(0, 0, text);
+        const QRect oneDigit = canvas.TextRect(0, 0, QStringLiteral("0"));
+        left -= (std::int64_t{box.width()} - oneDigit.width()) / 2;
+        top -= (std::int64_t{box.height()} - oneDigit.height()) / 2;
+    }
+    return {Clamp32(left), Clamp32(top)};
+}
+
 void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius) {
     if (graph.Count() == 0)
         return;
@@ -36,9 +48,9 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
             canvas.MoveTo(from.X, from.Y);
             canvas.LineTo(to.X, to.Y);
             const TPoint anchor = WeightLabelAnchor(from, to);
-            canvas.TextOut(Clamp32(std::int64_t{anchor.x} + TextOffsetX),
-                           Clamp32(std::int64_t{anchor.y} + TextOffsetY),
-                           QString::number(edge.Weight));
+            const QString weight = QString::number(edge.Weight);
+            const QPoint corner = TextCorner(canvas, anchor.x, anchor.y, weight);
+            canvas.TextOut(corner.x(), corner.y(), weight);
         }
     }
 
@@ -49,7 +61,8 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
         const std::int64_t y = node.Y;
         canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
                        Clamp32(y + nodeRadius));
-        canvas.TextOut(Clamp32(x + TextOffsetX), Clamp32(y + TextOffsetY),
-                       QString::fromLatin1(graph.Get(i)));
+        const QString name = QString::fromLatin1(graph.Get(i));
+        const QPoint corner = TextCorner(canvas, x, y, name);
+        canvas.TextOut(corner.x(), corner.y(), name);
     }
 }

@@ -20,3 +20,11 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
 // label distance from the middle of the line, on the left-hand side of the
 // entry's direction as seen on the screen.
 TPoint WeightLabelAnchor(const TNode& from, const TNode& to);
+
+// The top-left corner of a weight label's or a vertex name's text anchored at
+// (x, y) (the label's anchor, the vertex's centre), by the canvas's font. A
+// text of one character stands at (TextOffsetX, TextOffsetY) from the anchor;
+// a longer one moves left by half of what it is wider than a one-digit text
+// and up by half of what it is taller, so that its box is centred where a
+// one-digit text's box is.
+QPoint TextCorner(const TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text);

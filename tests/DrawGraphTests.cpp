@@ -2,6 +2,7 @@
 // between machines, so text is checked by where its white box and its ink
 // lie, never by the shape of a glyph.
 
+#include "Picture/GraphPainter.h"
 #include "WindowTestSupport.h"
 
 #include <QLineF>
@@ -62,6 +63,24 @@ protected:
 
     QRect TextBox(QPoint corner, const QString& text) const {
         return Canvas().TextRect(corner.x(), corner.y(), text);
+    }
+    // The box of a text centred where a one-digit text anchored at `anchor`
+    // has its box, give or take the pixel that halving an odd width leaves.
+    QRect CentredTextBox(QPoint anchor, const QString& text) const {
+        const QRect digit = TextBox(anchor + QPoint(-4, -7), QStringLiteral("0"));
+        QRect box = TextBox({}, text);
+        box.moveCenter(digit.center());
+        return box.adjusted(-1, -1, 1, 1);
+    }
+
+    // The white pixels along row y on either side of (x, y), which is white.
+    std::pair<int, int> WhiteRun(int x, int y) const {
+        int left = x, right = x;
+        while (IsWhite(left - 1, y))
+            --left;
+        while (IsWhite(right + 1, y))
+            ++right;
+        return {left, right};
     }
 
     // Draws the graph over a black picture, as while an edge is drawn, so that
@@ -202,7 +221,11 @@ TEST_F(DrawGraphTest, AnEdgeWithEntriesBothWaysHasALabelOnEachSide) {
 
     DrawOverBlack();
     EXPECT_TRUE(WhiteBoxCornerAt({146, 85}));
-    EXPECT_TRUE(WhiteBoxCornerAt({146, 101}));
+    // The five digits below stand centred on their anchor (150, 108).
+    const auto [left, right] = WhiteRun(150, 101);
+    EXPECT_EQ(right - left + 1, TextBox({}, QStringLiteral("12345")).width());
+    EXPECT_NEAR((left + right + 1) / 2.0, 150, 1);
+    EXPECT_FALSE(IsWhite(150, 100)) << "the box does not start under the line";
 }
 
 // Entries marked as tree edges (any value but 0) are 3 pixels wide; every
@@ -291,7 +314,7 @@ TEST_F(DrawGraphTest, ANegativeWeightShowsItsMinusSign) {
 
     ASSERT_FALSE(positive.isEmpty());
     ASSERT_FALSE(negative.isEmpty());
-    EXPECT_TRUE(TextBox({146, 85}, QStringLiteral("-3")).contains(negative));
+    EXPECT_TRUE(CentredTextBox({150, 92}, QStringLiteral("-3")).contains(negative));
     EXPECT_GE(negative.width(), positive.width() + 3);
     // The leftmost ink is a short bar at the middle height of the digit.
     std::vector<int> barRows;
@@ -303,6 +326,94 @@ TEST_F(DrawGraphTest, ANegativeWeightShowsItsMinusSign) {
     EXPECT_GT(barRows.front(), positive.top());
     EXPECT_LT(barRows.back(), positive.bottom());
 }
+
+// A text of one character stands with its corner at (-4, -7) from its
+// anchor whatever its width: the picture is, pixel for pixel, the one that
+// the canvas draws with every text put there.
+TEST_F(DrawGraphTest, OneCharacterTextsStandAtTheTextCornerPixelForPixel) {
+    // Names narrow and wide; labels in the four directions.
+    AddVertices({{"W", 60, 70}, {"i", 300, 60}, {"M", 80, 300}, {"@", 310, 320}, {"0", 190, 190}});
+    AddEntry(0, 1, 4);
+    AddEntry(1, 3, 7);
+    AddEntry(3, 2, 0);
+    AddEntry(2, 0, 9);
+    AddEntry(4, 3, 1);
+    form->DrawGraph();
+    const QImage drawn = Picture().copy();
+
+    Canvas().FillRect(form->Image1->ClientRect());
+    {
+        const TCanvas::Session session(Canvas());
+        Canvas().Pen.Color = Qt::black;
+        Canvas().Pen.Width = 1;
+        for (int i = 0; i < Graph().Count(); ++i) {
+            const TNode& from = *Graph().Node(i);
+            for (const TEdge& e : from.Edges) {
+                const TNode& to = *Graph().Node(e.ToIndex);
+                Canvas().MoveTo(from.X, from.Y);
+                Canvas().LineTo(to.X, to.Y);
+                const TPoint anchor = WeightLabelAnchor(from, to);
+                Canvas().TextOut(anchor.x - 4, anchor.y - 7, QString::number(e.Weight));
+            }
+        }
+        for (int i = 0; i < Graph().Count(); ++i) {
+            const TNode& v = *Graph().Node(i);
+            Canvas().Ellipse(v.X - NodeRadius, v.Y - NodeRadius, v.X + NodeRadius,
+                             v.Y + NodeRadius);
+            Canvas().TextOut(v.X - 4, v.Y - 7, QString::fromLatin1(Graph().Get(i)));
+        }
+    }
+    EXPECT_TRUE(drawn == Picture()) << "a one-character text moved";
+}
+
+// A longer label is centred where a one-digit label is, on its anchor: its
+// ink, between the discs and above the line where nothing else is drawn,
+// has its middle within a pixel of the anchor (190, 192), and its rows are
+// a one-digit label's.
+class LongLabelTest : public DrawGraphTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(LongLabelTest, IsCentredOnItsAnchor) {
+    AddVertices({{"A", 40, 200}, {"B", 341, 200}});
+    TEdge& entry = AddEntry(0, 1, 5);
+    const QRect aboveTheLine(52, 180, 278, 19);
+    form->DrawGraph();
+    const QRect digit = InkBox(aboveTheLine);
+
+    entry.Weight = GetParam();
+    form->DrawGraph();
+    const QRect ink = InkBox(aboveTheLine);
+    ASSERT_FALSE(ink.isEmpty());
+    ASSERT_FALSE(digit.isEmpty());
+    EXPECT_GT(ink.width(), 3 * digit.width()) << "not the whole weight";
+    EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, 190, 1);
+    EXPECT_NEAR((ink.top() + ink.bottom() + 1) / 2.0, 192, 1);
+    EXPECT_EQ(ink.bottom(), digit.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongLabelTest, ::testing::Values(1000, 2147483647, -2147483647 - 1),
+                         [](const auto& info) {
+                             return info.param < 0 ? "Minus" + std::to_string(-std::int64_t{info.param})
+                                                   : std::to_string(info.param);
+                         });
+
+// A name of more than one character is centred in its disc. The names are
+// wider than the disc, so that their white box hides the rim in its rows.
+class LongNameTest : public DrawGraphTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LongNameTest, IsCentredInItsDisc) {
+    const QString name = QString::fromLatin1(GetParam());
+    AddVertices({{GetParam(), 190, 200}});
+    form->DrawGraph();
+    const QRect rows(100, 193, 180, TextBox({}, name).height());
+    const QRect ink = InkBox(rows);
+    ASSERT_FALSE(ink.isEmpty());
+    ASSERT_GT(TextBox({}, name).width(), 2 * NodeRadius + 1) << "the box does not hide the rim";
+    EXPECT_NEAR((ink.left() + ink.right() + 1) / 2.0, 190, 1);
+    EXPECT_NEAR((ink.top() + ink.bottom() + 1) / 2.0, 200, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongNameTest, ::testing::Values("ABC", "Node12", "Kruskal"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(DrawGraphTest, AnEmptyGraphLeavesAPlainWhiteAreaAndThePenAlone) {
     AddVertices({{"A", 100, 100}, {"B", 201, 100}});

@@ -1051,12 +1051,13 @@ TEST_F(PointerEditing, DeleteGraphEndsEitherMode) {
 }
 
 // --- Names of new vertices ---------------------------------------------------
+// Which code comes next is the naming rule's (VertexNamesTests); here, what
+// the window does with it: the name it takes, NextName, Modified, and the
+// message when no name is left.
 
-std::string Codes(int first, int last) {
-    std::string s;
-    for (int c = first; c <= last; ++c)
-        s += static_cast<char>(c);
-    return s;
+// Codes whose names no font shows: controls, spaces and the soft hyphen.
+bool Invisible(int c) {
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD;
 }
 
 std::string AllCodesExcept(bool (*skip)(int)) {
@@ -1077,7 +1078,7 @@ struct NameCase {
 
 class NewVertexName : public PointerEditing, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(NewVertexName, SkipsNamesThatCompareEqualToAVertex) {
+TEST_P(NewVertexName, TakesTheRulesCodeOrShowsThatNoneIsLeft) {
     const NameCase& c = GetParam();
     for (const char ch : c.existing)
         ASSERT_TRUE(Graph().AddNode(std::string(1, ch), -100, -100));
@@ -1105,28 +1106,32 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, NewVertexName,
     ::testing::Values(
         NameCase{"first_vertex", "", 'A', 'A', 'B'},
-        NameCase{"lower_case_after_backquote", Codes('A', '`'), 'a', '{', '|'},
         NameCase{"lower_case_of_taken_letters", "AB", 'a', 'c', 'd'},
-        NameCase{"upper_case_of_taken_letters", "ab", 'A', 'C', 'D'},
-        NameCase{"untaken_lower_case", "AB", 'x', 'x', 'y'},
-        NameCase{"wraps_after_255", "A", 255, 255, 0}, NameCase{"code_zero", "A", 0, 0, 1},
-        NameCase{"skips_255_and_wraps", "A\xff", 255, 0, 1},
-        NameCase{"last_free_code", AllCodesExcept([](int c) { return c == '7'; }), '8', '7', '8'},
+        NameCase{"wraps_after_255", "A", 255, 255, 0},
+        // Past 255 the codes start again at 0, and the first name shown is "!".
+        NameCase{"skips_255_and_wraps_past_the_controls", "A\xff", 255, '!', '!' + 1},
+        NameCase{"past_tilde_to_inverted_exclamation_mark", "A", 0x7F, 0xA1, 0xA2},
         NameCase{"every_code_taken", AllCodesExcept([](int) { return false; }), 'A', std::nullopt,
                  0},
-        NameCase{"every_code_equal_to_one_taken",
-                 AllCodesExcept([](int c) { return c >= 'a' && c <= 'z'; }), 'q', std::nullopt, 0}),
+        // The codes left free are ones that the picture could not show.
+        NameCase{"only_invisible_codes_free", AllCodesExcept(Invisible), 'A', std::nullopt, 0}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
-TEST_F(PointerEditing, TheMouseNamesVerticesUpToBackquoteThenSkipsTheLowerCase) {
+TEST_F(PointerEditing, TheMouseNamesVerticesPastTildeWithVisibleNamesOnly) {
     MakeEdgeAB({30, 30}, {80, 30}); // the ordering rule is in force from here
-    for (int i = 0; Graph().Count() < '`' - 'A' + 1; ++i)
-        AddVertexAt(30 + 45 * (i % 8), 100 + 45 * (i / 8));
-    EXPECT_EQ(Graph().Get(Graph().Count() - 1), "`");
-    EXPECT_EQ(Probe().NextName(), 'a');
-    Release(350, 30);
-    EXPECT_EQ(Graph().Get(Graph().Count() - 1), "{");
-    EXPECT_EQ(Probe().NextName(), '|');
+    // From "C" on: no lower-case letter (it compares equal to a capital), no
+    // code that the picture could not show.
+    std::vector<std::string> expected;
+    for (int c = 'C'; c <= 0xB0; ++c)
+        if (!(c >= 'a' && c <= 'z') && !Invisible(c))
+            expected.push_back(OneChar(c));
+    // A grid clear of the edge A-B, with room between the hit boxes.
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        AddVertexAt(20 + 22 * static_cast<int>(i % 16), 70 + 22 * static_cast<int>(i / 16));
+        EXPECT_EQ(Graph().Get(Graph().Count() - 1), expected[i]) << "vertex " << i;
+    }
+    EXPECT_EQ(Graph().Get(Graph().Count() - 1), "\xb0");
+    EXPECT_EQ(Probe().NextName(), 0xB1);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(GraphInvariantsHold(Graph()));
 }
