@@ -6,6 +6,7 @@
 #include "Editor/U_Quillet.h"
 #include "Picture/PictureExport.h"
 #include "Picture/RunSlides.h"
+#include "Solvers/RunReasoning.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,11 @@ void TForm1::ExportRun1Click() {
         this, DialogFolder(), SuggestedName(GraphFileName) + QStringLiteral("-run"));
     if (!file)
         return;
-    WriteWholeFileAtomically(*file, RunSlides(*Graph, player->Recording(), NodeRadius));
+    // With the reasoning view on, the player holds the reasoning's recording,
+    // and each page carries what the view adds at its step.
+    WriteWholeFileAtomically(*file, ShowReasoning1->isChecked() && reasoning_
+                                        ? RunSlidesWithReasoning(*Graph, *reasoning_, NodeRadius)
+                                        : RunSlides(*Graph, player->Recording(), NodeRadius));
 }
 
 void TForm1::ExportPicture1Click() {

@@ -1,12 +1,16 @@
 #include "Picture/RunSlides.h"
 
 #include "Editor/GraphPicture.h"
+#include "Editor/ReasoningOverlay.h"
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
+#include "Solvers/RunReasoning.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,11 +18,45 @@ namespace {
 constexpr int ReportLeft = DrawingAreaSize + 16;
 constexpr int ReportWidth = 337;
 constexpr int Margin = 8;
+// The reasoning's sentence stands under the picture, within its width.
+constexpr int SentenceTop = DrawingAreaSize + Margin;
+constexpr int SentenceWidth = DrawingAreaSize - 2 * Margin;
 
-} // namespace
+// The text broken into lines no wider than `width` on the canvas: at blanks,
+// and within a word only where the word alone is wider.
+QStringList Wrapped(const TCanvas& canvas, const QString& text, int width) {
+    auto fits = [&](const QString& line) { return canvas.TextRect(0, 0, line).width() <= width; };
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && fits(line + QLatin1Char(' ') + word)) {
+            line += QLatin1Char(' ') + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        // A word wider than the line: as many characters as fit on each.
+        while (!fits(word)) {
+            qsizetype cut = 1;
+            while (cut < word.size() && fits(word.left(cut + 1)))
+                ++cut;
+            // Never between the two halves of a character.
+            if (cut < word.size() && word.at(cut).isLowSurrogate())
+                cut += cut > 1 ? -1 : 1;
+            lines << word.left(cut);
+            word.remove(0, cut);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
 
-QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
-                     std::int32_t nodeRadius) {
+// Both kinds of slides: without a reasoning, the plain recording's pages.
+QByteArray Slides(const TGraphList& graph, const TRunRecording& recording,
+                  std::int32_t nodeRadius, const TRunReasoning* reasoning) {
     TGraphList marked;
     marked.LoadFromBytes(graph.SaveToBytes());
     TRunPlayer player(recording);
@@ -26,10 +64,23 @@ QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
 
     // Measured on a canvas of the pictures' own kind, as the pages draw.
     QImage probe(1, 1, QImage::Format_RGB32);
-    const int lineHeight = TCanvas(probe).TextRect(0, 0, QStringLiteral("Ag")).height();
+    const TCanvas measure(probe);
+    const int lineHeight = measure.TextRect(0, 0, QStringLiteral("Ag")).height();
     const auto mostLines = static_cast<int>(player.LinesAt(pages).size());
-    const QSize page(ReportLeft + ReportWidth,
-                     std::max(DrawingAreaSize, 2 * Margin + mostLines * lineHeight));
+    int height = std::max(DrawingAreaSize, 2 * Margin + mostLines * lineHeight);
+
+    std::vector<TReasoningFrame> frames;
+    std::vector<QStringList> sentences;
+    if (reasoning) {
+        for (int position = 1; position <= pages; ++position) {
+            frames.push_back(reasoning->FrameAt(graph, position));
+            sentences.push_back(
+                Wrapped(measure, QString::fromStdString(frames.back().Sentence), SentenceWidth));
+            height = std::max(height, SentenceTop + static_cast<int>(sentences.back().size()) *
+                                                        lineHeight + Margin);
+        }
+    }
+    const QSize page(ReportLeft + ReportWidth, height);
 
     return PdfPages(page, pages, [&](TCanvas& canvas, int index) {
         player.SeekTo(index + 1);
@@ -37,11 +88,32 @@ QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
         // The picture as the drawing area shows it: nothing beyond its edges.
         canvas.SetClip(QRect(0, 0, DrawingAreaSize, DrawingAreaSize));
         PaintGraph(canvas, marked, nodeRadius);
+        if (reasoning)
+            PaintReasoning(canvas, marked, nodeRadius, frames.at(static_cast<std::size_t>(index)));
         canvas.SetClip(std::nullopt);
         int y = Margin;
         for (const std::string& line : player.Lines()) {
             canvas.TextOut(ReportLeft, y, QString::fromLatin1(line));
             y += lineHeight;
         }
+        if (reasoning) {
+            y = SentenceTop;
+            for (const QString& line : sentences.at(static_cast<std::size_t>(index))) {
+                canvas.TextOut(Margin, y, line);
+                y += lineHeight;
+            }
+        }
     });
+}
+
+} // namespace
+
+QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
+                     std::int32_t nodeRadius) {
+    return Slides(graph, recording, nodeRadius, nullptr);
+}
+
+QByteArray RunSlidesWithReasoning(const TGraphList& graph, const TRunReasoning& reasoning,
+                                  std::int32_t nodeRadius) {
+    return Slides(graph, reasoning.Recording(true), nodeRadius, &reasoning);
 }

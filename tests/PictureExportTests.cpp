@@ -2,12 +2,15 @@
 // back by another program's reader (Qt's image and SVG readers, poppler,
 // pdflatex) and compared with the window's own picture.
 
+#include "Editor/ReasoningOverlay.h"
+#include "Editor/ReasoningPanel.h"
 #include "Picture/PictureExport.h"
 #include "Picture/TikzPicture.h"
 #include "Platform/FileIO.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -309,6 +312,123 @@ TEST_F(PictureExportTest, TheRunsPdfHasAPagePerStepWithItsMarksAndReport) {
         EXPECT_GT(reportInk[page], reportInk[page - 1]) << "page " << page + 1;
     }
     EXPECT_EQ(thick[4], thick[3]) << "the closing step marks nothing";
+}
+
+// The text that pdftotext finds on a page, every run of blanks and line
+// breaks made one blank, ligatures (one glyph for "ff") spelled out.
+QString PageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const ToolRun text =
+        RunTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    EXPECT_EQ(text.ExitCode, 0) << text.Out.toStdString();
+    return QString::fromUtf8(text.Out).normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// Pixels of the picture near one of the reasoning view's strokes.
+int StrokePixels(const QImage& picture, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) < 40 &&
+                     std::abs(c.green() - colour.green()) < 40 &&
+                     std::abs(c.blue() - colour.blue()) < 40;
+        }
+    return count;
+}
+
+// With View > "Show reasoning" on, the slides are the reasoning view's steps,
+// each with the window's overlays and the sentence the panel shows; off, the
+// same run's slides carry no sentence.
+TEST_F(PictureExportTest, TheRunsPdfCarriesTheReasoningWhenItsViewIsOn) {
+    REQUIRE_TOOL("pdfinfo");
+    REQUIRE_TOOL("pdftoppm");
+    REQUIRE_TOOL("pdftotext");
+    Graph().ClearTreeMarks();
+    form->KruskalsBtn->click();
+    dialogs.timer->RunOut();
+    const QString plain = FileInFolder(QStringLiteral("plain.pdf"));
+    dialogs.runExportAnswers.push_back(plain);
+    form->ExportRun1->trigger();
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+
+    form->ShowReasoning1->trigger();
+    ASSERT_TRUE(form->ShowReasoning1->isChecked());
+    const QString reasoned = FileInFolder(QStringLiteral("reasoned.pdf"));
+    dialogs.runExportAnswers.push_back(reasoned);
+    form->ExportRun1->trigger();
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+
+    // The window at every step of the reasoning's recording: Kruskal's looks
+    // at five entries (A-B's heavier one is skipped, the other four make the
+    // tree; E-C is never looked at), then closes.
+    const int steps = form->Run().Player()->StepCount();
+    ASSERT_EQ(steps, 6);
+    std::vector<QString> sentences;
+    std::vector<QImage> pictures;
+    form->PlayerCommand(TRunCommand::ToStart);
+    for (int position = 1; position <= steps; ++position) {
+        form->PlayerCommand(TRunCommand::StepForward);
+        ASSERT_EQ(form->Run().Player()->Position(), position);
+        sentences.push_back(form->ReasoningPanel->Sentence->text().simplified());
+        pictures.push_back(WindowPicture());
+    }
+
+    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {reasoned});
+    EXPECT_TRUE(info.Out.contains(QByteArray("Pages:           ") + QByteArray::number(steps)))
+        << info.Out.toStdString();
+    const QString prefix = FileInFolder(QStringLiteral("slide"));
+    ASSERT_EQ(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                   QStringLiteral("96"), reasoned, prefix})
+                  .ExitCode,
+              0);
+    const QColor strokes[] = {reasoning_colours::BluishGreen, reasoning_colours::Vermillion,
+                              reasoning_colours::Blue};
+    for (int page = 1; page <= steps; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const QString& sentence = sentences[static_cast<std::size_t>(page - 1)];
+        ASSERT_FALSE(sentence.isEmpty());
+        const QString text = PageText(reasoned, page);
+        EXPECT_TRUE(text.contains(sentence))
+            << "the sentence \"" << sentence.toStdString() << "\" is not on the page:\n"
+            << text.toStdString();
+        if (page < steps && sentences[static_cast<std::size_t>(page)] != sentence) {
+            EXPECT_FALSE(text.contains(sentences[static_cast<std::size_t>(page)]))
+                << "the next step's sentence too";
+        }
+
+        const QImage slide(prefix + QStringLiteral("-%1.png").arg(page));
+        ASSERT_FALSE(slide.isNull());
+        EXPECT_GT(slide.height(), DrawingAreaSize) << "no room under the picture";
+        const QImage picture = slide.copy(0, 0, DrawingAreaSize, DrawingAreaSize)
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage& window = pictures[static_cast<std::size_t>(page - 1)];
+        EXPECT_LT(DifferingPixels(picture, window, 128), DrawingAreaSize * DrawingAreaSize / 100);
+        // The overlays' strokes, as many as the window shows, give or take
+        // the renderer's smoothing of their edges.
+        for (const QColor& stroke : strokes) {
+            const int inWindow = StrokePixels(window, stroke);
+            const int onPage = StrokePixels(picture, stroke);
+            EXPECT_LE(std::abs(onPage - inWindow), 50 + inWindow / 4)
+                << stroke.name().toStdString() << ": " << onPage << " on the page, " << inWindow
+                << " in the window";
+        }
+    }
+    EXPECT_GT(StrokePixels(pictures[0], reasoning_colours::BluishGreen), 300)
+        << "the first step draws no taken entry";
+
+    // Off: one page per tree edge and the closing one, as high as the
+    // picture, and no sentence on any of them.
+    const ToolRun plainInfo = RunTool(QStringLiteral("pdfinfo"), {plain});
+    EXPECT_TRUE(plainInfo.Out.contains("Pages:           5\n")) << plainInfo.Out.toStdString();
+    EXPECT_TRUE(plainInfo.Out.contains("Page size:       554 x 289 pts"))
+        << plainInfo.Out.toStdString();
+    for (int page = 1; page <= 5; ++page) {
+        const QString text = PageText(plain, page);
+        for (const QString& sentence : sentences)
+            EXPECT_FALSE(text.contains(sentence.left(20))) << page << ": " << text.toStdString();
+    }
 }
 
 // The TikZ text, compiled by pdflatex and looked at on the page.
