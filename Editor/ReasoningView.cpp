@@ -8,6 +8,7 @@
 #include "Solvers/RunReasoning.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -51,6 +52,11 @@ void TForm1::ShowReasoning1Click() {
         widthWithPanel_ = width();
     } else {
         client->setMinimumSize(plainClientSize_);
+        // A shown window's own minimum follows the client's only when its
+        // layout next runs; until then it would hold the window at the wider
+        // size. A hidden window's layout first runs when it is shown.
+        if (isVisible())
+            layout()->activate();
         resize(width() == widthWithPanel_ ? widthWithoutPanel_ : width() - extra, height());
     }
     ReasoningPanel->setVisible(on);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -86,6 +87,22 @@ protected:
         return rows.isEmpty() ? -1 : rows.front().row();
     }
 };
+
+// On a window on the screen, whose layout has settled on the wider size:
+// switching the view off gives the panel's width back.
+TEST_F(ReasoningWindowTest, AShownWindowGivesThePanelsWidthBack) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QSize plainSize = form->size();
+    for (int round = 0; round < 2; ++round) {
+        SetReasoning(true);
+        QApplication::processEvents();
+        EXPECT_GT(form->width(), plainSize.width());
+        SetReasoning(false);
+        QApplication::processEvents();
+        EXPECT_EQ(form->size(), plainSize) << "round " << round;
+    }
+}
 
 TEST_F(ReasoningWindowTest, OffThePictureIsTheGraphsDrawingAtEveryPosition) {
     const QSize plainSize = form->size();

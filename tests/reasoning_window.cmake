@@ -1,6 +1,6 @@
 # The reasoning view in the window, headless: overlays checked on the
 # picture's pixels, the panel against the player, switching mid-run.
 add_executable(reasoning_window_tests ReasoningWindowTests.cpp)
-target_link_libraries(reasoning_window_tests PRIVATE quillet_gui GTest::gtest)
+target_link_libraries(reasoning_window_tests PRIVATE quillet_gui Qt6::Test GTest::gtest)
 target_include_directories(reasoning_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(reasoning_window_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
