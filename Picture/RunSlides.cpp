@@ -55,8 +55,8 @@ QStringList Wrapped(const TCanvas& canvas, const QString& text, int width) {
 }
 
 // Both kinds of slides: without a reasoning, the plain recording's pages.
-QByteArray Slides(const TGraphList& graph, const TRunRecording& recording,
-                  std::int32_t nodeRadius, const TRunReasoning* reasoning) {
+QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::int32_t nodeRadius,
+                  const TRunReasoning* reasoning) {
     TGraphList marked;
     marked.LoadFromBytes(graph.SaveToBytes());
     TRunPlayer player(recording);
@@ -76,8 +76,9 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording,
             frames.push_back(reasoning->FrameAt(graph, position));
             sentences.push_back(
                 Wrapped(measure, QString::fromStdString(frames.back().Sentence), SentenceWidth));
-            height = std::max(height, SentenceTop + static_cast<int>(sentences.back().size()) *
-                                                        lineHeight + Margin);
+            height = std::max(height, SentenceTop +
+                                          static_cast<int>(sentences.back().size()) * lineHeight +
+                                          Margin);
         }
     }
     const QSize page(ReportLeft + ReportWidth, height);

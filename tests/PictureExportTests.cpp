@@ -319,8 +319,8 @@ TEST_F(PictureExportTest, TheRunsPdfHasAPagePerStepWithItsMarksAndReport) {
 QString PageText(const QString& pdf, int page) {
     const QString number = QString::number(page);
     const ToolRun text =
-        RunTool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                              number, pdf, QStringLiteral("-")});
     EXPECT_EQ(text.ExitCode, 0) << text.Out.toStdString();
     return QString::fromUtf8(text.Out).normalized(QString::NormalizationForm_KC).simplified();
 }
