@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
@@ -101,15 +102,30 @@ TQtDialogs::ExportPictureFile(QWidget* owner, const QString& folder, const QStri
         grid->addWidget(scale, row, 1);
         grid->addWidget(standalone, row + 1, 1);
     }
-    auto showOptions = [&](const QString& filter) {
-        const int kind = static_cast<int>(filters.indexOf(filter));
+    // The format is the name's when its extension names one (the export
+    // goes by the name), else the filter's; only its options can be set.
+    auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto showOptions = [&] {
+        int kind = -1;
+        const QString name = nameEdit ? nameEdit->text() : QString();
+        for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k)
+            if (name.endsWith(QLatin1Char('.') + QString::fromLatin1(kinds[k].suffix),
+                              Qt::CaseInsensitive))
+                kind = k;
+        if (kind < 0)
+            kind = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
         scale->setEnabled(kind == 0);
         standalone->setEnabled(kind == 3);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const auto kind = filters.indexOf(filter);
         if (kind >= 0)
             dialog.setDefaultSuffix(QString::fromLatin1(kinds[kind].suffix));
-    };
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, showOptions);
-    showOptions(filters.constFirst());
+        showOptions();
+    });
+    if (nameEdit)
+        QObject::connect(nameEdit, &QLineEdit::textChanged, &dialog, showOptions);
+    showOptions();
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
