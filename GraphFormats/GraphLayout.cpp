@@ -20,6 +20,7 @@ constexpr std::int32_t Last = PictureSide - 1;
 // Layouts keep one more pixel from the border than a disc needs.
 constexpr std::int32_t LayoutMargin = DiscRadius + 1;
 constexpr double Separation = 2 * DiscRadius + DiscGap;
+constexpr double Roomy = Separation + 1.5;
 
 struct Box {
     Real minX = std::numeric_limits<Real>::infinity();
@@ -72,10 +73,14 @@ bool Separate(std::vector<std::pair<double, double>>& p) {
             for (std::size_t j = i + 1; j < n; ++j) {
                 double dx = p[j].first - p[i].first;
                 double dy = p[j].second - p[i].second;
-                double d = std::hypot(dx, dy);
                 // Rounding to whole pixels moves each point by up to half a
-                // pixel on each axis; the pair keeps room for that.
-                if (d >= Separation + 1.5)
+                // pixel on each axis; the pair keeps room for that. Squares
+                // are compared first: nearly every pair is far apart, and a
+                // root for each would be most of the layout's time.
+                if (dx * dx + dy * dy >= Roomy * Roomy)
+                    continue;
+                double d = std::hypot(dx, dy);
+                if (d >= Roomy)
                     continue;
                 moved = true;
                 if (d < 1e-9) {
@@ -102,8 +107,9 @@ bool Separate(std::vector<std::pair<double, double>>& p) {
 bool Overlapping(const std::vector<TPoint>& p) {
     for (std::size_t i = 0; i < p.size(); ++i)
         for (std::size_t j = i + 1; j < p.size(); ++j) {
-            const double d = std::hypot(double(p[i].x) - p[j].x, double(p[i].y) - p[j].y);
-            if (d < Separation)
+            const double dx = double(p[i].x) - p[j].x;
+            const double dy = double(p[i].y) - p[j].y;
+            if (dx * dx + dy * dy < Separation * Separation)
                 return true;
         }
     return false;
@@ -176,12 +182,24 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
                                           boost::edge_length(1.0),
                                           BoundedTolerance{{0.001}, &rounds, 2000LL * k});
     } else {
+        // Laid out in a square of side 1 about (0, 0), then scaled up by
+        // sqrt(k) to units of one edge length. Boost sizes the cells of its
+        // repulsion grid from the square's area, not its side, and places
+        // them from the square's centre: only in a centred square of area 1
+        // are they the two edge lengths apart that Fruchterman and Reingold's
+        // grid asks for; otherwise every pair repels every other, O(k^2) a
+        // round. The first temperature (6 edge lengths) shrinks with the
+        // square.
+        const double unit = std::sqrt(static_cast<double>(k));
         std::minstd_rand random(12345);
-        const double side = std::sqrt(static_cast<double>(k)) * 2;
-        Topology topology(random, side / 2);
+        const boost::rectangle_topology<std::minstd_rand> topology(random, -0.5, -0.5, 0.5, 0.5);
         boost::random_graph_layout(g, map, topology);
         boost::fruchterman_reingold_force_directed_layout(
-            g, map, topology, boost::cooling(boost::linear_cooling<double>(60)));
+            g, map, topology, boost::cooling(boost::linear_cooling<double>(60, 6.0 / unit)));
+        for (Point& p : position) {
+            p[0] *= unit;
+            p[1] *= unit;
+        }
     }
     std::vector<std::pair<Real, Real>> out;
     out.reserve(position.size());

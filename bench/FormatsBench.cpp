@@ -3,8 +3,9 @@
 // bytes: import_graphml_1e6 (our reader is Qt's XML stream, then the store
 // mapping) and import_dot_1e6 (ours is Graphviz's cgraph parser, then the
 // mapping). import_graphml_1e6_to_gra and import_dot_1e6_to_gra set the same
-// imports against loading the graph file of that graph. layout_200: the
-// layout of 200 vertices without positions, timed alone. Registered here by
+// imports against loading the graph file of that graph. layout_200,
+// layout_250 and layout_1000: the layout of that many vertices without
+// positions, timed alone. Registered here by
 // themselves; QuilletBench's main prints the "NAME: RATIO" lines.
 
 #include "BenchGraphs.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -131,17 +133,22 @@ const bool registered = [] {
         Import(state, TGraphFormat::Dot, LargeFiles().dot);
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("import_dot_1e6_to_gra/reference", LoadGra)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("layout_200", [](benchmark::State& state) {
-        // A connected graph of 200 vertices and 400 edges.
-        std::mt19937 random(200u);
-        std::vector<std::pair<std::int32_t, std::int32_t>> edges;
-        for (std::int32_t v = 1; v < 200; ++v)
-            edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)), v);
-        while (edges.size() < 400)
-            edges.emplace_back(static_cast<std::int32_t>(random() % 200), static_cast<std::int32_t>(random() % 200));
-        for (auto _ : state)
-            benchmark::DoNotOptimize(LayOutGraph(200, edges).data());
-    })->Unit(benchmark::kMillisecond);
+    // Connected graphs of n vertices and 2n edges: 200 is the size the window
+    // must lay out without freezing, 250 the largest component that gets
+    // Kamada-Kawai, 1000 one that gets Fruchterman-Reingold.
+    for (const std::int32_t n : {200, 250, 1000}) {
+        benchmark::RegisterBenchmark(("layout_" + std::to_string(n)).c_str(), [n](benchmark::State& state) {
+            std::mt19937 random(static_cast<unsigned>(n));
+            std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+            for (std::int32_t v = 1; v < n; ++v)
+                edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)), v);
+            while (edges.size() < static_cast<std::size_t>(2 * n))
+                edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(n)),
+                                   static_cast<std::int32_t>(random() % static_cast<unsigned>(n)));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(LayOutGraph(n, edges).data());
+        })->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 

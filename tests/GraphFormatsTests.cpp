@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -359,7 +360,8 @@ TEST(Positions, DistanceIsWorkedOutFromTheFinalPositions) {
     EXPECT_NE(a.Edges.front().Distance, 5000); // not the file's length
 }
 
-// Layouts: every disc inside, no two overlapping, up to 40 vertices.
+// Layouts: every disc inside, no two overlapping, up to 40 vertices and at
+// the 200 that the window lays out.
 struct Shape {
     const char* name;
     std::int32_t n;
@@ -410,6 +412,20 @@ std::vector<Shape> Shapes() {
                 grid.edges.emplace_back(r * 6 + c, r * 6 + c + 6);
         }
     shapes.push_back(grid);
+    // The largest sizes the window lays out at once: a connected graph of 200
+    // vertices and 400 edges, and a forest of 20 paths of 10 vertices.
+    Shape random{"random_200", 200, {}};
+    std::mt19937 draw(200u);
+    for (std::int32_t v = 1; v < 200; ++v)
+        random.edges.emplace_back(static_cast<std::int32_t>(draw() % static_cast<unsigned>(v)), v);
+    while (random.edges.size() < 400)
+        random.edges.emplace_back(static_cast<std::int32_t>(draw() % 200u), static_cast<std::int32_t>(draw() % 200u));
+    shapes.push_back(random);
+    Shape forest{"paths_20x10", 200, {}};
+    for (std::int32_t p = 0; p < 20; ++p)
+        for (const auto& e : Path(p * 10, p * 10 + 10))
+            forest.edges.push_back(e);
+    shapes.push_back(forest);
     return shapes;
 }
 
@@ -429,28 +445,50 @@ TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
 }
 
 TEST(Layout, ComponentsSideBySide) {
-    // Two triangles and a path: their boxes do not meet.
-    std::vector<std::pair<std::int32_t, std::int32_t>> edges = {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}};
-    for (const auto& e : Path(6, 12))
-        edges.push_back(e);
-    const std::vector<TPoint> p = LayOutGraph(12, edges);
-    const auto box = [&](int from, int to) {
-        std::array<int, 4> b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-        for (int v = from; v < to; ++v) {
-            b[0] = std::min(b[0], p[v].x);
-            b[1] = std::min(b[1], p[v].y);
-            b[2] = std::max(b[2], p[v].x);
-            b[3] = std::max(b[3], p[v].y);
-        }
-        return b;
+    // Each case: the graph and where its components start (they are runs of
+    // consecutive vertices). No two components' boxes meet. (Not at 200
+    // vertices: their discs take most of the places the picture has, and
+    // pushing them apart mixes the components' borders.)
+    struct Case {
+        const char* name;
+        std::int32_t n;
+        std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+        std::vector<std::int32_t> starts;
     };
-    const std::array<std::array<int, 4>, 3> boxes = {box(0, 3), box(3, 6), box(6, 12)};
-    for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) {
-            const bool apart = boxes[a][2] < boxes[b][0] || boxes[b][2] < boxes[a][0] ||
-                               boxes[a][3] < boxes[b][1] || boxes[b][3] < boxes[a][1];
-            EXPECT_TRUE(apart) << "components " << a << " and " << b << " overlap";
-        }
+    std::vector<Case> cases;
+    Case small{"two_triangles_and_a_path", 12, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}}, {0, 3, 6}};
+    for (const auto& e : Path(6, 12))
+        small.edges.push_back(e);
+    cases.push_back(small);
+    Case pieces{"path_complete_path_and_four_alone", 40, Path(0, 15), {0, 15, 21, 36, 37, 38, 39}};
+    for (const auto& e : Complete(6))
+        pieces.edges.emplace_back(e.first + 15, e.second + 15);
+    for (const auto& e : Path(21, 36))
+        pieces.edges.push_back(e);
+    cases.push_back(pieces);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TPoint> p = LayOutGraph(c.n, c.edges);
+        const auto box = [&](int from, int to) {
+            std::array<int, 4> b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+            for (int v = from; v < to; ++v) {
+                b[0] = std::min(b[0], p[v].x);
+                b[1] = std::min(b[1], p[v].y);
+                b[2] = std::max(b[2], p[v].x);
+                b[3] = std::max(b[3], p[v].y);
+            }
+            return b;
+        };
+        std::vector<std::array<int, 4>> boxes;
+        for (std::size_t i = 0; i < c.starts.size(); ++i)
+            boxes.push_back(box(c.starts[i], i + 1 < c.starts.size() ? c.starts[i + 1] : c.n));
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const bool apart = boxes[a][2] < boxes[b][0] || boxes[b][2] < boxes[a][0] ||
+                                   boxes[a][3] < boxes[b][1] || boxes[b][3] < boxes[a][1];
+                EXPECT_TRUE(apart) << "components " << a << " and " << b << " overlap";
+            }
+    }
 }
 
 TEST(Layout, FilesWithoutPositionsAreLaidOutAndSaySo) {
