@@ -25,8 +25,9 @@ QList<QKeySequence> KeysWithFallbacks(QKeySequence::StandardKey key,
 } // namespace
 
 void TForm1::CreateEditMenu() {
-    history_ =
-        std::make_unique<TGraphHistory>([this](const TGraphState& state) { RestoreState(state); });
+    history_ = std::make_unique<TGraphHistory>(
+        [this](const TGraphState& state) { RestoreState(state); },
+        [this](const TGraphFile& file) { return SwapGraphFile(file); });
     Edit1 = menuBar()->addMenu(tr("&Edit"));
     // After File, whatever else the menu bar holds.
     menuBar()->insertMenu(menuBar()->actions().value(1), Edit1);
@@ -77,6 +78,17 @@ void TForm1::RestoreState(const TGraphState& state) {
     EndPointerModes();
     RedrawGraph();
     UpdateCommands();
+}
+
+TGraphFile TForm1::CurrentGraphFile() const {
+    return {GraphFileName, StaticText2->text()};
+}
+
+TGraphFile TForm1::SwapGraphFile(const TGraphFile& file) {
+    TGraphFile current = CurrentGraphFile();
+    GraphFileName = file.Name;
+    StaticText2->setText(file.Status);
+    return current;
 }
 
 void TForm1::RecordEdit(const QString& text, TGraphState before) {

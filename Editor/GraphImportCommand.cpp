@@ -35,6 +35,8 @@ void TForm1::ImportGraphFile(const QString& file) {
     TImportResult imported = ImportGraph(file);
     StopRun();
     EndPointerModes();
+    TGraphState before = CaptureState();
+    TGraphFile fileBefore = CurrentGraphFile();
     Graph = std::move(imported.graph);
     Graph->ShowMessage = [this](const std::string& text) {
         dialogs_.ShowMessage(this, QString::fromLatin1(text));
@@ -42,10 +44,12 @@ void TForm1::ImportGraphFile(const QString& file) {
     NextName = 'A';
     RaiseNextNameFromGraph();
     // No current file: Save asks for a name, and never writes the graph file's
-    // bytes over the foreign file.
+    // bytes over the foreign file. One step: undoing it gives back the graph
+    // and the file from before.
     ClearGraphFile();
     RedrawGraph();
-    history_->ClearUnsaved();
+    history_->RecordWithFile(QStringLiteral("Import"), std::move(before), CaptureState(),
+                             std::move(fileBefore));
     Modified = true;
     if (!imported.notices.empty())
         dialogs_.ShowMessage(this, tr("The graph was imported with these changes:\n") +

@@ -331,7 +331,11 @@ void TForm1::FormActivate() {
         GraphFileName.clear();
     }
     DrawGraph();
-    if (!imported) {
+    if (imported) {
+        // Nothing before the start to go back to, and no file holds the graph.
+        history_->ClearUnsaved();
+        Modified = true;
+    } else {
         history_->Clear();
         Modified = false;
     }

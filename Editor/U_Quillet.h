@@ -24,6 +24,7 @@ class QPushButton;
 class TCanvas;
 class TFileDrop;
 class TGraphHistory;
+struct TGraphFile;
 struct TGraphState;
 class TImage;
 class TMemo;
@@ -185,6 +186,10 @@ private:
     void RestoreState(const TGraphState& state);
     // Puts the command that has just run, from `before` to now, in the history.
     void RecordEdit(const QString& text, TGraphState before);
+    // The graph's file and its status line, and their return as an undo or
+    // redo of Import brings them back.
+    TGraphFile CurrentGraphFile() const;
+    TGraphFile SwapGraphFile(const TGraphFile& file);
     // Modified from the history's clean state, then UpdateHistoryCommands.
     void HistoryChanged();
     // Undo and Redo greyed or not, their texts naming the steps they take.

@@ -19,6 +19,15 @@ struct TGraphState {
     friend bool operator==(const TGraphState&, const TGraphState&) = default;
 };
 
+// The file the graph belongs to, as the window shows it: its path (empty for
+// none) and the status line that names it.
+struct TGraphFile {
+    QString Name;
+    QString Status;
+
+    friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
+};
+
 // The history of the graph's edits, one step per command, on a QUndoStack.
 // Each step holds the state before and after its command; undoing a step
 // restores the one, redoing it the other, through `restore`, so that undoing
@@ -30,12 +39,23 @@ struct TGraphState {
 class TGraphHistory {
 public:
     using TRestore = std::function<void(const TGraphState&)>;
+    // Makes `file` the graph's file and gives back the one it replaced.
+    using TSwapFile = std::function<TGraphFile(const TGraphFile&)>;
 
-    explicit TGraphHistory(TRestore restore);
+    explicit TGraphHistory(TRestore restore, TSwapFile swapFile = {});
 
     // A command that has run: `before` is the state it started from, `after`
     // the state it left. `text` names it for the menu ("Delete vertex C").
     void Record(const QString& text, TGraphState before, TGraphState after);
+    // A command that also left the graph's file (Import, which leaves none):
+    // `fileBefore` is the file the graph had before it. Undoing the step
+    // brings that file back; redoing it brings back the file the newer graph
+    // had when the step was undone (none, unless it was saved meanwhile).
+    // Each side of the step so keeps the file of its own graph: a file name
+    // only ever names a file that held the graph, so Save writes no graph
+    // file over a foreign one. Needs the swap given at construction.
+    void RecordWithFile(const QString& text, TGraphState before, TGraphState after,
+                        TGraphFile fileBefore);
 
     bool CanUndo() const { return stack_.canUndo(); }
     bool CanRedo() const { return stack_.canRedo(); }
@@ -52,8 +72,9 @@ public:
     bool IsClean() const { return stack_.isClean(); }
     // A new history whose start is the present, clean state (after a load).
     void Clear() { stack_.clear(); }
-    // A new history whose start is a state that no file holds (after an
-    // import): no step of it is clean until the graph is saved.
+    // A new history whose start is a state that no file holds (a foreign
+    // file opened at start-up): no step of it is clean until the graph is
+    // saved.
     void ClearUnsaved() {
         stack_.clear();
         stack_.resetClean();
@@ -68,4 +89,5 @@ public:
 private:
     QUndoStack stack_;
     TRestore restore_;
+    TSwapFile swapFile_;
 };

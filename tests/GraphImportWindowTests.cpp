@@ -86,6 +86,112 @@ TEST_F(GraphImportTest, SaveThenAsksForANameAndLeavesTheForeignFileAlone) {
     EXPECT_FALSE(Probe().Modified());
 }
 
+// Import is one step of the history. Undoing it gives back the graph, its
+// NextName, its file and Modified as they were; redoing it, the imported graph
+// with the file it had when it was undone. Each case does something first and
+// between the undo and the redo.
+TEST_F(GraphImportTest, UndoingAnImportGivesBackTheGraphAndItsFile) {
+    const QString dot = Write("sheet.dot", "graph { x -- y [weight=3] }");
+    const QByteArray dotBytes = Read(dot);
+    const QString loaded = Probe().GraphFileName();
+    const QString loadedStatus = Status();
+    ASSERT_FALSE(loaded.isEmpty());
+    const QString savedAs = FileInFolder(QStringLiteral("sheet.gra"));
+    const struct {
+        const char* label;
+        bool editFirst;        // a vertex added first; the save prompt answered No
+        bool saveImported;     // Save As sheet.gra after the import
+        bool modifiedUndone;   // Modified after the undo
+        const char* fileRedone; // the file after the redo: "" none, or "saved"
+    } cases[] = {
+        {"from_the_loaded_file", false, false, false, ""},
+        {"from_an_unsaved_edit", true, false, true, ""},
+        {"saved_after_the_import", false, true, true, "saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (Probe().Modified())
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+        dialogs.openAnswers.push_back(loaded);
+        form->Load1->trigger();
+        if (c.editFirst) {
+            AddVertexAt(300, 300);
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+        }
+        const std::string before = Graph().SaveToBytes();
+        const std::uint8_t nextBefore = Probe().NextName();
+        const bool modifiedBefore = Probe().Modified();
+        dialogs.importAnswers.push_back(dot);
+        form->Import1->trigger();
+        ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+        const std::string imported = Graph().SaveToBytes();
+        const std::uint8_t nextImported = Probe().NextName();
+        ASSERT_NE(imported, before);
+        ASSERT_NE(nextImported, nextBefore);
+        EXPECT_EQ(form->Undo1->text().remove(u'&'), QStringLiteral("Undo Import"));
+        if (c.saveImported) {
+            dialogs.saveAnswers.push_back(savedAs);
+            form->SaveAs1->trigger();
+        }
+        const QString fileImported = Probe().GraphFileName();
+        const QString statusImported = Status();
+        const bool modifiedImported = Probe().Modified();
+
+        form->Undo1->trigger();
+        EXPECT_EQ(Graph().SaveToBytes(), before);
+        EXPECT_EQ(Probe().NextName(), nextBefore);
+        EXPECT_EQ(Probe().GraphFileName(), loaded);
+        EXPECT_EQ(Status(), loadedStatus);
+        EXPECT_EQ(Probe().Modified(), c.modifiedUndone);
+        EXPECT_EQ(Probe().Modified(), modifiedBefore || c.saveImported);
+        EXPECT_EQ(form->Redo1->text().remove(u'&'), QStringLiteral("Redo Import"));
+
+        form->Redo1->trigger();
+        EXPECT_EQ(Graph().SaveToBytes(), imported);
+        EXPECT_EQ(Probe().NextName(), nextImported);
+        EXPECT_EQ(Probe().GraphFileName(), c.fileRedone[0] ? savedAs : QString());
+        EXPECT_EQ(Probe().GraphFileName(), fileImported);
+        EXPECT_EQ(Status(), statusImported);
+        EXPECT_EQ(Probe().Modified(), modifiedImported);
+        EXPECT_EQ(Probe().Modified(), !c.saveImported);
+        EXPECT_TRUE(dialogs.AllAnswered());
+    }
+    EXPECT_EQ(Read(dot), dotBytes);
+}
+
+// Save after undoing and redoing the import writes only graph files that held
+// that graph: the loaded one after the undo, a name asked for after the redo.
+TEST_F(GraphImportTest, SaveAfterUndoAndRedoNeverWritesOverTheForeignFile) {
+    const QByteArray dotBytes = "graph { x -- y [weight=3] }";
+    const QString dot = Write("sheet.dot", dotBytes);
+    const QString loaded = Probe().GraphFileName();
+    const std::string loadedBytes = Graph().SaveToBytes();
+    dialogs.importAnswers.push_back(dot);
+    form->Import1->trigger();
+    const std::string imported = Graph().SaveToBytes();
+
+    form->Undo1->trigger();
+    AddVertexAt(300, 300);
+    EXPECT_FALSE(form->Redo1->isEnabled()) << "an edit after the undo leaves the import behind";
+    form->Save1->trigger();
+    EXPECT_EQ(Read(loaded), QByteArray::fromStdString(Graph().SaveToBytes()));
+    EXPECT_NE(Graph().SaveToBytes(), loadedBytes);
+
+    form->Undo1->trigger(); // the vertex
+    EXPECT_EQ(Graph().SaveToBytes(), loadedBytes);
+    dialogs.importAnswers.push_back(dot);
+    dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+    form->Import1->trigger();
+    form->Undo1->trigger();
+    form->Redo1->trigger();
+    const QString named = FileInFolder(QStringLiteral("named.gra"));
+    dialogs.saveAnswers.push_back(named);
+    form->Save1->trigger();
+    EXPECT_TRUE(dialogs.AllAnswered()) << "Save did not ask for a name";
+    EXPECT_EQ(Read(named), QByteArray::fromStdString(imported));
+    EXPECT_EQ(Read(dot), dotBytes);
+}
+
 TEST_F(GraphImportTest, AsksToSaveFirstAsLoadDoes) {
     Probe().Modified() = true;
     dialogs.confirmAnswers.push_back(TDialogs::TAnswer::Cancel);

@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <utility>
 
 using namespace window_test;
 
@@ -79,7 +81,9 @@ class UndoTest : public FileWindowTest {
 public:
     // The gestures, for the table of commands.
     using FileWindowTest::AddVertexAt;
+    using FileWindowTest::dialogs;
     using FileWindowTest::DrawEdge;
+    using FileWindowTest::FileInFolder;
     using FileWindowTest::form;
 
     void StartWith(const std::vector<Record>& records) {
@@ -165,6 +169,14 @@ const std::vector<CommandCase> CommandCases = {
      "Change weight of C to A", false, true},
     {"delete_graph", &BothWays, [](UndoTest& t) { t.form->ResetBtn->click(); }, "Delete graph",
      true, false},
+    {"import_of_a_dot_file", &BothWays,
+     [](UndoTest& t) {
+         const QString file = t.FileInFolder(QStringLiteral("sheet.dot"));
+         WriteBytes(file, "graph { x -- y [weight=3]; y -- z }");
+         t.dialogs.importAnswers.push_back(file);
+         t.form->Import1->trigger();
+     },
+     "Import", true, true},
     {"add_vertex_past_the_letters", &PastTheLetters, [](UndoTest& t) { t.AddVertexAt(300, 100); },
      "Add vertex [", true, true},
     {"delete_vertex_of_names_out_of_order_with_entries", &OddOrder,
@@ -387,14 +399,16 @@ protected:
     std::uint8_t nextName = 'A';
     int restores = 0;
     bool failRestore = false;
+    TGraphFile file{QStringLiteral("a.gra"), QStringLiteral("Current graph file: a.gra")};
     TGraphHistory history{[this](const TGraphState& state) {
-        if (failRestore)
-            throw EReadError();
-        graph.LoadFromBytes(state.Bytes);
-        graph.Indexed = state.Indexed;
-        nextName = state.NextName;
-        ++restores;
-    }};
+                              if (failRestore)
+                                  throw EReadError();
+                              graph.LoadFromBytes(state.Bytes);
+                              graph.Indexed = state.Indexed;
+                              nextName = state.NextName;
+                              ++restores;
+                          },
+                          [this](const TGraphFile& other) { return std::exchange(file, other); }};
 
     TGraphState State() const { return {graph.SaveToBytes(), graph.Indexed, nextName}; }
 
@@ -459,6 +473,56 @@ TEST_F(HistoryTest, TheCleanStepIsTheSavedOne) {
     EXPECT_TRUE(history.IsClean());
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
+}
+
+// A step with a file (Import) keeps each side's file: undoing it brings back
+// the file from before, redoing it the file that the newer graph had when it
+// was undone, so a file saved meanwhile comes back with its graph.
+TEST_F(HistoryTest, AStepWithAFileKeepsTheFileOfEachSide) {
+    const TGraphFile a = file;
+    const TGraphFile none{QString(), QStringLiteral("Current graph file: None")};
+    const TGraphFile b{QStringLiteral("b.gra"), QStringLiteral("Current graph file: b.gra")};
+    AddVertex("A", 10, 10);
+    const TGraphState one = State();
+    // The import: a new graph, no file.
+    graph.AddNode("Z", 30, 30);
+    file = none;
+    history.RecordWithFile(QStringLiteral("Import"), one, State(), a);
+    const TGraphState imported = State();
+    EXPECT_EQ(history.UndoText(), QStringLiteral("Import"));
+
+    const struct {
+        void (TGraphHistory::*move)();
+        const TGraphState* state;
+        TGraphFile fileAfter;
+        std::optional<TGraphFile> saveAs; // then a Save As, as the window would
+    } moves[] = {
+        {&TGraphHistory::Undo, &one, a, std::nullopt},
+        {&TGraphHistory::Redo, &imported, none, b},
+        {&TGraphHistory::Undo, &one, a, std::nullopt},
+        {&TGraphHistory::Redo, &imported, b, std::nullopt},
+        {&TGraphHistory::Undo, &one, a, std::nullopt},
+        {&TGraphHistory::Undo, nullptr, a, std::nullopt}, // the vertex: no file change
+    };
+    int step = 0;
+    for (const auto& m : moves) {
+        SCOPED_TRACE(step++);
+        (history.*m.move)();
+        if (m.state != nullptr) {
+            EXPECT_EQ(State(), *m.state);
+        }
+        EXPECT_EQ(file, m.fileAfter);
+        if (m.saveAs)
+            file = *m.saveAs;
+    }
+    EXPECT_EQ(graph.Count(), 0);
+
+    // A failed restore leaves the file where it was too.
+    history.Redo();
+    failRestore = true;
+    EXPECT_THROW(history.Redo(), EReadError);
+    EXPECT_EQ(file, a);
+    EXPECT_EQ(history.RedoText(), QStringLiteral("Import"));
 }
 
 TEST_F(HistoryTest, AFailedRestoreLeavesTheHistoryWhereItWas) {
