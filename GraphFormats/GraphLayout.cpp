@@ -35,27 +35,35 @@ struct Box {
     }
 };
 
-// Scales the points uniformly about their box's centre into the square of
-// the picture that keeps `margin` from each border, centred.
-std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, std::int32_t margin) {
+// Scales the points uniformly about their box's centre into the part of the
+// picture that keeps `margin` from each border and `right` pixels more from
+// the right one, centred there.
+std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, std::int32_t margin,
+                              std::int32_t right = 0) {
     Box box;
     for (const auto& [x, y] : points)
         box.Add(x, y);
-    const Real room = Last - 2 * margin;
+    const Real roomX = Last - 2 * margin - right;
+    const Real roomY = Last - 2 * margin;
     const Real w = box.maxX - box.minX;
     const Real h = box.maxY - box.minY;
     Real scale = 0;
-    if (w > 0 || h > 0)
-        scale = room / std::max(w, h);
+    if (w > 0 && h > 0)
+        scale = std::min(roomX / w, roomY / h);
+    else if (w > 0)
+        scale = roomX / w;
+    else if (h > 0)
+        scale = roomY / h;
     const Real cx = box.minX / 2 + box.maxX / 2;
     const Real cy = box.minY / 2 + box.maxY / 2;
-    const Real centre = Last / Real(2);
+    const Real centreX = (Last - right) / Real(2);
+    const Real centreY = Last / Real(2);
     std::vector<TPoint> out;
     out.reserve(points.size());
     for (const auto& [x, y] : points) {
-        const Real px = centre + (x - cx) * scale;
-        const Real py = centre + (y - cy) * scale;
-        out.push_back({std::clamp(Round(px), margin, Last - margin),
+        const Real px = centreX + (x - cx) * scale;
+        const Real py = centreY + (y - cy) * scale;
+        out.push_back({std::clamp(Round(px), margin, Last - margin - right),
                        std::clamp(Round(py), margin, Last - margin)});
     }
     return out;
@@ -63,9 +71,10 @@ std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, 
 
 // Pushes apart the pairs of discs nearer than Separation, within the margin,
 // until none is left or the passes run out. True when none is left.
-bool Separate(std::vector<std::pair<double, double>>& p) {
+bool Separate(std::vector<std::pair<double, double>>& p, std::int32_t right) {
     const double lo = LayoutMargin;
     const double hi = Last - LayoutMargin;
+    const double hiX = hi - right;
     const auto n = p.size();
     for (int pass = 0; pass < 400; ++pass) {
         bool moved = false;
@@ -94,8 +103,8 @@ bool Separate(std::vector<std::pair<double, double>>& p) {
                                                                  p[j].second - p[i].second)) / 2;
                 const double ux = dx / d * push;
                 const double uy = dy / d * push;
-                p[i] = {std::clamp(p[i].first - ux, lo, hi), std::clamp(p[i].second - uy, lo, hi)};
-                p[j] = {std::clamp(p[j].first + ux, lo, hi), std::clamp(p[j].second + uy, lo, hi)};
+                p[i] = {std::clamp(p[i].first - ux, lo, hiX), std::clamp(p[i].second - uy, lo, hi)};
+                p[j] = {std::clamp(p[j].first + ux, lo, hiX), std::clamp(p[j].second + uy, lo, hi)};
             }
         }
         if (!moved)
@@ -115,18 +124,30 @@ bool Overlapping(const std::vector<TPoint>& p) {
     return false;
 }
 
+constexpr auto GridStep = static_cast<std::int32_t>(Separation);
+constexpr std::int32_t GridCells = (Last - 2 * LayoutMargin) / GridStep + 1;
+
+// The room on the right that leaves a grid of Separation apart enough
+// places for n points: at most `wanted`.
+std::int32_t RoomForGrid(std::size_t n, std::int32_t wanted) {
+    const auto columns = static_cast<std::int32_t>((n + GridCells - 1) / GridCells);
+    return std::clamp((Last - 2 * LayoutMargin) - (columns - 1) * GridStep, 0, wanted);
+}
+
 // The last resort for a crowded picture: each point moves to the nearest
-// free cell of a grid whose cells lie Separation apart. Holds SeparatedLimit
-// points.
-void SnapToGrid(std::vector<TPoint>& p) {
-    const auto step = static_cast<std::int32_t>(Separation);
-    const std::int32_t cells = (Last - 2 * LayoutMargin) / step + 1;
+// free cell of a grid whose cells lie Separation apart, and keep `right`
+// pixels free on the right. Holds SeparatedLimit points when `right` is
+// at most RoomForGrid(SeparatedLimit, ...).
+void SnapToGrid(std::vector<TPoint>& p, std::int32_t right) {
+    const auto step = GridStep;
+    const std::int32_t cells = GridCells;
+    const std::int32_t columns = (Last - 2 * LayoutMargin - right) / step + 1;
     std::vector<bool> taken(static_cast<std::size_t>(cells * cells), false);
     for (TPoint& point : p) {
         long long best = -1;
         long long bestDistance = std::numeric_limits<long long>::max();
         for (std::int32_t cy = 0; cy < cells; ++cy)
-            for (std::int32_t cx = 0; cx < cells; ++cx) {
+            for (std::int32_t cx = 0; cx < columns; ++cx) {
                 const long long c = static_cast<long long>(cy) * cells + cx;
                 if (taken[static_cast<std::size_t>(c)])
                     continue;
@@ -210,13 +231,18 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
 
 } // namespace
 
+std::int32_t NameRoom(std::size_t length) {
+    const auto reach = static_cast<long long>(std::min<std::size_t>(length, PictureSide)) * NameCharWidth - 4;
+    return static_cast<std::int32_t>(std::clamp<long long>(reach - DiscRadius, 0, PictureSide / 4));
+}
+
 bool DiscInside(TPoint centre) {
     return centre.x >= DiscRadius && centre.x <= Last - DiscRadius && centre.y >= DiscRadius &&
            centre.y <= Last - DiscRadius;
 }
 
 std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& points, bool yUp,
-                                 bool& fitted) {
+                                 bool& fitted, std::int32_t nameRoom) {
     std::vector<std::pair<Real, Real>> flipped;
     flipped.reserve(points.size());
     for (const auto& [x, y] : points)
@@ -234,14 +260,18 @@ std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& p
     }
     if (!fitted)
         return kept;
-    return ScaleInto(flipped, DiscRadius);
+    return ScaleInto(flipped, DiscRadius, std::clamp(nameRoom, 0, PictureSide / 4));
 }
 
 std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
-                                const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
+                                const std::vector<std::pair<std::int32_t, std::int32_t>>& edges,
+                                std::int32_t nameRoom) {
     const auto n = static_cast<std::size_t>(std::max(vertexCount, 0));
     if (n == 0)
         return {};
+    // Room for the names where the discs leave it.
+    const std::int32_t right =
+        RoomForGrid(std::min<std::size_t>(n, SeparatedLimit), std::clamp(nameRoom, 0, PictureSide / 4));
 
     // The simple graph underneath: no loops, each pair once.
     std::vector<std::vector<std::int32_t>> next(n);
@@ -331,17 +361,17 @@ std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
         rowHeight = std::max(rowHeight, h + 1);
     }
 
-    std::vector<TPoint> out = ScaleInto(placed, LayoutMargin);
+    std::vector<TPoint> out = ScaleInto(placed, LayoutMargin, right);
     if (n > static_cast<std::size_t>(SeparatedLimit))
         return out;
     std::vector<std::pair<double, double>> spread;
     spread.reserve(n);
     for (const TPoint& p : out)
         spread.emplace_back(p.x, p.y);
-    Separate(spread);
+    Separate(spread, right);
     for (std::size_t i = 0; i < n; ++i)
         out[i] = {Round(spread[i].first), Round(spread[i].second)};
     if (Overlapping(out))
-        SnapToGrid(out);
+        SnapToGrid(out, right);
     return out;
 }

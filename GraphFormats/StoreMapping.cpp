@@ -138,7 +138,12 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         }
     }
 
-    // Positions.
+    // Positions. Where the program places the vertices, the longest name
+    // keeps its room on the right.
+    std::size_t longest = 0;
+    for (const std::string& name : names)
+        longest = std::max(longest, name.size());
+    const std::int32_t nameRoom = NameRoom(longest);
     std::vector<TPoint> positions;
     const std::size_t placed = static_cast<std::size_t>(std::count_if(
         foreign.nodes.begin(), foreign.nodes.end(), [](const TForeignNode& node) { return node.x && node.y; }));
@@ -158,7 +163,7 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         for (const TForeignNode& node : foreign.nodes)
             points.emplace_back(*node.x, *node.y);
         bool fitted = false;
-        positions = FitPositions(points, foreign.yUp, fitted);
+        positions = FitPositions(points, foreign.yUp, fitted, nameRoom);
         if (fitted)
             result.notices.push_back("The positions were scaled and moved to fit the picture.");
     } else if (n > 0) {
@@ -166,7 +171,7 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         pairs.reserve(foreign.edges.size());
         for (const TForeignEdge& edge : foreign.edges)
             pairs.emplace_back(edge.source, edge.target);
-        positions = LayOutGraph(static_cast<std::int32_t>(n), pairs);
+        positions = LayOutGraph(static_cast<std::int32_t>(n), pairs, nameRoom);
         result.notices.push_back(placed == 0 ? "The file gives no positions: the graph was laid out."
                                              : "Only some vertices have positions in the file: the "
                                                "graph was laid out afresh.");

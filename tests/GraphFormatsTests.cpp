@@ -430,18 +430,47 @@ std::vector<Shape> Shapes() {
 }
 
 TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
-    for (const Shape& shape : Shapes()) {
-        SCOPED_TRACE(shape.name);
-        const std::vector<TPoint> p = LayOutGraph(shape.n, shape.edges);
-        ASSERT_EQ(p.size(), static_cast<std::size_t>(shape.n));
-        for (const TPoint& q : p)
-            EXPECT_TRUE(DiscInside(q)) << q.x << "," << q.y;
-        for (std::size_t i = 0; i < p.size(); ++i)
-            for (std::size_t j = i + 1; j < p.size(); ++j)
-                EXPECT_GE(std::hypot(p[i].x - p[j].x, p[i].y - p[j].y), 2 * DiscRadius + DiscGap)
-                    << i << " and " << j;
-        EXPECT_EQ(LayOutGraph(shape.n, shape.edges), p) << "not the same layout twice";
+    // Also with room kept on the right for names of eight characters.
+    for (const std::int32_t room : {0, NameRoom(8)})
+        for (const Shape& shape : Shapes()) {
+            SCOPED_TRACE(std::string(shape.name) + " with room " + std::to_string(room));
+            const std::vector<TPoint> p = LayOutGraph(shape.n, shape.edges, room);
+            ASSERT_EQ(p.size(), static_cast<std::size_t>(shape.n));
+            for (const TPoint& q : p) {
+                EXPECT_TRUE(DiscInside(q)) << q.x << "," << q.y;
+                EXPECT_LE(q.x + DiscRadius + room, PictureSide - 1) << "no room for the name at " << q.x;
+            }
+            for (std::size_t i = 0; i < p.size(); ++i)
+                for (std::size_t j = i + 1; j < p.size(); ++j)
+                    EXPECT_GE(std::hypot(p[i].x - p[j].x, p[i].y - p[j].y), 2 * DiscRadius + DiscGap)
+                        << i << " and " << j;
+            EXPECT_EQ(LayOutGraph(shape.n, shape.edges, room), p) << "not the same layout twice";
+        }
+}
+
+// Where the program places the vertices, the longest name keeps its room on
+// the right: drawn from 4 pixels left of the centre, NameCharWidth a letter.
+TEST(Layout, NamesPlacedByTheProgramStayInThePicture) {
+    const struct {
+        const char* label;
+        const char* dot;
+    } cases[] = {
+        {"laid_out", "graph { Ash -- Birch -- Cedar -- Dale -- Elm -- Fir -- Ash; Cedar -- Fir }"},
+        {"scaled", "graph { Ash [pos=\"0,0\"]; Birchwood [pos=\"900,0\"]; Cedar [pos=\"450,700\"]; "
+                   "Ash -- Birchwood -- Cedar }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TImportResult r = Import(F::Dot, c.dot);
+        for (int i = 0; i < r.graph->Count(); ++i) {
+            const TNode& v = *r.graph->Node(i);
+            EXPECT_TRUE(DiscInside({v.X, v.Y}));
+            const auto length = static_cast<std::int32_t>(r.graph->Get(i).size());
+            EXPECT_LE(v.X - 4 + length * NameCharWidth, PictureSide - 1) << r.graph->Get(i);
+        }
     }
+    // One-letter names reach no further than their discs: no room is kept.
+    EXPECT_EQ(NameRoom(1), 0);
 }
 
 TEST(Layout, ComponentsSideBySide) {
