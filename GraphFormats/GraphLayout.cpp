@@ -36,14 +36,14 @@ struct Box {
 };
 
 // Scales the points uniformly about their box's centre into the part of the
-// picture that keeps `margin` from each border and `right` pixels more from
-// the right one, centred there.
+// picture that keeps `margin` from each border and `side` pixels more from
+// the left and right ones, centred.
 std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, std::int32_t margin,
-                              std::int32_t right = 0) {
+                              std::int32_t side = 0) {
     Box box;
     for (const auto& [x, y] : points)
         box.Add(x, y);
-    const Real roomX = Last - 2 * margin - right;
+    const Real roomX = Last - 2 * margin - 2 * side;
     const Real roomY = Last - 2 * margin;
     const Real w = box.maxX - box.minX;
     const Real h = box.maxY - box.minY;
@@ -56,14 +56,13 @@ std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, 
         scale = roomY / h;
     const Real cx = box.minX / 2 + box.maxX / 2;
     const Real cy = box.minY / 2 + box.maxY / 2;
-    const Real centreX = (Last - right) / Real(2);
-    const Real centreY = Last / Real(2);
+    const Real centre = Last / Real(2);
     std::vector<TPoint> out;
     out.reserve(points.size());
     for (const auto& [x, y] : points) {
-        const Real px = centreX + (x - cx) * scale;
-        const Real py = centreY + (y - cy) * scale;
-        out.push_back({std::clamp(Round(px), margin, Last - margin - right),
+        const Real px = centre + (x - cx) * scale;
+        const Real py = centre + (y - cy) * scale;
+        out.push_back({std::clamp(Round(px), margin + side, Last - margin - side),
                        std::clamp(Round(py), margin, Last - margin)});
     }
     return out;
@@ -71,10 +70,11 @@ std::vector<TPoint> ScaleInto(const std::vector<std::pair<Real, Real>>& points, 
 
 // Pushes apart the pairs of discs nearer than Separation, within the margin,
 // until none is left or the passes run out. True when none is left.
-bool Separate(std::vector<std::pair<double, double>>& p, std::int32_t right) {
+bool Separate(std::vector<std::pair<double, double>>& p, std::int32_t side) {
     const double lo = LayoutMargin;
     const double hi = Last - LayoutMargin;
-    const double hiX = hi - right;
+    const double loX = lo + side;
+    const double hiX = hi - side;
     const auto n = p.size();
     for (int pass = 0; pass < 400; ++pass) {
         bool moved = false;
@@ -103,8 +103,8 @@ bool Separate(std::vector<std::pair<double, double>>& p, std::int32_t right) {
                                                                  p[j].second - p[i].second)) / 2;
                 const double ux = dx / d * push;
                 const double uy = dy / d * push;
-                p[i] = {std::clamp(p[i].first - ux, lo, hiX), std::clamp(p[i].second - uy, lo, hi)};
-                p[j] = {std::clamp(p[j].first + ux, lo, hiX), std::clamp(p[j].second + uy, lo, hi)};
+                p[i] = {std::clamp(p[i].first - ux, loX, hiX), std::clamp(p[i].second - uy, lo, hi)};
+                p[j] = {std::clamp(p[j].first + ux, loX, hiX), std::clamp(p[j].second + uy, lo, hi)};
             }
         }
         if (!moved)
@@ -127,21 +127,21 @@ bool Overlapping(const std::vector<TPoint>& p) {
 constexpr auto GridStep = static_cast<std::int32_t>(Separation);
 constexpr std::int32_t GridCells = (Last - 2 * LayoutMargin) / GridStep + 1;
 
-// The room on the right that leaves a grid of Separation apart enough
+// The room on each side that leaves a grid of Separation apart enough
 // places for n points: at most `wanted`.
 std::int32_t RoomForGrid(std::size_t n, std::int32_t wanted) {
     const auto columns = static_cast<std::int32_t>((n + GridCells - 1) / GridCells);
-    return std::clamp((Last - 2 * LayoutMargin) - (columns - 1) * GridStep, 0, wanted);
+    return std::clamp(((Last - 2 * LayoutMargin) - (columns - 1) * GridStep) / 2, 0, wanted);
 }
 
 // The last resort for a crowded picture: each point moves to the nearest
-// free cell of a grid whose cells lie Separation apart, and keep `right`
-// pixels free on the right. Holds SeparatedLimit points when `right` is
-// at most RoomForGrid(SeparatedLimit, ...).
-void SnapToGrid(std::vector<TPoint>& p, std::int32_t right) {
+// free cell of a grid whose cells lie Separation apart, and keep `side`
+// pixels free on the left and on the right. Holds SeparatedLimit points when
+// `side` is at most RoomForGrid(SeparatedLimit, ...).
+void SnapToGrid(std::vector<TPoint>& p, std::int32_t side) {
     const auto step = GridStep;
     const std::int32_t cells = GridCells;
-    const std::int32_t columns = (Last - 2 * LayoutMargin - right) / step + 1;
+    const std::int32_t columns = (Last - 2 * LayoutMargin - 2 * side) / step + 1;
     std::vector<bool> taken(static_cast<std::size_t>(cells * cells), false);
     for (TPoint& point : p) {
         long long best = -1;
@@ -151,7 +151,7 @@ void SnapToGrid(std::vector<TPoint>& p, std::int32_t right) {
                 const long long c = static_cast<long long>(cy) * cells + cx;
                 if (taken[static_cast<std::size_t>(c)])
                     continue;
-                const long long dx = LayoutMargin + cx * step - point.x;
+                const long long dx = LayoutMargin + side + cx * step - point.x;
                 const long long dy = LayoutMargin + cy * step - point.y;
                 if (dx * dx + dy * dy < bestDistance) {
                     bestDistance = dx * dx + dy * dy;
@@ -159,7 +159,7 @@ void SnapToGrid(std::vector<TPoint>& p, std::int32_t right) {
                 }
             }
         taken[static_cast<std::size_t>(best)] = true;
-        point = {static_cast<std::int32_t>(LayoutMargin + (best % cells) * step),
+        point = {static_cast<std::int32_t>(LayoutMargin + side + (best % cells) * step),
                  static_cast<std::int32_t>(LayoutMargin + (best / cells) * step)};
     }
 }
@@ -232,8 +232,8 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
 } // namespace
 
 std::int32_t NameRoom(std::size_t length) {
-    const auto reach = static_cast<long long>(std::min<std::size_t>(length, PictureSide)) * NameCharWidth - 4;
-    return static_cast<std::int32_t>(std::clamp<long long>(reach - DiscRadius, 0, PictureSide / 4));
+    const auto half = (static_cast<long long>(std::min<std::size_t>(length, PictureSide)) * NameCharWidth + 1) / 2;
+    return static_cast<std::int32_t>(std::clamp<long long>(half - DiscRadius, 0, PictureSide / 8));
 }
 
 bool DiscInside(TPoint centre) {
@@ -260,7 +260,7 @@ std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& p
     }
     if (!fitted)
         return kept;
-    return ScaleInto(flipped, DiscRadius, std::clamp(nameRoom, 0, PictureSide / 4));
+    return ScaleInto(flipped, DiscRadius, std::clamp(nameRoom, 0, PictureSide / 8));
 }
 
 std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
@@ -270,8 +270,8 @@ std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
     if (n == 0)
         return {};
     // Room for the names where the discs leave it.
-    const std::int32_t right =
-        RoomForGrid(std::min<std::size_t>(n, SeparatedLimit), std::clamp(nameRoom, 0, PictureSide / 4));
+    const std::int32_t side =
+        RoomForGrid(std::min<std::size_t>(n, SeparatedLimit), std::clamp(nameRoom, 0, PictureSide / 8));
 
     // The simple graph underneath: no loops, each pair once.
     std::vector<std::vector<std::int32_t>> next(n);
@@ -361,17 +361,17 @@ std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
         rowHeight = std::max(rowHeight, h + 1);
     }
 
-    std::vector<TPoint> out = ScaleInto(placed, LayoutMargin, right);
+    std::vector<TPoint> out = ScaleInto(placed, LayoutMargin, side);
     if (n > static_cast<std::size_t>(SeparatedLimit))
         return out;
     std::vector<std::pair<double, double>> spread;
     spread.reserve(n);
     for (const TPoint& p : out)
         spread.emplace_back(p.x, p.y);
-    Separate(spread, right);
+    Separate(spread, side);
     for (std::size_t i = 0; i < n; ++i)
         out[i] = {Round(spread[i].first), Round(spread[i].second)};
     if (Overlapping(out))
-        SnapToGrid(out, right);
+        SnapToGrid(out, side);
     return out;
 }

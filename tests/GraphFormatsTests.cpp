@@ -430,7 +430,7 @@ std::vector<Shape> Shapes() {
 }
 
 TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
-    // Also with room kept on the right for names of eight characters.
+    // Also with room kept on either side for names of eight characters.
     for (const std::int32_t room : {0, NameRoom(8)})
         for (const Shape& shape : Shapes()) {
             SCOPED_TRACE(std::string(shape.name) + " with room " + std::to_string(room));
@@ -438,6 +438,7 @@ TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
             ASSERT_EQ(p.size(), static_cast<std::size_t>(shape.n));
             for (const TPoint& q : p) {
                 EXPECT_TRUE(DiscInside(q)) << q.x << "," << q.y;
+                EXPECT_GE(q.x - DiscRadius - room, 0) << "no room for the name at " << q.x;
                 EXPECT_LE(q.x + DiscRadius + room, PictureSide - 1) << "no room for the name at " << q.x;
             }
             for (std::size_t i = 0; i < p.size(); ++i)
@@ -449,7 +450,7 @@ TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
 }
 
 // Where the program places the vertices, the longest name keeps its room on
-// the right: drawn from 4 pixels left of the centre, NameCharWidth a letter.
+// either side: centred on its vertex, NameCharWidth a letter.
 TEST(Layout, NamesPlacedByTheProgramStayInThePicture) {
     const struct {
         const char* label;
@@ -466,11 +467,12 @@ TEST(Layout, NamesPlacedByTheProgramStayInThePicture) {
             const TNode& v = *r.graph->Node(i);
             EXPECT_TRUE(DiscInside({v.X, v.Y}));
             const auto length = static_cast<std::int32_t>(r.graph->Get(i).size());
-            EXPECT_LE(v.X - 4 + length * NameCharWidth, PictureSide - 1) << r.graph->Get(i);
+            EXPECT_GE(v.X - length * NameCharWidth / 2, 0) << r.graph->Get(i);
+            EXPECT_LE(v.X + length * NameCharWidth / 2, PictureSide - 1) << r.graph->Get(i);
         }
     }
-    // One-letter names reach no further than their discs: no room is kept.
-    EXPECT_EQ(NameRoom(1), 0);
+    // Names of two letters reach no further than their discs: no room is kept.
+    EXPECT_EQ(NameRoom(2), 0);
 }
 
 TEST(Layout, ComponentsSideBySide) {
