@@ -456,14 +456,18 @@ TEST_F(DrawGraphTest, WhileAnEdgeIsDrawnThePictureIsPaintedOverNotCleared) {
     EXPECT_TRUE(IsBlack(90, 100) && IsBlack(191, 100));
 }
 
+// The marker is drawn first and the graph over it, so an edge that runs
+// under the marker stays whole: the marker's white disc would hide it.
 TEST_F(DrawGraphTest, TheMarkerOfAnEdgeBeingDrawnStaysUnderTheGraph) {
-    AddVertices({{"A", 100, 100}, {"B", 201, 100}});
+    AddVertices({{"A", 100, 100}, {"B", 300, 150}, {"C", 300, 350}});
+    AddEntry(1, 2, 4); // B to C, straight down x = 300
     form->DrawGraph();
     Release(100, 100);
     Choose(form->EdgeStart);
-    Move(150, 250);
-    EXPECT_GT(CountPixels(Picture(), qRgb(0, 255, 0)), 0);
-    EXPECT_TRUE(IsBlack(90, 100)) << "the graph is not drawn over the marker";
+    Move(300, 200);
+    EXPECT_GT(CountPixels(Picture().copy(290, 190, 21, 21), qRgb(0, 255, 0)), 0) << "no marker";
+    for (int y = 190; y <= 210; ++y)
+        EXPECT_TRUE(IsBlack(300, y)) << "the edge is hidden under the marker at y " << y;
 }
 
 // A file may put vertices anywhere in the 32-bit range: drawing them must

@@ -3,6 +3,7 @@
 // it was.
 
 #include "GraphFileTestSupport.h"
+#include "support/GraphInvariants.h"
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace graphfile_test;
@@ -298,6 +300,14 @@ TEST(GraphFileOrder, SortOnLoadIsStableForNamesThatCompareEqual) {
     const TEdge& e = g.Node(Equal)->Edges[0];
     EXPECT_EQ(e.FromIndex, Equal);
     EXPECT_EQ(g.Node(e.ToIndex)->X, 5);
+
+    // Equal names side by side, with an entry: a sound graph, which the
+    // next sort leaves exactly as it is.
+    EXPECT_TRUE(GraphInvariantsHold(g));
+    const std::string loaded = g.SaveToBytes();
+    g.SortAndIndex();
+    EXPECT_TRUE(g.SaveToBytes() == loaded) << "the sort moved a vertex";
+    EXPECT_TRUE(GraphInvariantsHold(g));
 }
 
 TEST(GraphFileOrder, NamesOutOfOrderWithoutEntriesStayAsTheyStand) {
@@ -308,6 +318,25 @@ TEST(GraphFileOrder, NamesOutOfOrderWithoutEntriesStayAsTheyStand) {
     EXPECT_EQ(g.Get(0), "B");
     EXPECT_EQ(g.Get(1), "A");
     EXPECT_FALSE(g.InOrder());
+    EXPECT_EQ(g.SaveToBytes(), file);
+}
+
+// A loop is an entry like any other: one per vertex is taken, in every vertex.
+TEST(GraphFileFormat, OneLoopInEachVertexLoads) {
+    const std::string file = FileBytes()
+                                 .Int(2)
+                                 .Vertex("A", 1, 2, 2)
+                                 .Entry(0, 3, 0)
+                                 .Entry(1, 4, 9)
+                                 .Vertex("B", 5, 6, 1)
+                                 .Entry(1, 7, 0);
+    TGraphList g;
+    g.LoadFromBytes(file);
+    ASSERT_EQ(g.Count(), 2);
+    EXPECT_EQ(g.EdgeTotal, 3);
+    ASSERT_EQ(g.Node(0)->EdgeCount(), 2);
+    EXPECT_EQ(g.Node(0)->Edges[0], (TEdge{0, 0, 3, 0, 0}));
+    EXPECT_EQ(g.Node(1)->Edges[0], (TEdge{1, 1, 7, 0, 0}));
     EXPECT_EQ(g.SaveToBytes(), file);
 }
 
@@ -377,6 +406,19 @@ std::vector<BadFile> BadFiles() {
              .Entry(0, 5, 5)
              .Vertex("C", 0, 0, 0),
          "Vertex 1 holds two edges to vertex 0"},
+        {"two loop entries in one vertex",
+         FileBytes().Int(1).Vertex("A", 0, 0, 2).Entry(0, 5, 0).Entry(0, 6, 0),
+         "Vertex 0 holds two edges to vertex 0"},
+        {"a loop, another entry, then the loop again",
+         FileBytes()
+             .Int(2)
+             .Vertex("A", 0, 0, 1)
+             .Entry(0, 5, 0)
+             .Vertex("B", 0, 0, 3)
+             .Entry(1, 5, 0)
+             .Entry(0, 5, 5)
+             .Entry(1, 7, 0),
+         "Vertex 1 holds two edges to vertex 1"},
         {"names out of order, then a bad record",
          FileBytes().Int(2).Vertex("B", 0, 0, 1).Entry(1, 5, 5).Vertex("A", 0, 0, -3), RangeError},
     };
@@ -514,6 +556,87 @@ TEST_F(GraphFileOnDisk, RecordsLongerThanOnePieceLoadAsFromMemory) {
 
         fromFile.SaveGraph(PathOf("saved.gra"));
         EXPECT_TRUE(ReadRaw(PathOf("saved.gra")) == c.bytes) << "the saved bytes differ";
+    }
+}
+
+// A graph built by the store's own operations, written through the writer's
+// buffer of 256 KiB: records that fill it exactly, that pass it by a byte,
+// and that span several buffers, each against the bytes spelled out here.
+namespace {
+
+struct PlannedVertex {
+    std::string name;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> entries; // (to, weight)
+};
+
+// The vertices in name order, all added at (0, 0) so that every Distance is
+// 0, then moved to their places: a move leaves Distance as it was.
+void BuildGraph(TGraphList& g, const std::vector<PlannedVertex>& plan) {
+    for (const PlannedVertex& v : plan)
+        ASSERT_TRUE(g.AddNode(v.name, 0, 0));
+    for (std::size_t v = 0; v < plan.size(); ++v)
+        for (const auto& [to, weight] : plan[v].entries)
+            ASSERT_TRUE(g.AddEdge(g.Node(static_cast<int>(v)), g.Node(to), weight));
+    for (std::size_t v = 0; v < plan.size(); ++v)
+        g.MoveNodeAt(static_cast<int>(v), plan[v].x, plan[v].y);
+}
+
+std::string ExpectedFile(const std::vector<PlannedVertex>& plan) {
+    FileBytes file;
+    file.Int(static_cast<std::int32_t>(plan.size()));
+    for (const PlannedVertex& v : plan) {
+        file.Vertex(v.name, v.x, v.y, static_cast<std::int32_t>(v.entries.size()));
+        for (const auto& [to, weight] : v.entries)
+            file.Entry(to, weight, 0);
+    }
+    return file;
+}
+
+// Vertex "A" with `entries` entries, to itself first and then to the
+// vertices after it, which hold none; `tail` is the name of one more
+// vertex at the end.
+std::vector<PlannedVertex> Fan(std::int32_t entries, const std::string& tail = {}) {
+    std::vector<PlannedVertex> plan{{"A", 3, 4, {}}};
+    for (std::int32_t to = 0; to < entries; ++to) {
+        plan[0].entries.emplace_back(to, to % 101 - 50);
+        if (to > 0)
+            plan.push_back({std::string("B").append(std::to_string(100000 + to)), to, -to, {}});
+    }
+    if (!tail.empty())
+        plan.push_back({tail, 7, 8, {}});
+    return plan;
+}
+
+} // namespace
+
+TEST_F(GraphFileOnDisk, SavingPastTheWritersBufferWritesEveryByteInOrder) {
+    constexpr std::size_t Buffer = 256 * 1024;
+    constexpr std::size_t FixedFields = 16; // name length, X, Y, entry count
+    const struct {
+        const char* label;
+        std::vector<PlannedVertex> plan;
+    } cases[] = {
+        {"a first name that fills the buffer with its fields",
+         {{std::string(Buffer - 4 - FixedFields, 'a'), 1, 2, {{1, 9}}}, {"b", 5, 6, {}}}},
+        {"a name and its fields one byte past a buffer",
+         {{std::string(Buffer - FixedFields + 1, 'a'), 1, 2, {{1, 9}}}, {"b", 5, 6, {}}}},
+        {"a name of 600 KiB after a short record",
+         {{"A", 1, 2, {{1, 3}}}, {std::string(600 * 1024, 'n'), 9, 9, {{0, 4}}}}},
+        {"21,845 entries: one buffer of entries exactly", Fan(21845)},
+        {"21,846 entries: one entry more", Fan(21846)},
+        {"50,000 entries, then a long name", Fan(50000, std::string(Buffer + 7, 'z'))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TGraphList g;
+        ASSERT_NO_FATAL_FAILURE(BuildGraph(g, c.plan));
+        const std::string expected = ExpectedFile(c.plan);
+        ASSERT_GT(expected.size(), Buffer - 4) << "the case does not reach the buffer's end";
+        g.SaveGraph(PathOf("big.gra"));
+        EXPECT_TRUE(ReadRaw(PathOf("big.gra")) == expected) << "the file differs";
+        EXPECT_TRUE(g.SaveToBytes() == expected) << "the file form in memory differs";
     }
 }
 

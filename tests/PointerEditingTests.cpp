@@ -903,7 +903,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WeightCase{"word", QStringLiteral("heavy"), 14},
                       WeightCase{"empty", QStringLiteral(""), 14},
                       WeightCase{"decimal", QStringLiteral("2.5"), 14},
-                      WeightCase{"too_large", QStringLiteral("2147483648"), 14}),
+                      WeightCase{"too_large", QStringLiteral("2147483648"), 14},
+                      // The box shows the answer as typed: blanks kept,
+                      // letters outside ASCII intact.
+                      WeightCase{"blanks_kept", QStringLiteral("  7 kg "), 14},
+                      WeightCase{"sign_alone", QStringLiteral("-"), 14},
+                      WeightCase{"not_ascii", QString::fromUtf8("f\xc3\xbcnf \xe2\x82\xac"), 14}),
     [](const ::testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.label); });
 
 TEST_F(PointerEditing, ChangeWeightWithEntriesBothWaysChangesOnlyTheHitOne) {

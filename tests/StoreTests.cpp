@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -271,6 +272,45 @@ TEST(GraphStoreDelete, MiddleVertexTakesEveryTouchingEntryAndRenumbers) {
     ExpectInvariants(g);
 }
 
+// A loop is one entry that both leads to and is held by its vertex: deleting
+// the vertex takes it once, whether the loop comes before or after the
+// vertex's other entries, and the other vertices' entries to it go too.
+TEST(GraphStoreDelete, AVertexThatHoldsALoopTakesItOnce) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> edges; // in the order drawn
+        std::string deleted;
+        std::vector<std::string> entriesAfter;
+        int edgeTotalAfter;
+    };
+    const Case cases[] = {
+        {"only a loop", {{"B", "B"}}, "B", {}, 0},
+        {"loop first", {{"B", "B"}, {"B", "C"}, {"A", "B"}, {"C", "A"}}, "B", {"C>A:5"}, 1},
+        {"loop last", {{"B", "C"}, {"A", "B"}, {"B", "B"}, {"C", "A"}}, "B", {"C>A:5"}, 1},
+        {"loops on two vertices", {{"A", "A"}, {"B", "B"}, {"C", "C"}, {"C", "B"}}, "B",
+         {"A>A:5", "C>C:5"}, 2},
+        {"last vertex", {{"C", "C"}, {"A", "C"}, {"C", "A"}, {"A", "B"}}, "C", {"A>B:5"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordingGraph g;
+        for (const char* n : {"A", "B", "C"})
+            g.Add(n);
+        for (const auto& [from, to] : c.edges)
+            g.Edge(from, to);
+        ASSERT_EQ(g.EdgeTotal, static_cast<int>(c.edges.size()));
+        EXPECT_TRUE(g.DeleteNode(c.deleted));
+        EXPECT_EQ(EntriesByName(g), c.entriesAfter);
+        EXPECT_EQ(g.EdgeTotal, c.edgeTotalAfter);
+        ExpectInvariants(g);
+        // With no entry left the ordering rule is off again.
+        if (c.edgeTotalAfter == 0) {
+            EXPECT_TRUE(g.AddNode("0", 0, 0));
+            EXPECT_TRUE(g.messages.empty());
+        }
+    }
+}
+
 TEST(GraphStoreDelete, UnknownNamesChangeNothing) {
     RecordingGraph g;
     g.Add("A", 1, 2);
@@ -376,6 +416,36 @@ TEST(GraphStoreSort, NamesThatCompareEqualKeepTheirOrder) {
     g.Add("A", 4, 0);
     g.SortAndIndex();
     EXPECT_EQ(Names(g), (std::vector<std::string>{"a", "A", "b", "B"}));
+}
+
+// The check that the other tests lean on must refuse what the store must
+// never hold: names that step down in the list's order while entries exist
+// or while the list is marked as sorted (Indexed set by hand here, so that
+// AddEdge stores its entry without sorting first).
+TEST(GraphStoreInvariants, NamesThatStepDownWhileOrderIsClaimedAreRefused) {
+    RecordingGraph unsorted;
+    unsorted.Add("B");
+    unsorted.Add("A");
+    EXPECT_TRUE(GraphInvariantsHold(unsorted)) << "no entry: any order";
+    unsorted.Indexed = true;
+    EXPECT_FALSE(GraphInvariantsHold(unsorted));
+    unsorted.AddEdge(unsorted.Node(0), unsorted.Node(1), 5);
+    unsorted.Indexed = false;
+    EXPECT_FALSE(GraphInvariantsHold(unsorted)) << "an entry while the names step down";
+
+    RecordingGraph equal;
+    equal.Add("a");
+    equal.Add("A");
+    equal.Indexed = true;
+    equal.AddEdge(equal.Node(1), equal.Node(0), 5);
+    EXPECT_TRUE(GraphInvariantsHold(equal)) << "names that compare equal may stand side by side";
+
+    RecordingGraph counted;
+    counted.Add("A");
+    counted.Add("B");
+    counted.Edge("A", "B");
+    ++counted.EdgeTotal;
+    EXPECT_FALSE(GraphInvariantsHold(counted));
 }
 
 TEST(GraphStoreList, PositionsOutsideTheListRaiseTheListError) {

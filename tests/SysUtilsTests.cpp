@@ -126,10 +126,6 @@ TEST(StrToInt, RejectsEverythingElseWithTheText) {
     }
 }
 
-TEST(StrToInt, ConversionErrorIsAnException) {
-    EXPECT_THROW(StrToInt("x"), Exception);
-}
-
 TEST(IntToStr, WritesPlainDecimal) {
     struct Case {
         long long value;

@@ -5,7 +5,10 @@
 #include "Platform/TMemo.h"
 #include "WindowTestSupport.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 using namespace window_test;
 
@@ -87,6 +90,46 @@ TEST_F(StartUpTest, LoadsDefaultFileAndSavesBackToItWithoutADialog) {
     EXPECT_EQ(NamesInFile(DefaultFile()), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_FALSE(Probe().Modified());
     EXPECT_EQ(Status(), QStringLiteral("Current graph file: ") + DefaultFile());
+}
+
+// Start-up as the desktop runs it: nobody calls it, the first show and
+// activation do, once. A modal dialog that closes gives the activation back
+// to the window, and that must not start it up again: the graph on show and
+// the window's place stay. The start file is unreadable, so every run of
+// start-up reports it once more.
+TEST_F(StartUpTest, RunsOnceFromTheFirstShowAndNotAgainAfterADialogCloses) {
+    WriteBytes(DefaultFile(), Int32(1) + Int32(1) + "A");
+    ASSERT_EQ(NodeRadius, 5) << "start-up ran in an earlier test of this process";
+    form = std::make_unique<TForm1>(dialogs, FolderPath());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NodeRadius, 5) << "started up before the window was shown";
+    EXPECT_TRUE(dialogs.errors.empty());
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::qWait(20); // the show's own call, if any, comes as a posted event
+    ASSERT_EQ(dialogs.errors, std::vector<QString>{QStringLiteral("Stream read error")});
+    ExpectEmptyStart();
+
+    AddVertexAt(200, 200);
+    TGraphList* const graph = &Graph();
+    form->move(3, 4);
+    const QPoint place = form->pos();
+
+    QDialog dialog(form.get());
+    QTimer::singleShot(50, &dialog, &QDialog::reject);
+    dialog.exec();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::qWait(20);
+
+    EXPECT_EQ(dialogs.errors.size(), 1U) << "start-up ran again";
+    EXPECT_EQ(&Graph(), graph) << "the graph was replaced";
+    EXPECT_EQ(Names(), std::vector<std::string>{"A"});
+    EXPECT_TRUE(Probe().Modified());
+    EXPECT_EQ(form->pos(), place) << "the window was centred again";
 }
 
 struct BrokenFile {

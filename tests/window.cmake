@@ -5,6 +5,6 @@ add_executable(window_tests
     WindowStartupTests.cpp
     WindowFileTests.cpp
     DrawGraphTests.cpp)
-target_link_libraries(window_tests PRIVATE quillet_gui GTest::gtest)
+target_link_libraries(window_tests PRIVATE quillet_gui Qt6::Test GTest::gtest)
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(window_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)

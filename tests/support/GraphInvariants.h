@@ -11,7 +11,11 @@
 
 // Every vertex's Index is its position; every entry names its owner and a
 // vertex in the list; no vertex holds two entries to one vertex; EdgeTotal
-// counts the entries; while entries exist the names are in strict order.
+// counts the entries. Names never step down in the list's order while
+// entries exist, and wherever the list says that it is in order (InOrder,
+// which Find's binary search trusts, and Indexed): then SortAndIndex, a
+// stable sort, moves no vertex. Names that compare equal may stand side by
+// side, as a file may hold them; AddNode only refuses to make more.
 inline ::testing::AssertionResult GraphInvariantsHold(const TGraphList& g) {
     int entries = 0;
     for (int i = 0; i < g.Count(); ++i) {
@@ -37,11 +41,15 @@ inline ::testing::AssertionResult GraphInvariantsHold(const TGraphList& g) {
     if (g.EdgeTotal != entries)
         return ::testing::AssertionFailure()
                << "EdgeTotal " << g.EdgeTotal << " but " << entries << " entries";
-    if (g.EdgeTotal != 0) {
+    const char* const orderClaimedBy = g.EdgeTotal != 0 ? "while entries exist"
+                                       : g.Indexed      ? "while Indexed is set"
+                                       : g.InOrder()    ? "while the list says it is in order"
+                                                        : nullptr;
+    if (orderClaimedBy != nullptr) {
         for (int i = 1; i < g.Count(); ++i)
-            if (CompareText(g.Get(i - 1), g.Get(i)) >= 0)
+            if (CompareText(g.Get(i - 1), g.Get(i)) > 0)
                 return ::testing::AssertionFailure()
-                       << "names out of order at " << i << " while entries exist";
+                       << "names out of order at " << i << " " << orderClaimedBy;
     }
     return ::testing::AssertionSuccess();
 }
