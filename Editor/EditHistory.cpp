@@ -95,6 +95,16 @@ void TForm1::RecordEdit(const QString& text, TGraphState before) {
     history_->Record(text, std::move(before), CaptureState());
 }
 
+void TForm1::SettleMove() {
+    if (!MovingNode || !moveStart_)
+        return;
+    TGraphState now = CaptureState();
+    if (now == *moveStart_)
+        return;
+    RecordEdit(QStringLiteral("Move vertex ") + NameOf(HitNode->Index), std::move(*moveStart_));
+    moveStart_ = std::make_unique<TGraphState>(std::move(now));
+}
+
 void TForm1::Undo1Click() {
     if (run_.Allows(TRunCommand::Undo) && history_->CanUndo())
         history_->Undo();

@@ -82,7 +82,9 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
         TCanvas& canvas = Image1->Canvas();
         const TCanvas::Session session(canvas);
         const int r = NodeRadius;
-        if (LastMovePoint.x() >= 0) {
+        // Left of the picture is a place too (a drag goes there), so whether a
+        // marker may be on show is a flag of its own, not LastMovePoint's sign.
+        if (markerMayShow_) {
             canvas.Pen.Color = Qt::white;
             canvas.Ellipse(LastMovePoint.x() - r, LastMovePoint.y() - r, LastMovePoint.x() + r,
                            LastMovePoint.y() + r);
@@ -92,6 +94,7 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
         if (std::abs(std::int64_t{x} - EdgeFrom->X) > 2 * r ||
             std::abs(std::int64_t{y} - EdgeFrom->Y) > 2 * r)
             canvas.Ellipse(x - r, y - r, x + r, y + r);
+        markerMayShow_ = true;
         DrawGraph();
     } else if (MovingNode) {
         // The graph changes: an ended run's player goes, as at a release.
@@ -155,6 +158,7 @@ void TForm1::EdgeStartClick() {
     EdgeFrom = HitNode;
     MakingEdge = true;
     LastMovePoint = QPoint(-1, -1);
+    markerMayShow_ = false;
 }
 
 void TForm1::Movevertex1Click() {

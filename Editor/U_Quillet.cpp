@@ -463,6 +463,7 @@ void TForm1::Save1Click() {
         SaveAs1Click();
         return;
     }
+    SettleMove();
     Graph->SaveGraph(GraphFileName);
     history_->MarkClean();
     Modified = false;
@@ -476,6 +477,7 @@ bool TForm1::SaveAs1Click() {
         dialogs_.SaveGraphFile(this, GraphFileName.isEmpty() ? ProgramFolder() : GraphFileName);
     if (!file)
         return false;
+    SettleMove();
     Graph->SaveGraph(*file);
     SetGraphFileName(*file);
     history_->MarkClean();

@@ -190,6 +190,10 @@ private:
     // redo of Import brings them back.
     TGraphFile CurrentGraphFile() const;
     TGraphFile SwapGraphFile(const TGraphFile& file);
+    // Before a save: a vertex move under way becomes a step up to here, and
+    // goes on from here, so that the state the save marks clean is a step
+    // that undo and redo can come back to.
+    void SettleMove();
     // Modified from the history's clean state, then UpdateHistoryCommands.
     void HistoryChanged();
     // Undo and Redo greyed or not, their texts naming the steps they take.
@@ -245,6 +249,9 @@ private:
     std::unique_ptr<TStepTimer> stepTimer_;
     std::unique_ptr<TPlayerKeys> playerKeys_;
     std::unique_ptr<TGraphHistory> history_;
+    // A move has come since the edge was started: the marker may be on show
+    // at LastMovePoint, wherever that is.
+    bool markerMayShow_ = false;
     // The state a vertex move started from, until the drop records it.
     std::unique_ptr<TGraphState> moveStart_;
     // The run on show with its reasoning, and what the picture overlays.

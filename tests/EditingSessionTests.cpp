@@ -11,11 +11,13 @@
 #include "support/WindowFixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 
 #include <iostream>
 #include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -91,6 +93,13 @@ protected:
                                 .arg(Uniform(0, std::max(0, std::min(savedFiles, 4) - 1))));
     }
 
+    // A release comes where the pointer has moved to, as the desktop
+    // delivers it: the move first (which a pending edge or move follows).
+    void MoveAndRelease(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        Move(p.x(), p.y());
+        Release(p.x(), p.y(), button);
+    }
+
     void ChooseFromOpenMenu() {
         QMenu* menu = OpenPopup();
         const QList<QAction*> actions = menu->actions();
@@ -134,24 +143,20 @@ protected:
         }
         const bool hasVertices = Graph().Count() > 0;
         if (Probe().MakingEdge() && hasVertices && Chance(60)) {
-            const QPoint p = SomeVertex();
-            Release(p.x(), p.y());
+            MoveAndRelease(SomeVertex());
             return "release on a vertex";
         }
         const int pick = Uniform(0, 99);
         if (pick < 30 || !hasVertices) {
-            const QPoint p = AnyPoint();
-            Release(p.x(), p.y(), AnyButton());
+            MoveAndRelease(AnyPoint(), AnyButton());
             return "release anywhere";
         }
         if (pick < 55) {
-            const QPoint p = SomeVertex();
-            Release(p.x(), p.y(), AnyButton());
+            MoveAndRelease(SomeVertex(), AnyButton());
             return "release on a vertex";
         }
         if (pick < 70) {
-            const QPoint p = SomeEdge();
-            Release(p.x(), p.y());
+            MoveAndRelease(SomeEdge());
             return "release on an edge";
         }
         if (pick < 82) {
@@ -213,8 +218,10 @@ protected:
     int longestHistory = 0;
     std::uint8_t historyStartName = 0;
 
+    // Not while a vertex follows the pointer: its move is not a step yet,
+    // and the history starts from where the vertex was picked up.
     void NoteHistoryStart() {
-        if (Probe().History().Count() == 0) {
+        if (Probe().History().Count() == 0 && !Probe().MovingNode()) {
             historyStart = Graph().SaveToBytes();
             historyStartName = Probe().NextName();
         }
@@ -249,6 +256,58 @@ protected:
         ASSERT_EQ(Probe().Modified(), modified);
     }
 
+    // The bytes last loaded or saved: a file's own bytes, read back from the
+    // disk, or the empty graph that start-up and "Delete graph" begin with.
+    std::string cleanBytes;
+
+    // Modified follows the history's clean step: it is cleared by a load, a
+    // save or "Delete graph", and comes back false when undo or redo returns
+    // to the step that was clean. Every command that changes the graph sets
+    // it, and so does one that changes nothing (the same weight typed again,
+    // an edge that exists): it is "a command ran since", not "the bytes
+    // differ". So the rule the session can hold it to is one way round:
+    // while it is false, the graph is exactly what was last loaded or saved;
+    // and a command that changed the graph leaves it true. A vertex that
+    // follows the pointer is not a change yet: its move becomes one when it
+    // is dropped.
+    void CheckModified(const std::string& what, const std::string& before) {
+        const std::string now = Graph().SaveToBytes();
+        const bool modified = Probe().Modified();
+        const bool fileCommand =
+            what == "save" || what == "save as" || what == "load" || what == "delete graph";
+        if (fileCommand && !modified) {
+            const QString file = Probe().GraphFileName();
+            if (file.isEmpty()) {
+                cleanBytes = TGraphList().SaveToBytes();
+            } else {
+                QFile saved(file);
+                ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString();
+                cleanBytes = saved.readAll().toStdString();
+            }
+        }
+        if (Probe().MovingNode())
+            return;
+        if (!modified) {
+            ASSERT_TRUE(now == cleanBytes)
+                << "not marked modified, yet the graph is not what was last loaded or saved";
+        }
+        if (!fileCommand && what != "undo" && what != "redo" && now != before) {
+            ASSERT_TRUE(modified) << "the graph changed and is not marked modified";
+        }
+    }
+
+    // Whenever no edge is pending (whose marker paints over the picture) the
+    // picture is exactly what a fresh drawing of the graph gives.
+    void CheckPicture() {
+        if (Probe().MakingEdge())
+            return;
+        const QImage picture = Picture().copy();
+        form->DrawGraph(); // clears and draws, since no edge is pending
+        const QImage fresh = Picture().copy();
+        if (picture != fresh && qEnvironmentVariableIsSet("TRACE_I12")) { picture.save("/tmp/i12-pic.png"); fresh.save("/tmp/i12-fresh.png"); }
+        ASSERT_TRUE(picture == fresh) << "the picture is not a fresh drawing of the graph";
+    }
+
     void CheckFileRoundTrip() {
         const std::string bytes = Graph().SaveToBytes();
         TGraphList copy;
@@ -270,8 +329,13 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     std::map<std::string, int> counts;
     int mostVertices = 0;
     int mostEntries = 0;
+    cleanBytes = Graph().SaveToBytes();
+    int pictureChecks = 0;
     for (unsigned step = 0; step < steps; ++step) {
+        const std::string before = Graph().SaveToBytes();
         const char* what = Step();
+        if (qEnvironmentVariableIsSet("TRACE_I12"))
+            std::cerr << step << " " << what << " mk=" << Probe().MakingEdge() << " mv=" << Probe().MovingNode() << " mod=" << Probe().Modified() << " ts=" << Probe().TreeShown() << " file=" << Probe().GraphFileName().toStdString() << " hist=" << Probe().History().Index() << "/" << Probe().History().Count() << " clean=" << Probe().History().Stack().cleanIndex() << "\n";
         ++counts[what];
         mostVertices = std::max(mostVertices, Graph().Count());
         mostEntries = std::max(mostEntries, static_cast<int>(Graph().EdgeTotal));
@@ -279,6 +343,9 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
         ASSERT_TRUE(dialogs.AllAnswered()) << "a scripted answer was not asked for";
         ASSERT_TRUE(GraphInvariantsHold(Graph()));
         ASSERT_NO_FATAL_FAILURE(CheckWindowState());
+        ASSERT_NO_FATAL_FAILURE(CheckModified(what, before));
+        pictureChecks += !Probe().MakingEdge();
+        ASSERT_NO_FATAL_FAILURE(CheckPicture());
         NoteHistoryStart();
         if (step % 25 == 0) {
             ASSERT_NO_FATAL_FAILURE(CheckFileRoundTrip());
@@ -308,6 +375,7 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
               << dialogs.timer->fired << " steps played, " << historyChecks
               << " checks of the history (up to " << longestHistory << " steps long)\n";
     EXPECT_GE(longestHistory, 20);
+    EXPECT_GE(pictureChecks, static_cast<int>(steps) / 2);
 }
 
 QUILLET_GTEST_QT_MAIN()

@@ -613,6 +613,18 @@ TEST_F(Marker, EachMoveErasesTheMarkerOfTheMoveBefore) {
     EXPECT_EQ(LimeInPicture(), CountPixels(CircleBox({260, 150}), Lime));
 }
 
+// A drag takes the pointer out of the picture, left of it too: the part of
+// the marker that showed there goes with the next move like any other.
+TEST_F(Marker, AMarkerLeftOfThePictureIsErasedByTheNextMove) {
+    Move(-3, 220);
+    ASSERT_GT(CountPixels(CircleBox({-3, 220}), Lime), 0) << "its right part shows";
+    Move(-1, 300);
+    EXPECT_EQ(CountPixels(CircleBox({-3, 220}), Lime), 0) << "the marker at x -3 stays";
+    Move(200, 220);
+    EXPECT_EQ(CountPixels(CircleBox({-1, 300}), Lime), 0) << "the marker at x -1 stays";
+    EXPECT_EQ(LimeInPicture(), CountPixels(CircleBox({200, 220}), Lime));
+}
+
 struct MarkerCase {
     QPoint pointer;
     bool drawn;

@@ -361,6 +361,35 @@ TEST_F(UndoTest, UndoDuringAMoveEndsTheMoveAndTakesBackTheStepBefore) {
     AddVertexAt(300, 200);
 }
 
+// A save while a vertex follows the pointer writes the vertex where it is;
+// the move so far becomes a step, so undo comes back to exactly the saved
+// graph (not marked modified) and, one step further, to the pick-up.
+TEST_F(UndoTest, ASaveDuringAMoveIsAStepThatUndoComesBackTo) {
+    StartWith(BothWays);
+    const std::string loaded = Bytes();
+    const QPoint c = At(BothWays, "C");
+    Release(c.x(), c.y());
+    Choose(form->Movevertex1);
+    Move(150, 300);
+    form->Save1->trigger();
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_TRUE(Probe().MovingNode()) << "the move goes on";
+    const std::string saved = ReadBytes(DefaultFile()).toStdString();
+    EXPECT_EQ(Bytes(), saved);
+    EXPECT_NE(saved, loaded);
+    Move(200, 320);
+    Release(200, 320);
+    EXPECT_TRUE(Probe().Modified());
+
+    form->Undo1->trigger();
+    EXPECT_EQ(Bytes(), saved);
+    EXPECT_FALSE(Probe().Modified());
+    form->Undo1->trigger();
+    EXPECT_EQ(Bytes(), loaded);
+    EXPECT_TRUE(Probe().Modified());
+    EXPECT_EQ(MenuText(form->Redo1), QStringLiteral("Redo Move vertex C"));
+}
+
 TEST_F(UndoTest, EverythingUndoneGivesTheFirstBytesAndRedoneTheLast) {
     StartWith(OutOfOrder);
     const std::string first = Bytes();
