@@ -304,7 +304,6 @@ protected:
         const QImage picture = Picture().copy();
         form->DrawGraph(); // clears and draws, since no edge is pending
         const QImage fresh = Picture().copy();
-        if (picture != fresh && qEnvironmentVariableIsSet("TRACE_I12")) { picture.save("/tmp/i12-pic.png"); fresh.save("/tmp/i12-fresh.png"); }
         ASSERT_TRUE(picture == fresh) << "the picture is not a fresh drawing of the graph";
     }
 
@@ -334,8 +333,6 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     for (unsigned step = 0; step < steps; ++step) {
         const std::string before = Graph().SaveToBytes();
         const char* what = Step();
-        if (qEnvironmentVariableIsSet("TRACE_I12"))
-            std::cerr << step << " " << what << " mk=" << Probe().MakingEdge() << " mv=" << Probe().MovingNode() << " mod=" << Probe().Modified() << " ts=" << Probe().TreeShown() << " file=" << Probe().GraphFileName().toStdString() << " hist=" << Probe().History().Index() << "/" << Probe().History().Count() << " clean=" << Probe().History().Stack().cleanIndex() << "\n";
         ++counts[what];
         mostVertices = std::max(mostVertices, Graph().Count());
         mostEntries = std::max(mostEntries, static_cast<int>(Graph().EdgeTotal));
