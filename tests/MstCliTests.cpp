@@ -196,28 +196,9 @@ TEST_F(MstCli, ExplainPrintsTheReasoningSteps) {
 }
 
 TEST_F(MstCli, FileThatCannotBeLoadedGivesItsMessage) {
-    const QString missing = dir.filePath("missing.gra");
-    const QString shortFile = dir.filePath("short.gra");
-    {
-        QFile file(shortFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x01\x00", 2)); // half a vertex count
-    }
-    const struct {
-        QString Path;
-        std::string Message;
-    } cases[] = {
-        {missing, "Cannot open file " + missing.toStdString() + "\n"},
-        {shortFile, "Stream read error\n"},
-    };
-    for (const auto& c : cases) {
-        for (const QStringList& options :
-             {QStringList{"--kruskal"}, QStringList{"--prim"}, QStringList{"--explain", "kruskal"},
-              QStringList{"--explain", "prim"}}) {
-            SCOPED_TRACE(c.Message + options.join(' ').toStdString());
-            ExpectFailure(options + QStringList{c.Path}, c.Message);
-        }
-    }
+    ExpectLoadFailures(
+        QByteArray("\x01\x00", 2), // half a vertex count
+        {{"--kruskal"}, {"--prim"}, {"--explain", "kruskal"}, {"--explain", "prim"}});
 }
 
 const char* const EmptyGraphKruskalReport = "0 vertices\n"

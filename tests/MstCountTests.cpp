@@ -76,26 +76,9 @@ TEST(MstCount, PrintsOneLine) {
 }
 
 TEST(MstCount, FileThatCannotBeLoadedGivesItsMessage) {
-    QTemporaryDir dir;
-    const QString missing = dir.filePath("missing.gra");
-    const QString shortFile = dir.filePath("short.gra");
-    {
-        QFile file(shortFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8)); // two vertices, one name byte
-    }
-    const struct {
-        QString Path;
-        std::string Message;
-    } cases[] = {
-        {missing, "Cannot open file " + missing.toStdString() + "\n"},
-        {shortFile, "Stream read error\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Message);
-        ExpectFailure({"--count", c.Path}, c.Message);
-    }
+    ExpectLoadFailures(
+        QByteArray("\x02\x00\x00\x00\x01\x00\x00\x00", 8), // two vertices, one name byte
+        {{"--count"}});
 }
 
 TEST(MstCount, WrongCommandLineGivesUsage) {

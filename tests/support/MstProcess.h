@@ -4,13 +4,16 @@
 // QUILLET_MST_PATH as the program's path.
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 struct MstOutcome {
     int ExitCode = -1;
@@ -26,13 +29,35 @@ inline MstOutcome RunMst(const QStringList& arguments) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-// quillet-mst failing on its file: status 1, nothing on standard output, and
-// exactly the message on standard error.
-inline void ExpectFailure(const QStringList& arguments, const std::string& message) {
-    const MstOutcome outcome = RunMst(arguments);
-    EXPECT_EQ(outcome.ExitCode, 1);
-    EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
-    EXPECT_EQ(outcome.Err.toStdString(), message);
+// quillet-mst given a file that is not there and one that ends early (of
+// these bytes), with each of the options before the file: status 1, nothing
+// on standard output, and exactly the load's message on standard error.
+inline void ExpectLoadFailures(const QByteArray& shortBytes,
+                               const std::vector<QStringList>& optionSets) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.gra");
+    const QString shortFile = dir.filePath("short.gra");
+    {
+        QFile file(shortFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(shortBytes), shortBytes.size());
+    }
+    const struct {
+        QString Path;
+        std::string Message;
+    } cases[] = {
+        {missing, "Cannot open file " + missing.toStdString() + "\n"},
+        {shortFile, "Stream read error\n"},
+    };
+    for (const auto& c : cases) {
+        for (const QStringList& options : optionSets) {
+            SCOPED_TRACE(c.Message + options.join(' ').toStdString());
+            const MstOutcome outcome = RunMst(options + QStringList{c.Path});
+            EXPECT_EQ(outcome.ExitCode, 1);
+            EXPECT_TRUE(outcome.Out.isEmpty()) << outcome.Out.toStdString();
+            EXPECT_EQ(outcome.Err.toStdString(), c.Message);
+        }
+    }
 }
 
 // quillet-mst called wrongly: status 2, nothing on standard output, the usage
