@@ -13,10 +13,12 @@ std::size_t At(long long i) {
     return static_cast<std::size_t>(i);
 }
 
-// The key both engines order crossing entries by. Entries are numbered in
-// scan order (owner position, then place in its array), so (weight, number)
-// orders them exactly as a full scan prefers them. The key packs that pair
-// into one number with the same order, plus one:
+// The key both engines order crossing entries by: the heap engine keeps it in
+// TVertexHeap's slots, the matrix engine in its matrix and its best array.
+// Entries are numbered in scan order (owner position, then place in its
+// array), so (weight, number) orders them exactly as a full scan prefers
+// them. The key packs that pair into one number with the same order, plus
+// one:
 //     key = ((weight with its sign bit flipped) << 32 | number) + 1
 // Flipping the sign bit turns the signed order of weights into the unsigned
 // order of the high half. Two values stay free for the vertices' state:
