@@ -4,7 +4,8 @@ add_executable(window_tests
     WindowTestsMain.cpp
     WindowStartupTests.cpp
     WindowFileTests.cpp
-    DrawGraphTests.cpp)
+    DrawGraphTests.cpp
+    WindowLayoutTests.cpp)
 target_link_libraries(window_tests PRIVATE quillet_gui Qt6::Test GTest::gtest)
 target_include_directories(window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(window_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
