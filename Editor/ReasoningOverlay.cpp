@@ -47,6 +47,7 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
     const TCanvas::Session session(canvas);
     const TCanvas::TPen pen = canvas.Pen;
     const QColor brush = canvas.BrushColor;
+    const TTextPlacement place(canvas);
 
     for (const TFrameEdge& e : frame.Edges) {
         if (e.Entry.Vertex < 0)
@@ -70,7 +71,7 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
         const TPoint anchor = WeightLabelAnchor(from, *graph.Node(edge.ToIndex));
         canvas.BrushColor = Tint(Stroke(e.Role));
         const QString weight = QString::number(edge.Weight);
-        const QPoint corner = TextCorner(canvas, anchor.x, anchor.y, weight);
+        const QPoint corner = place.Corner(anchor.x, anchor.y, weight);
         canvas.TextOut(corner.x(), corner.y(), weight);
     }
 
@@ -99,7 +100,7 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
         canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
                        Clamp32(y + nodeRadius));
         const QString name = QString::fromLatin1(graph.Get(v));
-        const QPoint corner = TextCorner(canvas, x, y, name);
+        const QPoint corner = place.Corner(x, y, name);
         canvas.TextOut(corner.x(), corner.y(), name);
     }
     canvas.Pen = pen;

@@ -22,14 +22,16 @@ TPoint WeightLabelAnchor(const TNode& from, const TNode& to) {
         .P2;
 }
 
-QPoint TextCorner(const TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text) {
+TTextPlacement::TTextPlacement(const TCanvas& canvas)
+    : canvas_(canvas), oneDigit_(canvas.TextRect(0, 0, QStringLiteral("0")).size()) {}
+
+QPoint TTextPlacement::Corner(std::int64_t x, std::int64_t y, const QString& text) const {
     std::int64_t left = x + TextOffsetX;
     std::int64_t top = y + TextOffsetY;
     if (text.size() > 1) {
-        const QRect box = canvas.TextRect(0, 0, text);
-        const QRect oneDigit = canvas.TextRect(0, 0, QStringLiteral("0"));
-        left -= (std::int64_t{box.width()} - oneDigit.width()) / 2;
-        top -= (std::int64_t{box.height()} - oneDigit.height()) / 2;
+        const QSize box = canvas_.TextRect(0, 0, text).size();
+        left -= (std::int64_t{box.width()} - oneDigit_.width()) / 2;
+        top -= (std::int64_t{box.height()} - oneDigit_.height()) / 2;
     }
     return {Clamp32(left), Clamp32(top)};
 }
@@ -39,6 +41,7 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
         return;
     const TCanvas::Session session(canvas);
 
+    const TTextPlacement place(canvas);
     canvas.Pen.Color = Qt::black;
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& from = *graph.Node(i);
@@ -49,7 +52,7 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
             canvas.LineTo(to.X, to.Y);
             const TPoint anchor = WeightLabelAnchor(from, to);
             const QString weight = QString::number(edge.Weight);
-            const QPoint corner = TextCorner(canvas, anchor.x, anchor.y, weight);
+            const QPoint corner = place.Corner(anchor.x, anchor.y, weight);
             canvas.TextOut(corner.x(), corner.y(), weight);
         }
     }
@@ -62,7 +65,7 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
         canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
                        Clamp32(y + nodeRadius));
         const QString name = QString::fromLatin1(graph.Get(i));
-        const QPoint corner = TextCorner(canvas, x, y, name);
+        const QPoint corner = place.Corner(x, y, name);
         canvas.TextOut(corner.x(), corner.y(), name);
     }
 }

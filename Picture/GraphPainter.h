@@ -21,10 +21,18 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
 // entry's direction as seen on the screen.
 TPoint WeightLabelAnchor(const TNode& from, const TNode& to);
 
-// The top-left corner of a weight label's or a vertex name's text anchored at
-// (x, y) (the label's anchor, the vertex's centre), by the canvas's font. A
-// text of one character stands at (TextOffsetX, TextOffsetY) from the anchor;
-// a longer one moves left by half of what it is wider than a one-digit text
-// and up by half of what it is taller, so that its box is centred where a
-// one-digit text's box is.
-QPoint TextCorner(const TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text);
+// Where weight labels and vertex names have the top-left corner of their
+// text, by the canvas's font as it is when the placement is made. A text of
+// one character stands at (TextOffsetX, TextOffsetY) from its anchor (the
+// label's anchor, the vertex's centre); a longer one moves left by half of
+// what it is wider than a one-digit text and up by half of what it is
+// taller, so that its box is centred where a one-digit text's box is.
+class TTextPlacement {
+public:
+    explicit TTextPlacement(const TCanvas& canvas);
+    QPoint Corner(std::int64_t x, std::int64_t y, const QString& text) const;
+
+private:
+    const TCanvas& canvas_;
+    QSize oneDigit_;
+};

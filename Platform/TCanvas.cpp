@@ -128,20 +128,28 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 const QFontMetrics& TCanvas::Metrics() const {
     // Measured for the picture, the device that the text is drawn on.
-    if (!metrics_ || metrics_->first != Font)
-        metrics_.emplace(Font, QFontMetrics(Font, &picture_));
-    return metrics_->second;
+    if (!measures_ || measures_->font != Font)
+        measures_.emplace(TMeasures{Font, QFontMetrics(Font, &picture_), QString(), 0});
+    return measures_->metrics;
+}
+
+int TCanvas::TextWidth(const QString& text) const {
+    const QFontMetrics& metrics = Metrics();
+    // Kept from the start: the empty text, 0 wide.
+    if (measures_->lastText != text) {
+        measures_->lastWidth = metrics.horizontalAdvance(text);
+        measures_->lastText = text;
+    }
+    return measures_->lastWidth;
 }
 
 QRect TCanvas::TextRect(int x, int y, const QString& text) const {
-    const QFontMetrics& metrics = Metrics();
-    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+    return QRect(x, y, TextWidth(text), Metrics().height());
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    const QFontMetrics& metrics = Metrics();
-    const int width = metrics.horizontalAdvance(text);
-    const int height = metrics.height();
+    const int width = TextWidth(text);
+    const int height = Metrics().height();
     if (OffPicture(size_, x, y, x + static_cast<long long>(width),
                    y + static_cast<long long>(height)))
         return;

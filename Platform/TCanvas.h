@@ -58,7 +58,7 @@ public:
     std::function<void()> OnChange;
     // The picture was made again (another size or pixel ratio). Not while a
     // session is open.
-    void DeviceChanged() { metrics_.reset(); }
+    void DeviceChanged() { measures_.reset(); }
 
     // While a session is open, drawing shares one painter; without one, each
     // operation opens and closes its own.
@@ -81,6 +81,9 @@ private:
     QPointF StrokeOffset() const;
     // Metrics of Font on the picture, made again only when Font has changed.
     const QFontMetrics& Metrics() const;
+    // The advance of the text by Metrics(). The last text measured is kept,
+    // so that placing a text by its width and then drawing it measures once.
+    int TextWidth(const QString& text) const;
 
     QPaintDevice& picture_;
     QSize size_;
@@ -88,5 +91,11 @@ private:
     int sessions_ = 0;
     QPoint position_;
     std::optional<QRect> clip_;
-    mutable std::optional<std::pair<QFont, QFontMetrics>> metrics_;
+    struct TMeasures {
+        QFont font;
+        QFontMetrics metrics;
+        QString lastText; // empty, and 0 wide, to begin with
+        int lastWidth = 0;
+    };
+    mutable std::optional<TMeasures> measures_;
 };

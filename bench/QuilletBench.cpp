@@ -296,6 +296,12 @@ void RegisterDrawing() {
         QFont font(QStringLiteral("Sans Serif"), 8);
         const QFontMetrics metrics(font);
         const int radius = 10;
+        // A text longer than one character is centred where a one-digit
+        // text's box is.
+        const int digitWidth = metrics.horizontalAdvance(QStringLiteral("0"));
+        auto left = [&](int x, const QString& text, int width) {
+            return text.size() > 1 ? x - 4 - (width - digitWidth) / 2 : x - 4;
+        };
         for (auto _ : state) {
             QPainter painter(&picture);
             painter.setFont(font);
@@ -311,7 +317,8 @@ void RegisterDrawing() {
                 const QPoint anchor(mid.x() + int(std::lround(8 * std::cos(angle))),
                                     mid.y() - int(std::lround(8 * std::sin(angle))));
                 const QString text = QString::number(e.weight);
-                const QRect box(anchor.x() - 4, anchor.y() - 7, metrics.horizontalAdvance(text),
+                const int width = metrics.horizontalAdvance(text);
+                const QRect box(left(anchor.x(), text, width), anchor.y() - 7, width,
                                 metrics.height());
                 painter.fillRect(box, Qt::white);
                 painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
