@@ -76,7 +76,7 @@ void TForm1::RestoreState(const TGraphState& state) {
         StopRun();
     TreeShown = false;
     EndPointerModes();
-    RedrawGraph();
+    DrawGraph();
     UpdateCommands();
 }
 
@@ -103,6 +103,8 @@ void TForm1::SettleMove() {
         return;
     RecordEdit(QStringLiteral("Move vertex ") + NameOf(HitNode->Index), std::move(*moveStart_));
     moveStart_ = std::make_unique<TGraphState>(std::move(now));
+    // Escape now goes back to the saved graph, not past the step just made.
+    moveFrom_ = QPoint(HitNode->X, HitNode->Y);
 }
 
 void TForm1::Undo1Click() {

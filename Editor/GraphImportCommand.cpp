@@ -1,6 +1,7 @@
 // File > "Import..." and "Export graph...": graphs in other programs' formats
 // (GraphML, DOT, edge lists), read and written by GraphFormats/.
 
+#include "Editor/FileReadFailure.h"
 #include "Editor/U_Quillet.h"
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphFormats.h"
@@ -32,7 +33,8 @@ void TForm1::Import1Click() {
 void TForm1::ImportGraphFile(const QString& file) {
     // The file is read and mapped into a graph of its own; a failure leaves
     // the window's graph, its file and its history as they were.
-    TImportResult imported = ImportGraph(file);
+    TImportResult imported;
+    ReadingFile(file, [&] { imported = ImportGraph(file); });
     StopRun();
     EndPointerModes();
     TGraphState before = CaptureState();
@@ -47,7 +49,7 @@ void TForm1::ImportGraphFile(const QString& file) {
     // bytes over the foreign file. One step: undoing it gives back the graph
     // and the file from before.
     ClearGraphFile();
-    RedrawGraph();
+    DrawGraph();
     history_->RecordWithFile(QStringLiteral("Import"), std::move(before), CaptureState(),
                              std::move(fileBefore));
     Modified = true;

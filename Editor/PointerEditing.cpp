@@ -11,7 +11,6 @@
 #include <QCursor>
 #include <QMenu>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -39,7 +38,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
     ScreenUpPoint = Image1->mapToGlobal(QPoint(x, y));
     if (TreeShown) {
         Graph->ClearTreeMarks();
-        RedrawGraph();
+        DrawGraph();
         TreeShown = false;
     }
     if (MovingNode) {
@@ -79,23 +78,7 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (!run_.Allows(TRunCommand::PointerEditing))
         return;
     if (MakingEdge) {
-        TCanvas& canvas = Image1->Canvas();
-        const TCanvas::Session session(canvas);
-        const int r = NodeRadius;
-        // Left of the picture is a place too (a drag goes there), so whether a
-        // marker may be on show is a flag of its own, not LastMovePoint's sign.
-        if (markerMayShow_) {
-            canvas.Pen.Color = Qt::white;
-            canvas.Ellipse(LastMovePoint.x() - r, LastMovePoint.y() - r, LastMovePoint.x() + r,
-                           LastMovePoint.y() + r);
-        }
-        canvas.Pen.Color = QColor(0, 255, 0);
-        // The marker shows once the pointer is clear of the start vertex.
-        if (std::abs(std::int64_t{x} - EdgeFrom->X) > 2 * r ||
-            std::abs(std::int64_t{y} - EdgeFrom->Y) > 2 * r)
-            canvas.Ellipse(x - r, y - r, x + r, y + r);
-        markerMayShow_ = true;
-        DrawGraph();
+        DrawEdgeMarker(x, y);
     } else if (MovingNode) {
         // The graph changes: an ended run's player goes, as at a release.
         if (run_.Player() != nullptr)
@@ -107,6 +90,25 @@ void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
         }
     }
     LastMovePoint = QPoint(x, y);
+}
+
+void TForm1::Image1MouseLeave() {
+    if (!run_.Allows(TRunCommand::PointerEditing) || !MakingEdge)
+        return;
+    // The marker stands for the pointer; out of the picture it would mislead.
+    DrawGraph();
+    markerMayShow_ = false;
+}
+
+void TForm1::CancelPointerMode() {
+    if (!run_.Allows(TRunCommand::PointerEditing) || !(MakingEdge || MovingNode))
+        return;
+    // The moves put the vertex where the pointer went, and only the drop
+    // records the move; back at its start the graph is what it was.
+    if (MovingNode && HitNode != nullptr)
+        Graph->MoveNodeAt(HitNode->Index, moveFrom_.x(), moveFrom_.y());
+    EndPointerModes();
+    DrawGraph();
 }
 
 bool TForm1::FindNodeAt(int x, int y, TNode*& node) const {
@@ -167,6 +169,7 @@ void TForm1::Movevertex1Click() {
     // The pointer went to the menu; bring it back to where the vertex was hit.
     QCursor::setPos(ScreenUpPoint);
     moveStart_ = std::make_unique<TGraphState>(CaptureState());
+    moveFrom_ = QPoint(HitNode->X, HitNode->Y);
     MovingNode = true;
     Image1->setCursor(Qt::PointingHandCursor);
 }
@@ -189,7 +192,7 @@ void TForm1::Delete1Click() {
     const QString text = QStringLiteral("Delete edge ") + NameOf(HitEdge.FromIndex) +
                          QStringLiteral(" to ") + NameOf(HitEdge.ToIndex);
     Graph->DeleteEdge(HitEdge);
-    RedrawGraph();
+    DrawGraph();
     RecordEdit(text, std::move(before));
 }
 
@@ -205,7 +208,7 @@ void TForm1::Changeweight1Click() {
     TGraphState before = CaptureState();
     HitEdge.Weight = weight;
     Graph->SetWeight(HitEdge.FromIndex, HitEdge.ToIndex, weight);
-    RedrawGraph();
+    DrawGraph();
     // A step also after Cancel, which sets Modified as any change does.
     RecordEdit(QStringLiteral("Change weight of ") + NameOf(HitEdge.FromIndex) +
                    QStringLiteral(" to ") + NameOf(HitEdge.ToIndex),

@@ -47,7 +47,7 @@ void TForm1::ShowTreeEntries(const std::vector<TEntryRef>& entries) {
     Graph->ClearTreeMarks();
     for (const TEntryRef& ref : entries)
         Graph->Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
-    RedrawGraph();
+    DrawGraph();
     TreeShown = true;
 }
 
@@ -141,7 +141,7 @@ void TForm1::ShowRunPosition(int shown) {
     }
     ShowReasoningFrame();
     // Cleared first: marks of an earlier run or position may still show.
-    RedrawGraph();
+    DrawGraph();
     Image1->Update();
 
     const TPlayback playback = run_.Playback();
@@ -168,7 +168,7 @@ void TForm1::StopRun() {
     const bool overlaid = frame_ != nullptr;
     ShowReasoningFrame();
     if (overlaid)
-        RedrawGraph();
+        DrawGraph();
     UpdateCommands();
 }
 

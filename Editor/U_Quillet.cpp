@@ -2,6 +2,7 @@
 
 #include "Desktop/DataFiles.h"
 #include "Editor/FileDrop.h"
+#include "Editor/FileReadFailure.h"
 #include "Editor/GraphPicture.h"
 #include "Editor/PlayerBar.h"
 #include "Editor/PlayerKeys.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #ifndef QUILLET_ABOUT_URL
@@ -46,6 +48,8 @@ constexpr QSize ClientSize(784, 702);
 constexpr int AboutLineHeight = 20;
 constexpr QRect PlayerBarPlace(16, 560, 752, 52);
 constexpr QRect TiesPanelPlace(16, 614, 752, 65);
+// The inner margin of the tutorial and the report, on all four sides.
+constexpr int PanelMargin = 10;
 
 // The platform's key for a standard command, or the usual key where the
 // platform binds none (plain X11 and KDE have no SaveAs, offscreen no Quit).
@@ -173,6 +177,10 @@ void TForm1::CreateControls() {
     ConnectGuarded(TiesPanel1->DifferenceBtn, &QPushButton::clicked, &TForm1::DifferenceBtnClick);
     ConnectGuarded(Image1, &TImage::MouseUp, &TForm1::Image1MouseUp);
     ConnectGuarded(Image1, &TImage::MouseMove, &TForm1::Image1MouseMove);
+    ConnectGuarded(Image1, &TImage::MouseLeave, &TForm1::Image1MouseLeave);
+    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelKey_->setEnabled(false);
+    ConnectGuarded(cancelKey_, &QShortcut::activated, &TForm1::CancelPointerMode);
     ConnectGuarded(PlayerBar, &TPlayerBar::Command, &TForm1::PlayerCommand);
     ConnectGuarded(PlayerBar, &TPlayerBar::SpeedChanged, &TForm1::PlayerSpeedChanged);
 }
@@ -241,11 +249,13 @@ void TForm1::Image1PictureReset() {
     // On a screen of another pixel ratio the picture starts blank; before
     // start-up there is no graph to draw yet.
     if (Graph)
-        RedrawGraph();
+        DrawGraph();
 }
 
 void TForm1::ShowState() noexcept {
     setWindowModified(Modified);
+    // While a run is on show the player's keys take Escape before it.
+    cancelKey_->setEnabled(MakingEdge || MovingNode);
 }
 
 void TForm1::ShowFailure(const QString& message) noexcept {
@@ -270,6 +280,10 @@ QString TForm1::DialogFolder() const {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        CentreOnScreen();
+    }
     if (activated_)
         return;
     // Without a window manager the window may never be activated; start-up
@@ -286,60 +300,39 @@ void TForm1::changeEvent(QEvent* event) {
         Guard([this] { FormActivate(); });
 }
 
-void TForm1::FormActivate() {
-    if (activated_)
-        return;
-    activated_ = true;
+void TForm1::CentreOnScreen() {
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
 
+void TForm1::FormActivate() {
+    if (activated_)
+        return;
+    activated_ = true;
     NodeRadius = 10;
+    // The empty graph, with no current file.
     ResetBtnClick();
     // The file named on the command line, else "Default.gra" beside the
-    // program, else the sample that was installed with it.
+    // program, else the sample that was installed with it; opened as Load or
+    // Import opens it. A file that cannot be read is reported (by Guard) and
+    // left alone: the window starts empty, so a later Save asks for a name.
     const QString startFile =
         !startFile_.isEmpty()
             ? startFile_
             : FindProgramFile(ProgramFolder(), QString::fromLatin1(DefaultGraphName));
-    const std::optional<TGraphFormat> format = FormatOfFile(startFile);
-    bool imported = false;
-    if (!startFile.isEmpty() && format && *format != TGraphFormat::GraphFile) {
-        // A foreign file is imported as Import does it: no current file, and
-        // unsaved. A failure is shown and the window starts empty.
-        Guard([&] {
-            ImportGraphFile(startFile);
-            imported = true;
-        });
-    } else if (!startFile.isEmpty()) {
-        SetGraphFileName(startFile);
-        bool loaded = false;
-        Guard([&] {
-            Graph->LoadGraph(GraphFileName);
-            RaiseNextNameFromGraph();
-            loaded = true;
-        });
-        if (!loaded) {
-            // An unreadable start file is reported (by Guard) and left
-            // alone: the window starts empty, so a later Save asks for a name.
-            SetGraphFileName(QString());
-            StaticText2->setText(QString::fromLatin1(NoFileStatus));
-        }
-    } else {
-        GraphFileName.clear();
-    }
-    DrawGraph();
-    if (imported) {
-        // Nothing before the start to go back to, and no file holds the graph.
+    if (!startFile.isEmpty())
+        Guard([&] { OpenAnyGraphFile(startFile); });
+    // Nothing before the start to go back to. Only an imported file leaves
+    // the graph unsaved, and then no file holds it.
+    if (Modified)
         history_->ClearUnsaved();
-        Modified = true;
-    } else {
+    else
         history_->Clear();
-        Modified = false;
-    }
-    SetMemoMargins(Memo1, 10, 10, 10, 10);
+    SetMemoMargins(Memo1, PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    SetMemoMargins(Memo2, PanelMargin, PanelMargin, PanelMargin, PanelMargin);
     ReflowParagraphs(Memo1);
 }
 
@@ -416,7 +409,7 @@ void TForm1::ClearBtnClick() {
         return;
     StopRun();
     Graph->ClearTreeMarks();
-    RedrawGraph();
+    DrawGraph();
 }
 
 void TForm1::Load1Click() {
@@ -445,7 +438,7 @@ void TForm1::OpenAnyGraphFile(const QString& file) {
 void TForm1::OpenGraphFile(const QString& file) {
     // The store reads and checks the whole file before it replaces the graph,
     // so a failure here leaves everything as it was.
-    Graph->LoadGraph(file);
+    ReadingFile(file, [&] { Graph->LoadGraph(file); });
     StopRun();
     EndPointerModes();
     NextName = 'A';
@@ -497,7 +490,11 @@ void TForm1::StaticText1Click() {
             page = QDir(ProgramFolder()).absoluteFilePath(setting);
         url = QUrl::fromLocalFile(page);
     }
-    dialogs_.OpenUrl(url);
+    if (!dialogs_.OpenUrl(url))
+        throw Exception(tr("The about page could not be opened: no web browser took it. "
+                           "Its address is\n%1")
+                            .arg(url.toDisplayString())
+                            .toStdString());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class TCanvas;
 class TFileDrop;
 class TGraphHistory;
@@ -142,22 +143,25 @@ public:
 
     void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // The pointer left the picture: an edge's marker goes.
+    void Image1MouseLeave();
+    // Escape: a pending edge is dropped, and a vertex being moved goes back
+    // to where it was picked up (or saved during the move); neither is a step
+    // of the history.
+    void CancelPointerMode();
     void EdgeStartClick();
     void Movevertex1Click();
     void DeleteVertex1Click();
     void Changeweight1Click();
     void Delete1Click();
 
+    // Clears the picture and draws the graph: the redraw of every command.
+    // An edge's marker goes with it and comes back with the next mouse move.
     void DrawGraph();
     // What the picture shows (the graph with its tree marks), painted over
     // the canvas: the one drawing of the window's picture, on the screen and
     // in every exported file.
     void DrawGraphOn(TCanvas& canvas) const;
-    // Clears the picture and draws the graph, also while an edge is being
-    // drawn, when DrawGraph paints over the picture for the marker's sake:
-    // for changes that take something away from the picture (a tree mark, an
-    // edge, a longer label). The marker comes back with the next mouse move.
-    void RedrawGraph();
 
     // Runs the handler; any failure shows its message in the error box and
     // the window goes on.
@@ -216,6 +220,11 @@ private:
     QString DialogFolder() const;
     void RaiseNextNameFromGraph();
     void EndPointerModes();
+    // While an edge is drawn, the move to (x, y): the marker of the move
+    // before erased, the new one drawn, and the graph painted over both.
+    void DrawEdgeMarker(int x, int y);
+    // Centres the window on its screen; the first show does it.
+    void CentreOnScreen();
     bool FindNodeAt(int x, int y, TNode*& node) const;
     bool FindEdgeAt(int x, int y, TEdge& edge) const;
     void AddNodeAt(int x, int y);
@@ -252,8 +261,14 @@ private:
     // A move has come since the edge was started: the marker may be on show
     // at LastMovePoint, wherever that is.
     bool markerMayShow_ = false;
-    // The state a vertex move started from, until the drop records it.
+    // The state a vertex move started from, until the drop records it, and
+    // where the vertex was then: where it was picked up, or where a save
+    // during the move found it.
     std::unique_ptr<TGraphState> moveStart_;
+    QPoint moveFrom_;
+    // Escape while an edge is drawn or a vertex moved; enabled only then.
+    QShortcut* cancelKey_ = nullptr;
+    bool shown_ = false;
     // The run on show with its reasoning, and what the picture overlays.
     std::unique_ptr<TRunReasoning> reasoning_;
     std::unique_ptr<TReasoningFrame> frame_;

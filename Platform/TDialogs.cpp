@@ -182,8 +182,8 @@ std::optional<TGraphExportChoice> TQtDialogs::ExportGraphFile(QWidget* owner, co
     return TGraphExportChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-void TQtDialogs::OpenUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool TQtDialogs::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 std::unique_ptr<TStepTimer> TQtDialogs::CreateStepTimer() {

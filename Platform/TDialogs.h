@@ -62,8 +62,9 @@ public:
     // The PDF file to write a run's slides to, or nothing when cancelled.
     virtual std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
                                                  const QString& suggestedName) = 0;
-    // Shows the address in the desktop's browser; a failure shows nothing.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // Shows the address in the desktop's browser; false when the desktop
+    // could not (no browser is registered, or it would not start).
+    virtual bool OpenUrl(const QUrl& url) = 0;
     // A stopped clock for playing a run; the window owns it.
     virtual std::unique_ptr<TStepTimer> CreateStepTimer() = 0;
 };
@@ -90,6 +91,6 @@ public:
                                                       const QString& filters) override;
     std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
                                          const QString& suggestedName) override;
-    void OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
 };

@@ -29,6 +29,8 @@ public:
 signals:
     void MouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The pointer has left the area.
+    void MouseLeave();
     // The picture is blank at a new pixel ratio and wants drawing again.
     void PictureReset();
 
@@ -37,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Makes the picture again when the screen's ratio is not the picture's.

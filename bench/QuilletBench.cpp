@@ -266,7 +266,7 @@ public:
                                                       const QString&) override {
         return std::nullopt;
     }
-    void OpenUrl(const QUrl&) override {}
+    bool OpenUrl(const QUrl&) override { return true; }
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         return std::make_unique<TQtStepTimer>();
     }

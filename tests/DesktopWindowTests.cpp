@@ -54,12 +54,17 @@ TEST_F(StartFileTest, AnUnreadableFileShowsItsErrorAndTheWindowStartsEmpty) {
     const QString broken = FileInFolder(QStringLiteral("broken.gra"));
     WriteBytes(broken, Int32(1)); // a vertex count and nothing after it
     const QString missing = FileInFolder(QStringLiteral("missing.gra"));
-    for (const QString& file : {broken, missing}) {
+    const struct {
+        QString file;
+        QString error; // the box names the file either way
+    } cases[] = {{broken, QStringLiteral("Cannot read ") + broken + QStringLiteral("\nStream read error")},
+                 {missing, QStringLiteral("Cannot open file ") + missing}};
+    for (const auto& [file, error] : cases) {
         SCOPED_TRACE(file.toStdString());
         dialogs.errors.clear();
         StartWithFile(file);
 
-        EXPECT_EQ(dialogs.errors.size(), 1U);
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{error});
         EXPECT_EQ(Graph().Count(), 0);
         EXPECT_TRUE(Probe().GraphFileName().isEmpty());
         EXPECT_EQ(Status(), NoFile);
@@ -260,7 +265,9 @@ TEST_F(DropTest, AnUnreadableFileShowsItsErrorAndKeepsTheGraph) {
     dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
     Drop(form.get(), broken);
 
-    EXPECT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_EQ(dialogs.errors,
+              std::vector<QString>{QStringLiteral("Cannot read ") + broken +
+                                   QStringLiteral("\nStream read error")});
     EXPECT_EQ(Names(), std::vector<std::string>{"A"});
     EXPECT_EQ(Status(), NoFile);
 }

@@ -83,15 +83,13 @@ protected:
         return {left, right};
     }
 
-    // Draws the graph over a black picture, as while an edge is drawn, so that
-    // the white boxes of the labels and names show their edges.
+    // Draws the graph over a black picture, without clearing it, so that the
+    // white boxes of the labels and names show their edges.
     void DrawOverBlack() {
         Canvas().BrushColor = Qt::black;
         Canvas().FillRect(form->Image1->ClientRect());
         Canvas().BrushColor = Qt::white;
-        Probe().MakingEdge() = true;
-        form->DrawGraph();
-        Probe().MakingEdge() = false;
+        form->DrawGraphOn(Canvas());
     }
 
     // A white box's top-left corner: white there, not white left of it or above it.
@@ -437,23 +435,25 @@ TEST_F(DrawGraphTest, AnEmptyGraphLeavesAPlainWhiteAreaAndThePenAlone) {
     EXPECT_EQ(Canvas().Pen.Width, 1);
 }
 
-TEST_F(DrawGraphTest, WhileAnEdgeIsDrawnThePictureIsPaintedOverNotCleared) {
+// Only the marker's own path paints over the picture: a command's redraw
+// clears it, also while an edge is being drawn.
+TEST_F(DrawGraphTest, EveryRedrawClearsAlsoWhileAnEdgeIsDrawn) {
     AddVertices({{"A", 100, 100}, {"B", 201, 100}});
-    const QRgb lime = qRgb(0, 255, 0);
-    Canvas().Pen.Color = QColor(lime);
-    Canvas().Ellipse(290, 290, 310, 310);
-    const int marker = CountPixels(Picture(), lime);
-    ASSERT_GT(marker, 0);
-
-    Probe().MakingEdge() = true;
     form->DrawGraph();
-    EXPECT_EQ(CountPixels(Picture(), lime), marker);
-    EXPECT_TRUE(IsBlack(90, 100) && IsBlack(191, 100));
+    Release(100, 100);
+    Choose(form->EdgeStart);
+    Move(300, 300);
+    const QRgb lime = qRgb(0, 255, 0);
+    ASSERT_GT(CountPixels(Picture(), lime), 0);
+    ASSERT_TRUE(Probe().MakingEdge());
 
-    Probe().MakingEdge() = false;
     form->DrawGraph();
     EXPECT_EQ(CountPixels(Picture(), lime), 0);
     EXPECT_TRUE(IsBlack(90, 100) && IsBlack(191, 100));
+    EXPECT_TRUE(Probe().MakingEdge());
+    // The next move draws the marker again.
+    Move(250, 300);
+    EXPECT_GT(CountPixels(Picture(), lime), 0);
 }
 
 // The marker is drawn first and the graph over it, so an edge that runs

@@ -214,6 +214,9 @@ TEST_F(GraphImportTest, AFailedImportChangesNothing) {
         {"bad.graphml", "<graphml><graph><node id=\"a\">", "not well formed"},
         {"bad.csv", "a,b,2.5\n", "not a whole number"},
         {"bad.txt", QByteArray("\x00\x01", 2), "NUL byte"},
+        // A graph file goes through the reader that Load uses, whose
+        // message is the same as there.
+        {"bad.gra", QByteArray("\x01\x00\x00\x00", 4), "\nStream read error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -2,13 +2,17 @@
 // pop-up menus, moving a vertex, weights and the names of new vertices, all
 // through real mouse events on Image1.
 
+#include "Editor/PlayerBar.h"
+#include "Platform/TMemo.h"
 #include "support/GraphInvariants.h"
 #include "support/QtTestMain.h"
 #include "support/WindowFixture.h"
 
 #include <QCursor>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <optional>
 #include <ostream>
@@ -656,6 +660,20 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{{121, 100}, true}, MarkerCase{{79, 100}, true},
                       MarkerCase{{100, 121}, true}, MarkerCase{{120, 79}, true}));
 
+TEST_F(Marker, LeavingThePictureTakesTheMarkerAway) {
+    Move(200, 220);
+    ASSERT_GT(LimeInPicture(), 0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->Image1, &leave);
+    EXPECT_EQ(LimeInPicture(), 0);
+    EXPECT_TRUE(Picture() == FreshDrawing());
+    EXPECT_TRUE(Probe().MakingEdge()) << "the edge is still being drawn";
+    // Back in the picture, the marker follows the pointer again.
+    Move(260, 150);
+    EXPECT_GT(CountPixels(CircleBox({260, 150}), Lime), 4 * NodeRadius);
+    EXPECT_EQ(LimeInPicture(), CountPixels(CircleBox({260, 150}), Lime));
+}
+
 TEST_F(PointerEditing, ThePictureUnderTheMarkerComesBackAfterIt) {
     AddVertexAt(100, 100);
     AddVertexAt(50, 300);
@@ -1216,6 +1234,117 @@ INSTANTIATE_TEST_SUITE_P(Vertices, EqualNames, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "lower_a" : "upper_A");
                          });
+
+// --- Escape ----------------------------------------------------------------
+
+// A shown, active window with A(100, 100) to B(250, 100), for keys that go
+// through the desktop's shortcuts as real presses do.
+class EscapeKey : public PointerEditing {
+protected:
+    void SetUp() override {
+        PointerEditing::SetUp();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        MakeEdgeAB({100, 100}, {250, 100});
+    }
+
+    void StartEdgeFromA() {
+        Release(100, 100);
+        Choose(form->EdgeStart);
+        Move(200, 250);
+        ASSERT_GT(LimeInPicture(), 0);
+    }
+    void StartMovingB() {
+        Release(250, 100);
+        Choose(form->Movevertex1);
+        Move(200, 250);
+        Move(300, 300);
+        ASSERT_EQ(Centre(1), QPoint(300, 300));
+    }
+};
+
+enum class Pending { Edge, Move };
+enum class Focus { Report, Tutorial, Button, SpeedBox };
+
+struct EscapeCase {
+    const char* label;
+    Pending mode;
+    Focus focus;
+};
+
+class EscapeCancels : public EscapeKey, public ::testing::WithParamInterface<EscapeCase> {
+protected:
+    QWidget* Focused() const {
+        switch (GetParam().focus) {
+        case Focus::Report:
+            return form->Memo2;
+        case Focus::Tutorial:
+            return form->Memo1;
+        case Focus::Button:
+            return form->KruskalsBtn;
+        case Focus::SpeedBox:
+            return form->PlayerBar->SpeedEdit;
+        }
+        return nullptr;
+    }
+};
+
+// Whatever has the focus, Escape leaves the graph, the picture, Modified and
+// the history as they were before the gesture began.
+TEST_P(EscapeCancels, ThePendingGestureAndLeavesNoTrace) {
+    const std::string bytes = Graph().SaveToBytes();
+    const bool modified = Probe().Modified();
+    const int steps = Probe().History().Count();
+    const QString undoText = Probe().History().UndoText();
+    if (GetParam().mode == Pending::Edge)
+        StartEdgeFromA();
+    else
+        StartMovingB();
+    QWidget* focused = Focused();
+    focused->setFocus();
+
+    QTest::keyClick(focused, Qt::Key_Escape);
+
+    EXPECT_FALSE(Probe().MakingEdge());
+    EXPECT_FALSE(Probe().MovingNode());
+    EXPECT_EQ(Centre(1), QPoint(250, 100)) << "the vertex is back where it was picked up";
+    EXPECT_EQ(Graph().SaveToBytes(), bytes);
+    EXPECT_EQ(Probe().Modified(), modified);
+    EXPECT_EQ(Probe().History().Count(), steps) << "a cancelled gesture is no step";
+    EXPECT_EQ(Probe().History().UndoText(), undoText);
+    EXPECT_TRUE(HasDefaultCursor());
+    EXPECT_EQ(LimeInPicture(), 0);
+    EXPECT_TRUE(Picture() == FreshDrawing());
+    // Idle again: a release on B opens its menu and makes no edge.
+    Release(250, 100);
+    EXPECT_EQ(OpenPopup(), form->VertexMenu);
+    EXPECT_EQ(Graph().EdgeTotal, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EscapeCancels,
+    ::testing::Values(EscapeCase{"EdgeWithTheReportFocused", Pending::Edge, Focus::Report},
+                      EscapeCase{"EdgeWithAButtonFocused", Pending::Edge, Focus::Button},
+                      EscapeCase{"MoveWithTheTutorialFocused", Pending::Move, Focus::Tutorial},
+                      EscapeCase{"MoveWithTheSpeedBoxFocused", Pending::Move, Focus::SpeedBox}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// While a run is on show Escape stops it, as the player's key; the next
+// Escape then drops the edge still pending from before the run.
+TEST_F(EscapeKey, StopsARunOnShowBeforeItCancelsAnything) {
+    StartEdgeFromA();
+    form->KruskalsBtn->click();
+    ASSERT_NE(form->Run().Player(), nullptr);
+    form->Memo2->setFocus();
+
+    QTest::keyClick(form->Memo2, Qt::Key_Escape);
+    EXPECT_EQ(form->Run().Player(), nullptr) << "the run did not stop";
+    EXPECT_TRUE(Probe().MakingEdge());
+
+    QTest::keyClick(form->Memo2, Qt::Key_Escape);
+    EXPECT_FALSE(Probe().MakingEdge());
+    EXPECT_EQ(Graph().EdgeTotal, 1);
+}
 
 } // namespace
 

@@ -304,7 +304,7 @@ struct LoadFailure {
     const char* label;
     const char* fileName;
     std::optional<QByteArray> bytes; // nullopt: the file does not exist
-    QString error;                   // empty: "Cannot open file " and the path
+    QString error;                   // the reader's message; empty: "Cannot open file " and the path
 };
 
 void PrintTo(const LoadFailure& f, std::ostream* os) {
@@ -329,9 +329,13 @@ TEST_P(LoadFailureTest, LeavesEverythingAsItWasAndShowsTheError) {
     dialogs.openAnswers.push_back(file);
     form->Load1->trigger();
 
+    // The box names the file: the open error does so itself; any other
+    // message comes after a line with the name.
     ASSERT_EQ(dialogs.errors.size(), 1U);
-    EXPECT_EQ(dialogs.errors[0],
-              f.error.isEmpty() ? QStringLiteral("Cannot open file ") + file : f.error);
+    EXPECT_EQ(dialogs.errors[0], f.error.isEmpty()
+                                     ? QStringLiteral("Cannot open file ") + file
+                                     : QStringLiteral("Cannot read ") + file + QLatin1Char('\n') +
+                                           f.error);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_EQ(Graph().EdgeTotal, edges);
     EXPECT_EQ(Graph().Node(3)->X, 320);
@@ -754,6 +758,24 @@ TEST_F(FileWindowTest, AboutLineOpensThePageBesideTheProgram) {
     EXPECT_TRUE(dialogs.urls[0].isLocalFile());
     EXPECT_EQ(dialogs.urls[0], QUrl::fromLocalFile(FolderPath() + QStringLiteral("about.html")));
     EXPECT_EQ(form->StaticText1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// With no browser registered the desktop opens nothing: the box says so and
+// gives the address to open by hand.
+TEST_F(FileWindowTest, AnAboutPageThatCannotBeOpenedShowsItsAddress) {
+    StartWindow();
+    dialogs.urlOpens = false;
+    const QPointF centre = QRectF(form->StaticText1->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, form->StaticText1->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->StaticText1, &release);
+
+    ASSERT_EQ(dialogs.urls.size(), 1U);
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+    EXPECT_TRUE(dialogs.errors[0].contains(dialogs.urls[0].toDisplayString()))
+        << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("could not be opened")));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -151,9 +152,12 @@ TEST_P(UnreadableDefaultFileTest, StartsEmptyWithNoFileAndLeavesItAlone) {
     WriteBytes(DefaultFile(), GetParam().bytes);
     StartWindow();
 
+    // The box names the file on a line of its own, then the reader's message.
     ASSERT_EQ(dialogs.errors.size(), 1U);
+    const QString named = QStringLiteral("Cannot read ") + DefaultFile() + QLatin1Char('\n');
+    EXPECT_TRUE(dialogs.errors[0].startsWith(named)) << dialogs.errors[0].toStdString();
     if (GetParam().error != nullptr) {
-        EXPECT_EQ(dialogs.errors[0], QString::fromLatin1(GetParam().error));
+        EXPECT_EQ(dialogs.errors[0], named + QString::fromLatin1(GetParam().error));
     }
     ExpectEmptyStart();
 
@@ -244,6 +248,38 @@ INSTANTIATE_TEST_SUITE_P(, NextNameTest,
                                     (std::get<1>(info.param) == Route::StartUp ? "_AtStartUp"
                                                                                : "_OnLoad");
                          });
+
+// The report reads as the tutorial does, inside the same inner margins.
+TEST_F(StartUpTest, TheReportPanelHasTheTutorialsMargins) {
+    StartWindow();
+    const TMemo& report = *form->Memo2;
+    EXPECT_EQ(report.FormattingRect(), report.ClientRect().marginsRemoved(QMargins(10, 10, 10, 10)));
+    const TMemo& tutorial = *form->Memo1;
+    EXPECT_EQ(tutorial.FormattingRect(),
+              tutorial.ClientRect().marginsRemoved(QMargins(10, 10, 10, 10)));
+}
+
+// Centring belongs to the window's first show, not to start-up: a window
+// that the user has moved stays where it is.
+TEST_F(StartUpTest, TheFirstShowCentresTheWindowAndNothingElseMovesIt) {
+    ASSERT_TRUE(programFolder.isValid());
+    form = std::make_unique<TForm1>(dialogs, FolderPath());
+    form->move(40, 30);
+    form->FormActivate();
+    EXPECT_EQ(form->pos(), QPoint(40, 30)) << "start-up moved the window";
+
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QPoint offCentre =
+        form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << ", " << offCentre.y();
+
+    form->hide();
+    form->move(40, 30);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->pos(), QPoint(40, 30)) << "a later show moved the window";
+}
 
 TEST_F(StartUpTest, TheVertexAddedAfterLoadingAZMIsNamedBracket) {
     StartWithDefault({{"A", 40, 40}, {"Z", 100, 40}, {"M", 160, 40}});

@@ -82,6 +82,8 @@ public:
     std::vector<QString> exportFolders;
     std::vector<QString> exportSuggestions;
     std::vector<QUrl> urls;
+    // Whether the desktop shows the addresses asked for.
+    bool urlOpens = true;
 
     // The window's step timer, once the window has made it.
     ScriptedStepTimer* timer = nullptr;
@@ -160,7 +162,10 @@ public:
         return Take(runExportAnswers, "run export dialog");
     }
 
-    void OpenUrl(const QUrl& url) override { urls.push_back(url); }
+    bool OpenUrl(const QUrl& url) override {
+        urls.push_back(url);
+        return urlOpens;
+    }
 
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         auto made = std::make_unique<ScriptedStepTimer>();
