@@ -313,8 +313,12 @@ void TForm1::FormActivate() {
         return;
     activated_ = true;
     NodeRadius = 10;
-    // The empty graph, with no current file.
+    // The empty graph, with no current file, and the text panels formatted,
+    // so that the window behind an error box below is the finished one.
     ResetBtnClick();
+    SetMemoMargins(Memo1, PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    SetMemoMargins(Memo2, PanelMargin, PanelMargin, PanelMargin, PanelMargin);
+    ReflowParagraphs(Memo1);
     // The file named on the command line, else "Default.gra" beside the
     // program, else the sample that was installed with it; opened as Load or
     // Import opens it. A file that cannot be read is reported (by Guard) and
@@ -331,9 +335,6 @@ void TForm1::FormActivate() {
         history_->ClearUnsaved();
     else
         history_->Clear();
-    SetMemoMargins(Memo1, PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    SetMemoMargins(Memo2, PanelMargin, PanelMargin, PanelMargin, PanelMargin);
-    ReflowParagraphs(Memo1);
 }
 
 void TForm1::RaiseNextNameFromGraph() {
@@ -491,8 +492,8 @@ void TForm1::StaticText1Click() {
         url = QUrl::fromLocalFile(page);
     }
     if (!dialogs_.OpenUrl(url))
-        throw Exception(tr("The about page could not be opened: no web browser took it. "
-                           "Its address is\n%1")
+        throw Exception(tr("The about page could not be opened in a web browser.\n"
+                           "Its address is %1")
                             .arg(url.toDisplayString())
                             .toStdString());
 }
