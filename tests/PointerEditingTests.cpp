@@ -1329,6 +1329,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"MoveWithTheSpeedBoxFocused", Pending::Move, Focus::SpeedBox}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A save during a move makes the move so far a step of its own; Escape then
+// goes back to the graph that was saved, which stays unmodified.
+TEST_F(EscapeKey, AfterASaveDuringAMoveGoesBackToTheSavedGraph) {
+    StartMovingB();
+    dialogs.saveAnswers.push_back(FileInFolder(QStringLiteral("saved.gra")));
+    form->SaveAs1->trigger();
+    ASSERT_FALSE(Probe().Modified());
+    const std::string saved = Graph().SaveToBytes();
+    const int steps = Probe().History().Count();
+    Move(120, 320);
+
+    QTest::keyClick(form->Memo2, Qt::Key_Escape);
+    EXPECT_FALSE(Probe().MovingNode());
+    EXPECT_EQ(Centre(1), QPoint(300, 300));
+    EXPECT_EQ(Graph().SaveToBytes(), saved);
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_EQ(Probe().History().Count(), steps);
+}
+
 // While a run is on show Escape stops it, as the player's key; the next
 // Escape then drops the edge still pending from before the run.
 TEST_F(EscapeKey, StopsARunOnShowBeforeItCancelsAnything) {

@@ -111,7 +111,9 @@ TEST_F(StartUpTest, RunsOnceFromTheFirstShowAndNotAgainAfterADialogCloses) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::qWait(20); // the show's own call, if any, comes as a posted event
-    ASSERT_EQ(dialogs.errors, std::vector<QString>{QStringLiteral("Stream read error")});
+    ASSERT_EQ(dialogs.errors,
+              std::vector<QString>{QStringLiteral("Cannot read ") + DefaultFile() +
+                                   QStringLiteral("\nStream read error")});
     ExpectEmptyStart();
 
     AddVertexAt(200, 200);
