@@ -83,6 +83,7 @@ TEST_F(StartFileTest, AForeignFileIsImportedWithNoCurrentFileAndUnsaved) {
     EXPECT_EQ(Graph().EdgeTotal, 2);
     EXPECT_TRUE(Probe().GraphFileName().isEmpty()) << "Save would write over the CSV file";
     EXPECT_TRUE(Probe().Modified());
+    EXPECT_FALSE(form->Undo1->isEnabled()) << "there is nothing from before the start to go back to";
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(form->Memo1->WordWrap());
 }
@@ -243,6 +244,8 @@ TEST_F(DropTest, ADroppedForeignFileIsImported) {
     EXPECT_TRUE(Probe().GraphFileName().isEmpty());
     EXPECT_EQ(Status(), NoFile);
     EXPECT_TRUE(Probe().Modified());
+    // A drop imports as Import does: one step to take back.
+    EXPECT_EQ(form->Undo1->text().remove(u'&'), QStringLiteral("Undo Import"));
 }
 
 TEST_F(DropTest, CancelAtTheSavePromptKeepsTheGraph) {
