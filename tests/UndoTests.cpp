@@ -123,7 +123,7 @@ struct CommandCase {
     std::function<void(UndoTest&)> command;
     const char* text;   // the step's name in the menu
     bool changesBytes;  // false: the command ran but left the graph as it was
-    bool modifiedAfter; // the Parts' Modified after the command itself
+    bool modifiedAfter; // Modified as the command itself leaves it
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
