@@ -386,6 +386,7 @@ void TForm1::ResetBtnClick() {
         return;
     StopRun();
     TGraphState before = CaptureState();
+    TGraphFile fileBefore = CurrentGraphFile();
     NextName = 'A';
     Graph = std::make_unique<TGraphList>();
     Graph->ShowMessage = [this](const std::string& text) {
@@ -394,9 +395,10 @@ void TForm1::ResetBtnClick() {
     EndPointerModes();
     DrawGraph();
     ClearGraphFile();
-    // A step that can be taken back, to a graph that starts out unmodified.
-    RecordEdit(QStringLiteral("Delete graph"), std::move(before));
-    history_->MarkClean();
+    // A step that can be taken back, to a graph that starts out unmodified;
+    // undoing it gives back the graph, its file and Modified as they were.
+    history_->RecordFreshStart(QStringLiteral("Delete graph"), std::move(before), CaptureState(),
+                               std::move(fileBefore));
     Modified = false;
 }
 

@@ -56,6 +56,12 @@ public:
     // file over a foreign one. Needs the swap given at construction.
     void RecordWithFile(const QString& text, TGraphState before, TGraphState after,
                         TGraphFile fileBefore);
+    // A command that starts afresh ("Delete graph"): a step with a file, as
+    // above, whose newer side (the empty graph with no file) is unmodified
+    // whenever the history is there, until the next save. The saved step
+    // stays where it was, so undoing the step brings back Modified as it was.
+    void RecordFreshStart(const QString& text, TGraphState before, TGraphState after,
+                          TGraphFile fileBefore);
 
     bool CanUndo() const { return stack_.canUndo(); }
     bool CanRedo() const { return stack_.canRedo(); }
@@ -67,9 +73,11 @@ public:
     void Undo();
     void Redo();
 
-    // The present state is the saved one.
-    void MarkClean() { stack_.setClean(); }
-    bool IsClean() const { return stack_.isClean(); }
+    // The present state is the saved one. Any fresh start recorded before
+    // counts as a change from now on: its file may hold another graph now.
+    void MarkClean();
+    // At the saved step, or just after a fresh start with nothing saved since.
+    bool IsClean() const;
     // A new history whose start is the present, clean state (after a load).
     void Clear() { stack_.clear(); }
     // A new history whose start is a state that no file holds (a foreign
@@ -87,7 +95,10 @@ public:
     QUndoStack& Stack() { return stack_; }
 
 private:
-    QUndoStack stack_;
     TRestore restore_;
     TSwapFile swapFile_;
+    // How many times the history has been marked clean; a fresh start is
+    // clean only while this is what it was when the start was recorded.
+    int saves_ = 0;
+    QUndoStack stack_;
 };

@@ -194,13 +194,18 @@ TEST_P(UndoCommandTest, UndoRestoresTheBytesAndRedoDoesItAgain) {
     StartWith(*c.fixture);
     const std::string before = Bytes();
     const std::uint8_t nextBefore = Probe().NextName();
+    const QString fileBefore = Probe().GraphFileName();
+    const QString statusBefore = form->StaticText2->text();
     ASSERT_FALSE(Probe().Modified());
+    ASSERT_FALSE(fileBefore.isEmpty());
     EXPECT_FALSE(form->Undo1->isEnabled()) << "a loaded file starts a new history";
 
     c.command(*this);
     ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
     const std::string after = Bytes();
     const std::uint8_t nextAfter = Probe().NextName();
+    const QString fileAfter = Probe().GraphFileName();
+    const QString statusAfter = form->StaticText2->text();
     EXPECT_EQ(after != before, c.changesBytes);
     EXPECT_EQ(Probe().Modified(), c.modifiedAfter);
     ASSERT_TRUE(form->Undo1->isEnabled());
@@ -210,9 +215,10 @@ TEST_P(UndoCommandTest, UndoRestoresTheBytesAndRedoDoesItAgain) {
     form->Undo1->trigger();
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(Probe().NextName(), nextBefore);
-    // Back at the loaded file: the clean state. After "Delete graph" the
-    // empty graph was the clean one, so the old graph is a change.
-    EXPECT_EQ(Probe().Modified(), !c.modifiedAfter);
+    // Back at the loaded file, named again: the clean state.
+    EXPECT_EQ(Probe().GraphFileName(), fileBefore);
+    EXPECT_EQ(form->StaticText2->text(), statusBefore);
+    EXPECT_FALSE(Probe().Modified());
     EXPECT_FALSE(form->Undo1->isEnabled()) << "one command made more than one step";
     EXPECT_EQ(MenuText(form->Redo1), QStringLiteral("Redo ") + QString::fromLatin1(c.text));
     if (c.fixture != &OddOrder) {
@@ -222,6 +228,8 @@ TEST_P(UndoCommandTest, UndoRestoresTheBytesAndRedoDoesItAgain) {
     form->Redo1->trigger();
     EXPECT_EQ(Bytes(), after);
     EXPECT_EQ(Probe().NextName(), nextAfter);
+    EXPECT_EQ(Probe().GraphFileName(), fileAfter);
+    EXPECT_EQ(form->StaticText2->text(), statusAfter);
     EXPECT_EQ(Probe().Modified(), c.modifiedAfter);
     EXPECT_FALSE(form->Redo1->isEnabled());
     EXPECT_TRUE(dialogs.AllAnswered());
@@ -552,6 +560,59 @@ TEST_F(HistoryTest, AStepWithAFileKeepsTheFileOfEachSide) {
     EXPECT_THROW(history.Redo(), EReadError);
     EXPECT_EQ(file, a);
     EXPECT_EQ(history.RedoText(), QStringLiteral("Import"));
+}
+
+// A fresh start ("Delete graph") leaves the saved step where it was: its
+// newer side is clean of itself, the older one as clean as it was, until a
+// save makes the saved step the only clean one.
+TEST_F(HistoryTest, AFreshStartIsCleanBesideTheSavedStepUntilTheNextSave) {
+    const TGraphFile a = file;
+    const TGraphFile none{QString(), QStringLiteral("Current graph file: None")};
+    AddVertex("A", 10, 10);
+    history.MarkClean();
+    AddVertex("B", 20, 20);
+    const TGraphState two = State();
+    graph.LoadFromBytes(TGraphList().SaveToBytes());
+    nextName = 'A';
+    file = none;
+    history.RecordFreshStart(QStringLiteral("Delete graph"), two, State(), a);
+    const TGraphState empty = State();
+    EXPECT_TRUE(history.IsClean());
+    AddVertex("A", 30, 30);
+    EXPECT_FALSE(history.IsClean());
+
+    const struct {
+        void (TGraphHistory::*move)();
+        bool clean;
+        const TGraphFile* fileAfter;
+    } moves[] = {
+        {&TGraphHistory::Undo, true, &none}, // the empty graph
+        {&TGraphHistory::Undo, false, &a},   // B, unsaved
+        {&TGraphHistory::Undo, true, &a},    // A, saved
+        {&TGraphHistory::Redo, false, &a},
+        {&TGraphHistory::Redo, true, &none},
+        {&TGraphHistory::Redo, false, &none},
+    };
+    int step = 0;
+    for (const auto& m : moves) {
+        SCOPED_TRACE(step++);
+        (history.*m.move)();
+        EXPECT_EQ(history.IsClean(), m.clean);
+        EXPECT_EQ(file, *m.fileAfter);
+    }
+
+    // Saved once more: only the saved step is clean.
+    history.MarkClean();
+    for (const bool clean : {true, false, false, false}) {
+        EXPECT_EQ(history.IsClean(), clean) << history.Index();
+        history.Undo();
+    }
+    EXPECT_EQ(history.Index(), 0);
+    history.Redo();
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(State(), empty);
+    EXPECT_FALSE(history.IsClean()) << "the empty graph is no longer what a file holds";
 }
 
 TEST_F(HistoryTest, AFailedRestoreLeavesTheHistoryWhereItWas) {

@@ -570,6 +570,108 @@ TEST_F(FileWindowTest, StatusLineNamesTheCurrentFile) {
     EXPECT_TRUE(Probe().GraphFileName().isEmpty());
 }
 
+// "Delete graph" is one step of the history, a fresh start. Undoing it gives
+// back the graph, its NextName, its file and Modified as they were; redoing
+// it, the empty graph with the file it had when it was undone (none, unless
+// it was saved meanwhile). Each case does something first and between.
+TEST_F(FileWindowTest, UndoingDeleteGraphGivesBackTheGraphAndItsFile) {
+    StartWithDefault({{"A", 60, 60}, {"B", 260, 60}}, {{0, 1, 5}});
+    const QString loaded = Probe().GraphFileName();
+    const QString loadedStatus = Status();
+    const QString savedAs = FileInFolder(QStringLiteral("empty.gra"));
+    const struct {
+        const char* label;
+        bool editFirst;              // a vertex added first
+        TDialogs::TAnswer saveFirst; // the answer to the save prompt, if asked
+        bool saveDeleted;            // Save As empty.gra after the delete
+        bool modifiedUndone;         // Modified after the undo
+        bool modifiedRedone;         // Modified after the redo
+    } cases[] = {
+        {"from_the_loaded_file", false, TDialogs::TAnswer::No, false, false, false},
+        {"from_an_unsaved_edit", true, TDialogs::TAnswer::No, false, true, false},
+        {"saved_at_the_prompt", true, TDialogs::TAnswer::Yes, false, false, false},
+        // The loaded file still holds the graph, but the saved step is now
+        // the empty one: a change, never wrongly clean.
+        {"saved_after_the_delete", false, TDialogs::TAnswer::No, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteGraphFile(DefaultFile(), {{"A", 60, 60}, {"B", 260, 60}}, {{0, 1, 5}});
+        if (Probe().Modified())
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+        dialogs.openAnswers.push_back(loaded);
+        form->Load1->trigger();
+        if (c.editFirst) {
+            AddVertexAt(300, 300);
+            dialogs.confirmAnswers.push_back(c.saveFirst);
+            if (c.saveFirst == TDialogs::TAnswer::Yes)
+                dialogs.saveAnswers.push_back(loaded);
+        }
+        const std::string before = Graph().SaveToBytes();
+        const std::uint8_t nextBefore = Probe().NextName();
+        form->ResetBtn->click();
+        ASSERT_EQ(Graph().Count(), 0);
+        EXPECT_EQ(Status(), NoFile);
+        EXPECT_FALSE(Probe().Modified());
+        const std::string deleted = Graph().SaveToBytes();
+        if (c.saveDeleted) {
+            dialogs.saveAnswers.push_back(savedAs);
+            form->SaveAs1->trigger();
+        }
+        const QString statusDeleted = Status();
+
+        form->Undo1->trigger();
+        EXPECT_EQ(Graph().SaveToBytes(), before);
+        EXPECT_EQ(Probe().NextName(), nextBefore);
+        EXPECT_EQ(Probe().GraphFileName(), loaded);
+        EXPECT_EQ(Status(), loadedStatus);
+        EXPECT_EQ(Probe().Modified(), c.modifiedUndone);
+        EXPECT_EQ(form->Redo1->text().remove(u'&'), QStringLiteral("Redo Delete graph"));
+
+        form->Redo1->trigger();
+        EXPECT_EQ(Graph().SaveToBytes(), deleted);
+        EXPECT_EQ(Probe().NextName(), 'A');
+        EXPECT_EQ(Probe().GraphFileName(), c.saveDeleted ? savedAs : QString());
+        EXPECT_EQ(Status(), statusDeleted);
+        EXPECT_EQ(Probe().Modified(), c.modifiedRedone);
+        EXPECT_TRUE(dialogs.AllAnswered());
+        EXPECT_TRUE(dialogs.errors.empty());
+    }
+}
+
+// Save after undoing "Delete graph" writes the graph back to its own file and
+// nowhere else; once the empty graph's file holds another graph, coming back
+// to the empty graph is a change.
+TEST_F(FileWindowTest, SaveAfterUndoingDeleteGraphWritesOnlyTheGraphsOwnFile) {
+    StartWithDefault({{"A", 60, 60}, {"B", 260, 60}}, {{0, 1, 5}});
+    const QString loaded = Probe().GraphFileName();
+    const QString other = FileInFolder(QStringLiteral("other.gra"));
+    form->ResetBtn->click();
+    dialogs.saveAnswers.push_back(other);
+    form->SaveAs1->trigger();
+    const QByteArray empty = ReadBytes(other);
+    AddVertexAt(200, 200);
+    form->Save1->trigger();
+    const QByteArray oneVertex = ReadBytes(other);
+    ASSERT_NE(oneVertex, empty);
+
+    form->Undo1->trigger(); // the vertex: the empty graph, other.gra holds more
+    EXPECT_EQ(Graph().Count(), 0);
+    EXPECT_EQ(Probe().GraphFileName(), other);
+    EXPECT_TRUE(Probe().Modified());
+
+    form->Undo1->trigger(); // "Delete graph"
+    EXPECT_EQ(Probe().GraphFileName(), loaded);
+    AddVertexAt(300, 300);
+    form->Save1->trigger();
+    EXPECT_TRUE(dialogs.AllAnswered()) << "Save asked for a name";
+    EXPECT_EQ(ReadBytes(loaded), QByteArray::fromStdString(Graph().SaveToBytes()));
+    EXPECT_EQ(Graph().Count(), 3);
+    EXPECT_EQ(ReadBytes(other), oneVertex);
+    EXPECT_FALSE(Probe().Modified());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 // ---------------------------------------------------------------------------
 // "Clear spanning treee".
 
