@@ -256,40 +256,35 @@ protected:
         ASSERT_EQ(Probe().Modified(), modified);
     }
 
-    // The bytes last loaded or saved: a file's own bytes, read back from the
-    // disk, or the empty graph that start-up and "Delete graph" begin with.
-    std::string cleanBytes;
-
-    // Modified follows the history's clean step: it is cleared by a load, a
+    // Modified follows the history's clean steps: it is cleared by a load, a
     // save or "Delete graph", and comes back false when undo or redo returns
-    // to the step that was clean. Every command that changes the graph sets
-    // it, and so does one that changes nothing (the same weight typed again,
-    // an edge that exists): it is "a command ran since", not "the bytes
-    // differ". So the rule the session can hold it to is one way round:
-    // while it is false, the graph is exactly what was last loaded or saved;
-    // and a command that changed the graph leaves it true. A vertex that
-    // follows the pointer is not a change yet: its move becomes one when it
-    // is dropped.
+    // to a step that was clean, the saved one or the empty graph that
+    // "Delete graph" left. Every command that changes the graph sets it, and
+    // so does one that changes nothing (the same weight typed again, an edge
+    // that exists): it is "a command ran since", not "the bytes differ". So
+    // the rule the session can hold it to is one way round: while it is
+    // false, the graph is exactly what its file holds on the disk, or with no
+    // file, the empty graph that start-up and "Delete graph" begin with; and
+    // a command that changed the graph leaves it true. A vertex that follows
+    // the pointer is not a change yet: its move becomes one when it is
+    // dropped.
     void CheckModified(const std::string& what, const std::string& before) {
         const std::string now = Graph().SaveToBytes();
         const bool modified = Probe().Modified();
         const bool fileCommand =
             what == "save" || what == "save as" || what == "load" || what == "delete graph";
-        if (fileCommand && !modified) {
-            const QString file = Probe().GraphFileName();
-            if (file.isEmpty()) {
-                cleanBytes = TGraphList().SaveToBytes();
-            } else {
-                QFile saved(file);
-                ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString();
-                cleanBytes = saved.readAll().toStdString();
-            }
-        }
         if (Probe().MovingNode())
             return;
         if (!modified) {
-            ASSERT_TRUE(now == cleanBytes)
-                << "not marked modified, yet the graph is not what was last loaded or saved";
+            std::string fileBytes = TGraphList().SaveToBytes();
+            const QString file = Probe().GraphFileName();
+            if (!file.isEmpty()) {
+                QFile saved(file);
+                ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file.toStdString();
+                fileBytes = saved.readAll().toStdString();
+            }
+            ASSERT_TRUE(now == fileBytes)
+                << "not marked modified, yet the graph is not what its file holds";
         }
         if (!fileCommand && what != "undo" && what != "redo" && now != before) {
             ASSERT_TRUE(modified) << "the graph changed and is not marked modified";
@@ -328,7 +323,6 @@ TEST_F(EditingSession, ThousandsOfRandomStepsKeepTheGraphSound) {
     std::map<std::string, int> counts;
     int mostVertices = 0;
     int mostEntries = 0;
-    cleanBytes = Graph().SaveToBytes();
     int pictureChecks = 0;
     for (unsigned step = 0; step < steps; ++step) {
         const std::string before = Graph().SaveToBytes();
