@@ -57,3 +57,24 @@ quillet_configure_and_build() {
         -DQUILLET_WERROR=$werror "$@"
     cmake --build "$build_dir" -j "$(quillet_jobs)"
 }
+
+# A new folder /tmp/NAME (/tmp/NAME-2, -3, ... while that is taken) for the
+# graph files that a screenshot shows, so that the status line and the file
+# dialogs read like a user's folder rather than a build folder.
+quillet_tidy_folder() {
+    local dir=/tmp/$1 n=1
+    while ! mkdir -m 700 "$dir" 2>/dev/null; do
+        n=$((n + 1))
+        dir=/tmp/$1-$n
+    done
+    echo "$dir"
+}
+
+# The first X display number from 99 on with neither a lock file nor a socket.
+quillet_free_display() {
+    local display=99
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+        display=$((display + 1))
+    done
+    echo "$display"
+}
