@@ -2,77 +2,127 @@
 
 #include <QUndoCommand>
 
-#include <optional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// A step of the history. One with a file (Import, "Delete graph") holds the
-// file of the side that is not on show, and swaps it with the present one
+// What a step holds: the states on either side, and for a step with a file
+// (Import, "Delete graph") the file of the side that is not on show.
+struct TStepData {
+    TGraphState Before;
+    TGraphState After;
+    std::optional<TGraphFile> Other;
+    // The save count at which the newer side was a fresh start, if it is one.
+    std::optional<int> FreshAt;
+
+    std::size_t Bytes() const { return Before.Bytes.size() + After.Bytes.size(); }
+};
+
+// A step of the history, over data that a new step may take over when the
+// oldest steps are dropped. A step with a file swaps it with the present one
 // whenever the graph crosses the step, once the graph is back (a failed
-// restore swaps nothing).
+// restore swaps nothing). The step counts its bytes into the history's
+// total while it lives.
 class TGraphStep : public QUndoCommand {
 public:
-    TGraphStep(const QString& text, TGraphState before, TGraphState after,
-               std::optional<TGraphFile> other, const TGraphHistory::TRestore& restore,
-               const TGraphHistory::TSwapFile& swapFile)
-        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)),
-          other_(std::move(other)), restore_(restore), swapFile_(swapFile) {}
+    TGraphStep(const QString& text, std::shared_ptr<TStepData> data,
+               const TGraphHistory::TRestore& restore, const TGraphHistory::TSwapFile& swapFile,
+               std::size_t& bytes)
+        : QUndoCommand(text), data_(std::move(data)), restore_(restore), swapFile_(swapFile),
+          bytes_(bytes) {
+        bytes_ += data_->Bytes();
+    }
+    ~TGraphStep() override { bytes_ -= data_->Bytes(); }
 
     void undo() override {
-        restore_(before_);
+        restore_(data_->Before);
         SwapFile();
     }
     void redo() override {
-        // The command itself has already run when it is recorded.
+        // The command itself has already run when it is recorded, and a step
+        // that takes over another's data stands where that one stood.
         if (recorded_) {
-            restore_(after_);
+            restore_(data_->After);
             SwapFile();
         }
         recorded_ = true;
     }
 
-    // The save count at which this step's newer side was a fresh start, if
-    // it is one.
-    std::optional<int> FreshAt;
+    const std::shared_ptr<TStepData>& Data() const { return data_; }
 
 private:
     void SwapFile() {
-        if (other_)
-            other_ = swapFile_(*other_);
+        if (data_->Other)
+            data_->Other = swapFile_(*data_->Other);
     }
 
-    TGraphState before_;
-    TGraphState after_;
-    std::optional<TGraphFile> other_;
+    std::shared_ptr<TStepData> data_;
     const TGraphHistory::TRestore& restore_;
     const TGraphHistory::TSwapFile& swapFile_;
+    std::size_t& bytes_;
     bool recorded_ = false;
 };
 
+const TGraphStep& StepAt(const QUndoStack& stack, int index) {
+    return *static_cast<const TGraphStep*>(stack.command(index));
+}
+
 } // namespace
 
-TGraphHistory::TGraphHistory(TRestore restore, TSwapFile swapFile)
-    : restore_(std::move(restore)), swapFile_(std::move(swapFile)) {}
+TGraphHistory::TGraphHistory(TRestore restore, TSwapFile swapFile, std::size_t byteBudget)
+    : budget_(byteBudget), restore_(std::move(restore)), swapFile_(std::move(swapFile)) {}
 
 void TGraphHistory::Record(const QString& text, TGraphState before, TGraphState after) {
-    stack_.push(new TGraphStep(text, std::move(before), std::move(after), std::nullopt, restore_,
-                               swapFile_));
+    Push(text, std::move(before), std::move(after), std::nullopt, std::nullopt);
 }
 
 void TGraphHistory::RecordWithFile(const QString& text, TGraphState before, TGraphState after,
                                    TGraphFile fileBefore) {
-    stack_.push(new TGraphStep(text, std::move(before), std::move(after), std::move(fileBefore),
-                               restore_, swapFile_));
+    Push(text, std::move(before), std::move(after), std::move(fileBefore), std::nullopt);
 }
 
 void TGraphHistory::RecordFreshStart(const QString& text, TGraphState before, TGraphState after,
                                      TGraphFile fileBefore) {
-    auto* step = new TGraphStep(text, std::move(before), std::move(after), std::move(fileBefore),
-                                restore_, swapFile_);
-    step->FreshAt = saves_;
-    // Marked before the push, whose signals ask IsClean.
-    stack_.push(step);
+    Push(text, std::move(before), std::move(after), std::move(fileBefore), saves_);
+}
+
+void TGraphHistory::Push(const QString& text, TGraphState before, TGraphState after,
+                         std::optional<TGraphFile> other, std::optional<int> freshAt) {
+    // Whole before the push, whose signals ask IsClean.
+    auto data = std::make_shared<TStepData>(TStepData{std::move(before), std::move(after),
+                                                      std::move(other), freshAt});
+    stack_.push(new TGraphStep(text, std::move(data), restore_, swapFile_, bytes_));
+    DropOldest();
+}
+
+void TGraphHistory::DropOldest() {
+    // Just after a push the present is the newest step: no redo steps remain.
+    const int count = stack_.count();
+    std::size_t kept = bytes_;
+    int dropped = 0;
+    while (kept > budget_ && dropped < count - 1)
+        kept -= StepAt(stack_, dropped++).Data()->Bytes();
+    if (dropped == 0)
+        return;
+    // QUndoStack drops no step of its own but by count, and only with a limit
+    // set while it is empty: the steps that stay are pushed anew over their
+    // data, and the clean state comes back in its place among them.
+    std::vector<std::pair<QString, std::shared_ptr<TStepData>>> steps;
+    for (int i = dropped; i < count; ++i)
+        steps.emplace_back(stack_.text(i), StepAt(stack_, i).Data());
+    const int clean = stack_.cleanIndex() < dropped ? -1 : stack_.cleanIndex() - dropped;
+    stack_.clear();
+    if (clean < 0)
+        stack_.resetClean();
+    for (int i = 0; i <= static_cast<int>(steps.size()); ++i) {
+        if (i == clean)
+            stack_.setClean();
+        if (i < static_cast<int>(steps.size()))
+            stack_.push(new TGraphStep(steps[i].first, std::move(steps[i].second), restore_,
+                                       swapFile_, bytes_));
+    }
 }
 
 void TGraphHistory::MarkClean() {
@@ -84,10 +134,7 @@ bool TGraphHistory::IsClean() const {
     if (stack_.isClean())
         return true;
     const int index = stack_.index();
-    if (index == 0)
-        return false;
-    const auto* step = static_cast<const TGraphStep*>(stack_.command(index - 1));
-    return step->FreshAt == saves_;
+    return index > 0 && StepAt(stack_, index - 1).Data()->FreshAt == saves_;
 }
 
 void TGraphHistory::Undo() {

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // What an edit changes, taken whole: the graph in its file form (names,
@@ -28,11 +30,19 @@ struct TGraphFile {
     friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
 };
 
+// What the history's snapshots may hold in all. No graph anyone draws comes
+// near it (a step of every pair of 230 vertices holds 0.64 MB); a step of a
+// loaded 10^6-entry graph holds 28.8 MB, so about 18 of those stay.
+constexpr std::size_t HistoryByteBudget = std::size_t{512} << 20;
+
 // The history of the graph's edits, one step per command, on a QUndoStack.
 // Each step holds the state before and after its command; undoing a step
 // restores the one, redoing it the other, through `restore`, so that undoing
 // every step gives back the very bytes of the start and redoing them the
-// bytes after the last. A step costs two copies of the graph's file form.
+// bytes after the last. A step costs two copies of the graph's file form;
+// the steps together keep within a byte budget: when a new step would pass
+// it, the oldest steps go (never the newest), and the clean state goes with
+// its step, so that no state is clean any more.
 //
 // The clean state is the one last loaded or saved: Modified is exactly "the
 // history is not at its clean step".
@@ -42,7 +52,8 @@ public:
     // Makes `file` the graph's file and gives back the one it replaced.
     using TSwapFile = std::function<TGraphFile(const TGraphFile&)>;
 
-    explicit TGraphHistory(TRestore restore, TSwapFile swapFile = {});
+    explicit TGraphHistory(TRestore restore, TSwapFile swapFile = {},
+                           std::size_t byteBudget = HistoryByteBudget);
 
     // A command that has run: `before` is the state it started from, `after`
     // the state it left. `text` names it for the menu ("Delete vertex C").
@@ -89,12 +100,22 @@ public:
     }
 
     int Count() const { return stack_.count(); }
+    // What the steps' snapshots hold, in bytes.
+    std::size_t Bytes() const { return bytes_; }
     int Index() const { return stack_.index(); }
 
     // Told after every change of the position, the texts or the clean state.
     QUndoStack& Stack() { return stack_; }
 
 private:
+    void Push(const QString& text, TGraphState before, TGraphState after,
+              std::optional<TGraphFile> other, std::optional<int> freshAt);
+    void DropOldest();
+
+    std::size_t budget_;
+    // Kept by the steps themselves as they come and go; before the stack,
+    // which deletes them.
+    std::size_t bytes_ = 0;
     TRestore restore_;
     TSwapFile swapFile_;
     // How many times the history has been marked clean; a fresh start is

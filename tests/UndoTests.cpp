@@ -429,8 +429,10 @@ TEST_F(UndoTest, EverythingUndoneGivesTheFirstBytesAndRedoneTheLast) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-// The history alone, over a store that it restores by loading.
-class HistoryTest : public ::testing::Test {
+// The history alone, over a store that it restores by loading, with the
+// byte budget given.
+template <std::size_t Budget>
+class HistoryFixture : public ::testing::Test {
 protected:
     TGraphList graph;
     std::uint8_t nextName = 'A';
@@ -445,7 +447,8 @@ protected:
                               nextName = state.NextName;
                               ++restores;
                           },
-                          [this](const TGraphFile& other) { return std::exchange(file, other); }};
+                          [this](const TGraphFile& other) { return std::exchange(file, other); },
+                          Budget};
 
     TGraphState State() const { return {graph.SaveToBytes(), graph.Indexed, nextName}; }
 
@@ -456,6 +459,8 @@ protected:
         history.Record(QStringLiteral("Add vertex ") + QString::fromLatin1(name), before, State());
     }
 };
+
+using HistoryTest = HistoryFixture<HistoryByteBudget>;
 
 TEST_F(HistoryTest, RecordingDoesNotRunTheCommandAgain) {
     AddVertex("A", 10, 10);
@@ -625,6 +630,150 @@ TEST_F(HistoryTest, AFailedRestoreLeavesTheHistoryWhereItWas) {
     failRestore = false;
     history.Undo();
     EXPECT_EQ(graph.Count(), 1);
+}
+
+// A budget of three steps and a half of a three-vertex graph's moves (55
+// bytes a side, 110 a step).
+constexpr std::size_t MoveStep = 110;
+class BoundedHistoryTest : public HistoryFixture<3 * MoveStep + MoveStep / 2> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"A", "B", "C"})
+            ASSERT_TRUE(graph.AddNode(name, 10, 10));
+        ASSERT_EQ(2 * State().Bytes.size(), MoveStep);
+    }
+
+    // Moves A to (x, 0) as a step and gives back the state it leaves.
+    TGraphState Move(int x) {
+        const TGraphState before = State();
+        graph.MoveNodeAt(0, x, 0);
+        history.Record(QStringLiteral("Move vertex A"), before, State());
+        return State();
+    }
+
+    // Undoes every step, then redoes them, checking each state on the way.
+    void CheckEveryState(const std::vector<TGraphState>& states) {
+        for (auto s = states.rbegin() + 1; s != states.rend(); ++s) {
+            ASSERT_TRUE(history.CanUndo());
+            history.Undo();
+            EXPECT_EQ(State(), *s);
+        }
+        EXPECT_FALSE(history.CanUndo());
+        for (auto s = states.begin() + 1; s != states.end(); ++s) {
+            ASSERT_TRUE(history.CanRedo());
+            history.Redo();
+            EXPECT_EQ(State(), *s);
+        }
+        EXPECT_FALSE(history.CanRedo());
+    }
+};
+
+TEST_F(BoundedHistoryTest, TheOldestStepsGoAndThoseThatStayUndoExactly) {
+    std::vector<TGraphState> states{State()};
+    for (int x = 1; x <= 3; ++x)
+        states.push_back(Move(x));
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(history.Bytes(), 3 * MoveStep);
+
+    for (int x = 4; x <= 6; ++x) {
+        states.push_back(Move(x));
+        EXPECT_EQ(history.Count(), 3);
+        EXPECT_EQ(history.Index(), 3);
+        EXPECT_EQ(history.Bytes(), 3 * MoveStep);
+    }
+    EXPECT_EQ(history.UndoText(), QStringLiteral("Move vertex A"));
+    // Only the newest three steps, and the four states around them.
+    CheckEveryState({states.end() - 4, states.end()});
+
+    // Undone steps that a new one replaces count no more.
+    history.Undo();
+    history.Undo();
+    states.resize(states.size() - 2);
+    states.push_back(Move(7));
+    EXPECT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.Bytes(), 2 * MoveStep);
+    CheckEveryState({states.end() - 3, states.end()});
+}
+
+TEST_F(BoundedHistoryTest, TheNewestStepStaysWhateverItsSize) {
+    Move(1);
+    Move(2);
+    const TGraphState before = State();
+    const std::string longName(400, 'D');
+    ASSERT_TRUE(graph.AddNode(longName, 20, 20));
+    history.Record(QStringLiteral("Add vertex D"), before, State());
+    const TGraphState after = State();
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_GT(history.Bytes(), 3 * MoveStep + MoveStep / 2);
+    CheckEveryState({before, after});
+
+    // The next small step sends it away.
+    Move(3);
+    EXPECT_EQ(history.Count(), 1);
+    history.Undo();
+    EXPECT_EQ(State(), after);
+    EXPECT_FALSE(history.CanUndo());
+}
+
+// The clean state stays in its place among the steps that stay, and goes
+// with its step: then no state is clean, whichever way the history moves.
+// A step with a file keeps swapping it once the steps before it are gone.
+TEST_F(BoundedHistoryTest, TheCleanStateAndTheFilesGoWithTheirSteps) {
+    const TGraphFile a = file;
+    const TGraphFile none{QString(), QStringLiteral("Current graph file: None")};
+    const TGraphState saved = Move(1);
+    history.MarkClean();
+    graph.MoveNodeAt(1, 50, 50);
+    const TGraphState imported = State();
+    file = none;
+    history.RecordWithFile(QStringLiteral("Import"), saved, imported, a);
+    Move(2);
+    Move(3); // drops the first move: the clean state is the Import's older side
+    ASSERT_EQ(history.Count(), 3);
+    EXPECT_FALSE(history.IsClean());
+    history.Undo();
+    history.Undo();
+    EXPECT_FALSE(history.IsClean());
+    history.Undo();
+    EXPECT_EQ(State(), saved);
+    EXPECT_EQ(file, a);
+    EXPECT_TRUE(history.IsClean());
+    history.Redo();
+    EXPECT_EQ(State(), imported);
+    EXPECT_EQ(file, none);
+    history.Redo();
+    history.Redo();
+
+    Move(4); // drops the Import, and the clean state with it
+    ASSERT_EQ(history.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(history.IsClean());
+        history.Undo();
+    }
+    EXPECT_FALSE(history.IsClean());
+    EXPECT_EQ(file, none) << "the Import is gone, and its file with it";
+    while (history.CanRedo()) {
+        history.Redo();
+        EXPECT_FALSE(history.IsClean());
+    }
+
+    // A fresh start whose step goes no longer makes its empty graph clean.
+    const TGraphState moved = State();
+    graph.LoadFromBytes(TGraphList().SaveToBytes());
+    history.RecordFreshStart(QStringLiteral("Delete graph"), moved, State(), none);
+    const TGraphState empty = State();
+    EXPECT_TRUE(history.IsClean());
+    const TGraphState before = State();
+    ASSERT_TRUE(graph.AddNode("A", 10, 10));
+    history.Record(QStringLiteral("Add vertex A"), before, State());
+    // 59 bytes for "Delete graph", 25 for the vertex, 42 for each move of it.
+    for (int x = 5; x < 13; ++x)
+        Move(x);
+    ASSERT_EQ(history.Count(), 9) << "not just the fresh start went";
+    while (history.CanUndo())
+        history.Undo();
+    EXPECT_EQ(State(), empty);
+    EXPECT_FALSE(history.IsClean());
 }
 
 } // namespace
