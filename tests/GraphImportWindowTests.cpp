@@ -110,10 +110,7 @@ TEST_F(GraphImportTest, UndoingAnImportGivesBackTheGraphAndItsFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        if (Probe().Modified())
-            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
-        dialogs.openAnswers.push_back(loaded);
-        form->Load1->trigger();
+        LoadDiscardingChanges(loaded);
         if (c.editFirst) {
             AddVertexAt(300, 300);
             dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);

@@ -597,10 +597,7 @@ TEST_F(FileWindowTest, UndoingDeleteGraphGivesBackTheGraphAndItsFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         WriteGraphFile(DefaultFile(), {{"A", 60, 60}, {"B", 260, 60}}, {{0, 1, 5}});
-        if (Probe().Modified())
-            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
-        dialogs.openAnswers.push_back(loaded);
-        form->Load1->trigger();
+        LoadDiscardingChanges(loaded);
         if (c.editFirst) {
             AddVertexAt(300, 300);
             dialogs.confirmAnswers.push_back(c.saveFirst);

@@ -107,6 +107,15 @@ protected:
         dialogs.timer->RunOut();
     }
 
+    // Loads `file` by File > Load, answering "No" to the save question when
+    // the graph has unsaved changes.
+    void LoadDiscardingChanges(const QString& file) {
+        if (Probe().Modified())
+            dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+        dialogs.openAnswers.push_back(file);
+        form->Load1->trigger();
+    }
+
     // Adds a vertex by a release on empty space; fails if none was added.
     void AddVertexAt(int x, int y) {
         const int before = Graph().Count();
