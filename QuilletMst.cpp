@@ -39,18 +39,19 @@
 
 namespace {
 
-constexpr const char* UsageText = "Usage: quillet-mst --kruskal FILE\n"
-                                  "       quillet-mst --prim FILE\n"
-                                  "       quillet-mst --count FILE\n"
-                                  "       quillet-mst --picture FILE OUT\n"
-                                  "       quillet-mst --explain kruskal|prim FILE\n"
-                                  "       quillet-mst --convert IN OUT\n"
-                                  "Prints the spanning-tree report for the graph in FILE or the\n"
-                                  "number of its minimal spanning trees, or writes its picture to\n"
-                                  "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
-                                  "in the format of OUT's extension. --explain prints the run's steps:\n"
-                                  "\"take U V W\" and \"skip U V W via X1 ... Xk\" for Kruskal's run,\n"
-                                  "\"take U V W cut N\" and a last \"none\" for Prim's.\n";
+constexpr const char* UsageText =
+    "Usage: quillet-mst --kruskal FILE\n"
+    "       quillet-mst --prim FILE\n"
+    "       quillet-mst --count FILE\n"
+    "       quillet-mst --picture FILE OUT\n"
+    "       quillet-mst --explain kruskal|prim FILE\n"
+    "       quillet-mst --convert IN OUT\n"
+    "Prints the spanning-tree report for the graph in FILE or the\n"
+    "number of its minimal spanning trees, or writes its picture to\n"
+    "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
+    "in the format of OUT's extension. --explain prints the run's steps:\n"
+    "\"take U V W\" and \"skip U V W via X1 ... Xk\" for Kruskal's run,\n"
+    "\"take U V W cut N\" and a last \"none\" for Prim's.\n";
 
 int Usage() {
     std::fputs(UsageText, stderr);
@@ -125,8 +126,9 @@ int Explain(std::span<char*> args) {
 int Count(std::span<char*> args) {
     const std::unique_ptr<TGraphList> graph = Read(args[0]);
     const TTreeCount trees = *CountMinimalTrees(*graph);
-    return PrintLines({(trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
-                       trees.Count.get_str()});
+    return PrintLines(
+        {(trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
+         trees.Count.get_str()});
 }
 
 // The drawing area's vertex radius once the window has started.

@@ -4,7 +4,8 @@
 #include <QDir>
 
 std::string FileReadFailure(const QString& file, const std::string& message) {
-    return QCoreApplication::translate("TForm1", "Cannot read %1").arg(QDir::toNativeSeparators(file))
+    return QCoreApplication::translate("TForm1", "Cannot read %1")
+               .arg(QDir::toNativeSeparators(file))
                .toStdString() +
            '\n' + message;
 }

@@ -24,7 +24,8 @@ QString NoticeText(const std::vector<std::string>& notices) {
 void TForm1::Import1Click() {
     if (!run_.Allows(TRunCommand::Load) || !QuerySave())
         return;
-    const std::optional<QString> file = dialogs_.ImportGraphFile(this, DialogFolder(), ImportFilter());
+    const std::optional<QString> file =
+        dialogs_.ImportGraphFile(this, DialogFolder(), ImportFilter());
     if (!file)
         return;
     ImportGraphFile(*file);
@@ -73,13 +74,16 @@ void TForm1::ExportGraph1Click() {
     // A name that ends in another format's extension would mislead whoever
     // opens the file.
     const std::optional<TGraphFormat> named = FormatOfFile(choice->FileName);
-    const bool edgeLists = named && format && (*named == TGraphFormat::CommaEdgeList ||
-                                               *named == TGraphFormat::BlankEdgeList);
-    if (named && *named != *format && !(edgeLists && QFileInfo(choice->FileName).suffix().isEmpty()))
+    const bool edgeLists =
+        named && format &&
+        (*named == TGraphFormat::CommaEdgeList || *named == TGraphFormat::BlankEdgeList);
+    if (named && *named != *format &&
+        !(edgeLists && QFileInfo(choice->FileName).suffix().isEmpty()))
         throw EGraphFormatError("Cannot export to " + choice->FileName.toStdString() +
                                 ": its extension names another format than the one chosen");
     const std::vector<std::string> notices = ExportGraph(*Graph, choice->FileName, *format);
     if (!notices.empty())
-        dialogs_.ShowMessage(this, tr("The graph was exported; the format could not keep all of it:\n") +
-                                       NoticeText(notices));
+        dialogs_.ShowMessage(this,
+                             tr("The graph was exported; the format could not keep all of it:\n") +
+                                 NoticeText(notices));
 }

@@ -66,7 +66,8 @@ struct Channel {
 
 int ReadBlock(void* chan, char* buffer, int room) {
     auto& channel = *static_cast<Channel*>(chan);
-    const std::size_t count = std::min(channel.size - channel.at, static_cast<std::size_t>(std::max(room, 0)));
+    const std::size_t count =
+        std::min(channel.size - channel.at, static_cast<std::size_t>(std::max(room, 0)));
     std::memcpy(buffer, channel.data + channel.at, count);
     channel.at += count;
     return static_cast<int>(count);
@@ -137,7 +138,9 @@ TForeignGraph ReadDot(std::string_view bytes) {
     if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
         throw EGraphFormatError(
             "The file holds a NUL byte, so it is not DOT text",
-            static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + 1);
+            static_cast<int>(
+                std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
+                1);
     const std::string text(bytes);
 
     std::lock_guard lock(CgraphLock());
@@ -172,7 +175,8 @@ TForeignGraph ReadDot(std::string_view bytes) {
     if (!Messages().empty())
         FailWithMessages("The file goes on after its graph");
     if (!clean)
-        throw EGraphFormatError("The file ends inside a quoted string, a comment or an HTML string");
+        throw EGraphFormatError(
+            "The file ends inside a quoted string, a comment or an HTML string");
     if (more > 0)
         throw EGraphFormatError("The file holds more than one graph; import one graph per file");
 
@@ -199,8 +203,9 @@ TForeignGraph ReadDot(std::string_view bytes) {
         // cgraph keeps IDs that begin with '%' for objects of its own and
         // gives such nodes a name of its making.
         if (node.id.front() == '%')
-            throw EGraphFormatError("A node ID begins with '%', which Graphviz's parser does not keep; "
-                                    "rename the node to import the file");
+            throw EGraphFormatError(
+                "A node ID begins with '%', which Graphviz's parser does not keep; "
+                "rename the node to import the file");
         const std::string_view at = Value(n, pos);
         if (!at.empty()) {
             std::string_view xy = at;
@@ -216,8 +221,8 @@ TForeignGraph ReadDot(std::string_view bytes) {
                 y = ParseReal(rest);
             }
             if (!x || !y)
-                throw EGraphFormatError("The position \"" + std::string(at) + "\" of node \"" + node.id +
-                                        "\" is not of the form x,y");
+                throw EGraphFormatError("The position \"" + std::string(at) + "\" of node \"" +
+                                        node.id + "\" is not of the form x,y");
             node.x = x;
             node.y = y;
         }
@@ -230,7 +235,8 @@ TForeignGraph ReadDot(std::string_view bytes) {
     for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n))
         for (Agedge_t* e = agfstout(g.get(), n); e; e = agnxtout(g.get(), e))
             edges.push_back(e);
-    std::sort(edges.begin(), edges.end(), [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
+    std::sort(edges.begin(), edges.end(),
+              [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
     graph.edges.reserve(edges.size());
     for (Agedge_t* e : edges) {
         TForeignEdge edge;
@@ -252,12 +258,14 @@ std::string WriteDot(const TGraphList& graph) {
     std::vector<std::string> ids(static_cast<std::size_t>(graph.Count()));
     for (int i = 0; i < graph.Count(); ++i) {
         const std::string& latin1 = graph.Get(i);
-        const QString utf16 = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+        const QString utf16 =
+            QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
         const QByteArray utf8 = utf16.toUtf8();
         const std::string shown(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         if ((!latin1.empty() && latin1.back() == '\\') || latin1.find("\\\n") != std::string::npos)
-            throw EGraphFormatError("The name of vertex \"" + shown +
-                                    "\" has a backslash at the end of a line, which a DOT ID cannot spell");
+            throw EGraphFormatError(
+                "The name of vertex \"" + shown +
+                "\" has a backslash at the end of a line, which a DOT ID cannot spell");
         if (!latin1.empty() && latin1.front() == '%')
             throw EGraphFormatError("The name of vertex \"" + shown +
                                     "\" begins with '%', which Graphviz's parser does not keep");
@@ -279,12 +287,14 @@ std::string WriteDot(const TGraphList& graph) {
     std::string out = "graph {\n";
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode* node = graph.Node(i);
-        out += "\t" + ids[static_cast<std::size_t>(i)] + " [pos=\"" + std::to_string(node->X) + "," +
-               std::to_string(static_cast<std::int64_t>(PictureSide - 1) - node->Y) + "!\"];\n";
+        out += "\t" + ids[static_cast<std::size_t>(i)] + " [pos=\"" + std::to_string(node->X) +
+               "," + std::to_string(static_cast<std::int64_t>(PictureSide - 1) - node->Y) +
+               "!\"];\n";
     }
     for (int i = 0; i < graph.Count(); ++i)
         for (const TEdge& e : graph.Node(i)->Edges)
-            out += "\t" + ids[static_cast<std::size_t>(i)] + " -- " + ids[static_cast<std::size_t>(e.ToIndex)] +
+            out += "\t" + ids[static_cast<std::size_t>(i)] + " -- " +
+                   ids[static_cast<std::size_t>(e.ToIndex)] +
                    " [label=" + std::to_string(e.Weight) + "];\n";
     out += "}\n";
     return out;

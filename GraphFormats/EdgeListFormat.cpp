@@ -27,7 +27,7 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
-    const char separator = line.find('\t') != std::string_view::npos   ? '\t'
+    const char separator = line.find('\t') != std::string_view::npos  ? '\t'
                            : line.find(',') != std::string_view::npos ? ','
                                                                       : ' ';
     if (separator == ' ') {
@@ -46,7 +46,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = line.find(separator, start);
-        fields.push_back(Trim(line.substr(start, end == std::string_view::npos ? end : end - start)));
+        fields.push_back(
+            Trim(line.substr(start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos)
             return fields;
         start = end + 1;
@@ -55,7 +56,8 @@ std::vector<std::string_view> Fields(std::string_view line) {
 
 bool SameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -71,7 +73,9 @@ TForeignGraph ReadEdgeList(std::string_view bytes) {
     if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
         throw EGraphFormatError(
             "The file holds a NUL byte, so it is not an edge list",
-            static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + 1);
+            static_cast<int>(
+                std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
+                1);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
 
@@ -108,10 +112,10 @@ TForeignGraph ReadEdgeList(std::string_view bytes) {
         if (header)
             continue;
         if (fields.size() < 2 || fields.size() > 3)
-            throw EGraphFormatError(
-                Format("Expected a source, a target and perhaps a weight, but the line has %zu field%s",
-                       fields.size(), fields.size() == 1 ? "" : "s"),
-                line);
+            throw EGraphFormatError(Format("Expected a source, a target and perhaps a weight, but "
+                                           "the line has %zu field%s",
+                                           fields.size(), fields.size() == 1 ? "" : "s"),
+                                    line);
         if (fields[0].empty() || fields[1].empty())
             throw EGraphFormatError("A vertex name is empty", line);
         TForeignEdge edge;
@@ -140,9 +144,9 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
         const std::string& name = graph.Get(i);
         const bool readable =
             !name.empty() && name.front() != '#' && !Blank(name.front()) && !Blank(name.back()) &&
-            name.find_first_of(separator == TEdgeListSeparator::Comma ? std::string_view(",\t\n", 3)
-                                                                      : std::string_view(", \t\r\v\f\n", 8)) ==
-                std::string::npos;
+            name.find_first_of(separator == TEdgeListSeparator::Comma
+                                   ? std::string_view(",\t\n", 3)
+                                   : std::string_view(", \t\r\v\f\n", 8)) == std::string::npos;
         if (!readable)
             throw EGraphFormatError("The name of vertex \"" + Shown(name) +
                                     "\" cannot be written in this edge list: it is empty, holds "
@@ -163,7 +167,8 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
         out += std::string("source") + sep + "target" + sep + "weight\n";
     for (int i = 0; i < graph.Count(); ++i)
         for (const TEdge& e : graph.Node(i)->Edges)
-            out += Shown(graph.Get(i)) + sep + Shown(graph.Get(e.ToIndex)) + sep + std::to_string(e.Weight) + "\n";
+            out += Shown(graph.Get(i)) + sep + Shown(graph.Get(e.ToIndex)) + sep +
+                   std::to_string(e.Weight) + "\n";
 
     std::string isolated;
     int count = 0;
@@ -177,6 +182,7 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
         isolated += Format(" and %d more", count - 10);
     if (count > 0)
         left.push_back("An edge list holds only edges; these vertices without edges are not in the "
-                       "file: " + isolated + ".");
+                       "file: " +
+                       isolated + ".");
     return out;
 }

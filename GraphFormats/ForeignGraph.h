@@ -19,8 +19,8 @@ struct TForeignNode {
 struct TForeignEdge {
     std::int32_t source = 0; // positions in TForeignGraph::nodes
     std::int32_t target = 0;
-    std::string weight = "1";    // the text that the file gives, its default resolved
-    std::string distance;        // empty: worked out from the positions
+    std::string weight = "1"; // the text that the file gives, its default resolved
+    std::string distance;     // empty: worked out from the positions
     int line = 0;
 };
 

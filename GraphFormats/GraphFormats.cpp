@@ -83,7 +83,8 @@ TImportResult ImportGraph(const QString& fileName) {
     }
     const QByteArray bytes = ReadWholeFile(fileName);
     try {
-        return ImportGraphBytes(*format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return ImportGraphBytes(
+            *format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const EGraphFormatError& e) {
         const std::string where =
             e.Line() > 0 ? Format("Cannot import %s (line %d): ", Utf8(fileName).c_str(), e.Line())
@@ -127,7 +128,8 @@ std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fil
     try {
         bytes = ExportGraphBytes(graph, format, notices);
     } catch (const EGraphFormatError& e) {
-        throw EGraphFormatError("Cannot export to " + Utf8(fileName) + ": " + e.Detail(), e.Detail(), 0);
+        throw EGraphFormatError("Cannot export to " + Utf8(fileName) + ": " + e.Detail(),
+                                e.Detail(), 0);
     }
     TSaveFile file(fileName);
     file.Write(bytes);

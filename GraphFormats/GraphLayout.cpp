@@ -99,12 +99,16 @@ bool Separate(std::vector<std::pair<double, double>>& p, std::int32_t side) {
                     dy = std::sin(angle);
                     d = 1;
                 }
-                const double push = (Separation + 2 - std::hypot(p[j].first - p[i].first,
-                                                                 p[j].second - p[i].second)) / 2;
+                const double push =
+                    (Separation + 2 -
+                     std::hypot(p[j].first - p[i].first, p[j].second - p[i].second)) /
+                    2;
                 const double ux = dx / d * push;
                 const double uy = dy / d * push;
-                p[i] = {std::clamp(p[i].first - ux, loX, hiX), std::clamp(p[i].second - uy, lo, hi)};
-                p[j] = {std::clamp(p[j].first + ux, loX, hiX), std::clamp(p[j].second + uy, lo, hi)};
+                p[i] = {std::clamp(p[i].first - ux, loX, hiX),
+                        std::clamp(p[i].second - uy, lo, hi)};
+                p[j] = {std::clamp(p[j].first + ux, loX, hiX),
+                        std::clamp(p[j].second + uy, lo, hi)};
             }
         }
         if (!moved)
@@ -164,9 +168,9 @@ void SnapToGrid(std::vector<TPoint>& p, std::int32_t side) {
     }
 }
 
-using LayoutGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
-                                          boost::no_property,
-                                          boost::property<boost::edge_weight_t, double>>;
+using LayoutGraph =
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                          boost::property<boost::edge_weight_t, double>>;
 using Topology = boost::square_topology<std::minstd_rand>;
 using Point = Topology::point_type;
 
@@ -195,7 +199,8 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
     for (const auto& [a, b] : edges)
         boost::add_edge(static_cast<std::size_t>(a), static_cast<std::size_t>(b), 1.0, g);
     std::vector<Point> position(static_cast<std::size_t>(k));
-    auto map = boost::make_iterator_property_map(position.begin(), boost::get(boost::vertex_index, g));
+    auto map =
+        boost::make_iterator_property_map(position.begin(), boost::get(boost::vertex_index, g));
     if (k <= KamadaKawaiLimit) {
         boost::circle_graph_layout(g, map, k / (2 * 3.14159265358979));
         long long rounds = 0;
@@ -232,7 +237,9 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
 } // namespace
 
 std::int32_t NameRoom(std::size_t length) {
-    const auto half = (static_cast<long long>(std::min<std::size_t>(length, PictureSide)) * NameCharWidth + 1) / 2;
+    const auto half =
+        (static_cast<long long>(std::min<std::size_t>(length, PictureSide)) * NameCharWidth + 1) /
+        2;
     return static_cast<std::int32_t>(std::clamp<long long>(half - DiscRadius, 0, PictureSide / 8));
 }
 
@@ -270,8 +277,8 @@ std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,
     if (n == 0)
         return {};
     // Room for the names where the discs leave it.
-    const std::int32_t side =
-        RoomForGrid(std::min<std::size_t>(n, SeparatedLimit), std::clamp(nameRoom, 0, PictureSide / 8));
+    const std::int32_t side = RoomForGrid(std::min<std::size_t>(n, SeparatedLimit),
+                                          std::clamp(nameRoom, 0, PictureSide / 8));
 
     // The simple graph underneath: no loops, each pair once.
     std::vector<std::vector<std::int32_t>> next(n);

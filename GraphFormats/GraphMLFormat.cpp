@@ -92,12 +92,14 @@ private:
         const QXmlStreamAttributes attributes = xml_.attributes();
         if (name == u"key") {
             Key key;
-            key.role = RoleOf(attributes.value(QLatin1String("for")), attributes.value(QLatin1String("attr.name")));
+            key.role = RoleOf(attributes.value(QLatin1String("for")),
+                              attributes.value(QLatin1String("attr.name")));
             const QString id = attributes.value(QLatin1String("id")).toString();
             // The key's content: at most a <default>.
             while (xml_.readNextStartElement()) {
                 if (xml_.name() == u"default")
-                    key.fallback = Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
+                    key.fallback =
+                        Utf8(xml_.readElementText(QXmlStreamReader::IncludeChildElements));
                 else
                     xml_.skipCurrentElement();
             }
@@ -128,7 +130,8 @@ private:
             return;
         }
         if (name == u"edge") {
-            if (!attributes.hasAttribute(QLatin1String("source")) || !attributes.hasAttribute(QLatin1String("target")))
+            if (!attributes.hasAttribute(QLatin1String("source")) ||
+                !attributes.hasAttribute(QLatin1String("target")))
                 Fail("An edge lacks its source or its target", xml_);
             const std::size_t e = graph_.edges.size();
             TForeignEdge edge;
@@ -139,7 +142,8 @@ private:
             if (directed == u"true" ||
                 (directed.isEmpty() && !directedDefault_.empty() && directedDefault_.back()))
                 graph_.directed = true;
-            Resolve(e, attributes.value(QLatin1String("source")), attributes.value(QLatin1String("target")));
+            Resolve(e, attributes.value(QLatin1String("source")),
+                    attributes.value(QLatin1String("target")));
             edges_.push_back(e);
             scopes_.push_back(Scope::Edge);
             return;
@@ -182,9 +186,10 @@ private:
                 owner = *it;
                 break;
             }
-        const bool wanted = (owner == Scope::Node && (role == Role::X || role == Role::Y)) ||
-                            (owner == Scope::Edge && (role == Role::Weight || role == Role::Distance)) ||
-                            (owner == Scope::Graph && role == Role::Positions);
+        const bool wanted =
+            (owner == Scope::Node && (role == Role::X || role == Role::Y)) ||
+            (owner == Scope::Edge && (role == Role::Weight || role == Role::Distance)) ||
+            (owner == Scope::Graph && role == Role::Positions);
         if (!wanted) {
             xml_.skipCurrentElement();
             CheckXml();
@@ -196,7 +201,8 @@ private:
             TForeignNode& node = graph_.nodes[nodes_.back()];
             const std::optional<double> value = ParseReal(text);
             if (!value)
-                Fail("The position \"" + text + "\" of node \"" + node.id + "\" is not a number", xml_);
+                Fail("The position \"" + text + "\" of node \"" + node.id + "\" is not a number",
+                     xml_);
             (role == Role::X ? node.x : node.y) = value;
         } else if (owner == Scope::Edge) {
             TForeignEdge& edge = graph_.edges[edges_.back()];
@@ -242,11 +248,20 @@ private:
             if (!key.fallback)
                 continue;
             switch (key.role) {
-            case Role::Weight: weight = key.fallback; break;
-            case Role::Distance: distance = key.fallback; break;
-            case Role::X: x = key.fallback; break;
-            case Role::Y: y = key.fallback; break;
-            default: break;
+            case Role::Weight:
+                weight = key.fallback;
+                break;
+            case Role::Distance:
+                distance = key.fallback;
+                break;
+            case Role::X:
+                x = key.fallback;
+                break;
+            case Role::Y:
+                y = key.fallback;
+                break;
+            default:
+                break;
             }
         }
         for (std::size_t e = 0; e < graph_.edges.size(); ++e) {
@@ -256,12 +271,14 @@ private:
             if (edge.distance.empty() && distance)
                 edge.distance = *distance;
         }
-        for (const auto& [fallback, member] : {std::pair{&x, &TForeignNode::x}, std::pair{&y, &TForeignNode::y}}) {
+        for (const auto& [fallback, member] :
+             {std::pair{&x, &TForeignNode::x}, std::pair{&y, &TForeignNode::y}}) {
             if (!*fallback)
                 continue;
             const std::optional<double> value = ParseReal(**fallback);
             if (!value)
-                throw EGraphFormatError("The default position \"" + **fallback + "\" is not a number");
+                throw EGraphFormatError("The default position \"" + **fallback +
+                                        "\" is not a number");
             for (TForeignNode& node : graph_.nodes)
                 if (!(node.*member))
                     node.*member = value;
@@ -280,7 +297,7 @@ private:
     std::vector<PendingEnd> pending_;
     std::vector<Scope> scopes_;
     std::vector<bool> directedDefault_;
-    std::vector<bool> weightGiven_; // by the edge's own <data>
+    std::vector<bool> weightGiven_;  // by the edge's own <data>
     std::vector<std::size_t> nodes_; // the open <node> elements
     std::vector<std::size_t> edges_; // the open <edge> elements
 };
@@ -310,11 +327,12 @@ std::string WriteGraphML(const TGraphList& graph) {
             throw EGraphFormatError("The name of vertex " + std::to_string(i + 1) +
                                     " holds a control character, which GraphML cannot carry");
         if (!seen.insert(name).second)
-            throw EGraphFormatError("Two vertices are named \"" +
-                                    QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
-                                        .toUtf8()
-                                        .toStdString() +
-                                    "\"; GraphML needs a different ID for each");
+            throw EGraphFormatError(
+                "Two vertices are named \"" +
+                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
+                    .toUtf8()
+                    .toStdString() +
+                "\"; GraphML needs a different ID for each");
     }
 
     QByteArray out;
@@ -345,12 +363,15 @@ std::string WriteGraphML(const TGraphList& graph) {
         xml.writeCharacters(value);
         xml.writeEndElement();
     };
-    const auto data = [&](const char* keyId, std::int32_t value) { text(keyId, QString::number(value)); };
+    const auto data = [&](const char* keyId, std::int32_t value) {
+        text(keyId, QString::number(value));
+    };
     text("positions", QStringLiteral("pixels"));
     std::vector<QString> ids(static_cast<std::size_t>(graph.Count()));
     for (int i = 0; i < graph.Count(); ++i) {
         const std::string& name = graph.Get(i);
-        ids[static_cast<std::size_t>(i)] = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        ids[static_cast<std::size_t>(i)] =
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         const TNode* node = graph.Node(i);
         xml.writeStartElement(QStringLiteral("node"));
         xml.writeAttribute(QStringLiteral("id"), ids[static_cast<std::size_t>(i)]);

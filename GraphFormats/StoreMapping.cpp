@@ -126,13 +126,15 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         std::vector<std::int32_t> byName(n);
         std::iota(byName.begin(), byName.end(), 0);
         std::stable_sort(byName.begin(), byName.end(), [&](std::int32_t a, std::int32_t b) {
-            return CompareText(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
+            return CompareText(names[static_cast<std::size_t>(a)],
+                               names[static_cast<std::size_t>(b)]) < 0;
         });
         for (std::size_t i = 1; i < n; ++i) {
             const auto a = static_cast<std::size_t>(byName[i - 1]);
             const auto b = static_cast<std::size_t>(byName[i]);
             if (CompareText(names[a], names[b]) == 0)
-                Fail("Vertices " + Quoted(foreign.nodes[a].id) + " and " + Quoted(foreign.nodes[b].id) +
+                Fail("Vertices " + Quoted(foreign.nodes[a].id) + " and " +
+                         Quoted(foreign.nodes[b].id) +
                          " have names that the graph cannot tell apart (case is ignored)",
                      foreign.nodes[std::max(a, b)].line);
         }
@@ -145,17 +147,21 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         longest = std::max(longest, name.size());
     const std::int32_t nameRoom = NameRoom(longest);
     std::vector<TPoint> positions;
-    const std::size_t placed = static_cast<std::size_t>(std::count_if(
-        foreign.nodes.begin(), foreign.nodes.end(), [](const TForeignNode& node) { return node.x && node.y; }));
+    const std::size_t placed = static_cast<std::size_t>(
+        std::count_if(foreign.nodes.begin(), foreign.nodes.end(),
+                      [](const TForeignNode& node) { return node.x && node.y; }));
     if (n > 0 && placed == n && foreign.pixelPositions) {
         positions.reserve(n);
         for (const TForeignNode& node : foreign.nodes) {
             const auto whole = [](double value) {
-                return std::floor(value) == value && value >= -2147483648.0 && value <= 2147483647.0;
+                return std::floor(value) == value && value >= -2147483648.0 &&
+                       value <= 2147483647.0;
             };
             if (!whole(*node.x) || !whole(*node.y))
-                Fail("The position of vertex " + Quoted(node.id) + " is not a whole pixel", node.line);
-            positions.push_back({static_cast<std::int32_t>(*node.x), static_cast<std::int32_t>(*node.y)});
+                Fail("The position of vertex " + Quoted(node.id) + " is not a whole pixel",
+                     node.line);
+            positions.push_back(
+                {static_cast<std::int32_t>(*node.x), static_cast<std::int32_t>(*node.y)});
         }
     } else if (n > 0 && placed == n) {
         std::vector<std::pair<double, double>> points;
@@ -172,9 +178,10 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         for (const TForeignEdge& edge : foreign.edges)
             pairs.emplace_back(edge.source, edge.target);
         positions = LayOutGraph(static_cast<std::int32_t>(n), pairs, nameRoom);
-        result.notices.push_back(placed == 0 ? "The file gives no positions: the graph was laid out."
-                                             : "Only some vertices have positions in the file: the "
-                                               "graph was laid out afresh.");
+        result.notices.push_back(placed == 0
+                                     ? "The file gives no positions: the graph was laid out."
+                                     : "Only some vertices have positions in the file: the "
+                                       "graph was laid out afresh.");
     }
 
     // Entries, at most one each way between two vertices.
@@ -182,19 +189,22 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
     std::unordered_map<std::uint64_t, std::uint32_t> slot; // (from, to) -> place in from's array
     slot.reserve(foreign.edges.size());
     const auto key = [](std::int32_t a, std::int32_t b) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
+               static_cast<std::uint32_t>(b);
     };
     NameList merged;
     for (const TForeignEdge& edge : foreign.edges) {
         const auto s = static_cast<std::size_t>(edge.source);
         const auto t = static_cast<std::size_t>(edge.target);
-        const std::string label = edge.source == edge.target
-                                      ? "loop at " + Quoted(foreign.nodes[s].id)
-                                      : Quoted(foreign.nodes[s].id) + " -- " + Quoted(foreign.nodes[t].id);
+        const std::string label =
+            edge.source == edge.target
+                ? "loop at " + Quoted(foreign.nodes[s].id)
+                : Quoted(foreign.nodes[s].id) + " -- " + Quoted(foreign.nodes[t].id);
         std::string why;
         const std::optional<std::int32_t> weight = ParseWholeNumber(edge.weight, &why);
         if (!weight)
-            Fail("The weight " + Quoted(edge.weight) + " of the edge " + label + " " + why, edge.line);
+            Fail("The weight " + Quoted(edge.weight) + " of the edge " + label + " " + why,
+                 edge.line);
         std::int32_t distance = 0;
         if (foreign.pixelPositions && !edge.distance.empty()) {
             const std::optional<std::int32_t> d = ParseWholeNumber(edge.distance, &why);
@@ -208,13 +218,15 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
 
         const auto forward = slot.find(key(edge.source, edge.target));
         if (forward == slot.end()) {
-            slot.emplace(key(edge.source, edge.target), static_cast<std::uint32_t>(entries[s].size()));
+            slot.emplace(key(edge.source, edge.target),
+                         static_cast<std::uint32_t>(entries[s].size()));
             entries[s].push_back({edge.target, *weight, distance});
             continue;
         }
         const auto backward = slot.find(key(edge.target, edge.source));
         if (s != t && backward == slot.end()) {
-            slot.emplace(key(edge.target, edge.source), static_cast<std::uint32_t>(entries[t].size()));
+            slot.emplace(key(edge.target, edge.source),
+                         static_cast<std::uint32_t>(entries[t].size()));
             entries[t].push_back({edge.source, *weight, distance});
             continue;
         }

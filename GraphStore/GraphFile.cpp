@@ -176,11 +176,13 @@ public:
     explicit TRecordReader(std::string_view bytes)
         : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
     explicit TRecordReader(TReadFile& file)
-        : file_(&file), buffer_(std::make_unique_for_overwrite<char[]>(Piece)),
-          at_(buffer_.get()), end_(buffer_.get()) {}
+        : file_(&file), buffer_(std::make_unique_for_overwrite<char[]>(Piece)), at_(buffer_.get()),
+          end_(buffer_.get()) {}
 
     // The most bytes that Take gives at once.
-    std::size_t LongestTake() const { return file_ ? Piece : std::numeric_limits<std::size_t>::max(); }
+    std::size_t LongestTake() const {
+        return file_ ? Piece : std::numeric_limits<std::size_t>::max();
+    }
 
     // The next `count` bytes (at most LongestTake); too few raise EReadError.
     std::string_view Take(std::size_t count) {
@@ -283,7 +285,8 @@ void TGraphList::Load(TRecordReader& in) {
                 BadEntryCount();
             const auto entries32 = static_cast<std::uint32_t>(entryCount);
             const std::size_t first = entries.size();
-            fields.push_back({GetInt(fixed.data()), GetInt(fixed.data() + IntSize), first, entries32});
+            fields.push_back(
+                {GetInt(fixed.data()), GetInt(fixed.data() + IntSize), first, entries32});
 
             for (std::uint32_t done = 0; done < entries32;) {
                 const auto batch = static_cast<std::uint32_t>(
@@ -310,7 +313,8 @@ void TGraphList::Load(TRecordReader& in) {
         // Every record read whole: the vertices, in one block, and their
         // arrays, lent their runs of the entry block.
         items.reserve(count32);
-        nodeBlock = std::make_unique_for_overwrite<std::byte[]>(std::size_t{count32} * sizeof(TNode));
+        nodeBlock =
+            std::make_unique_for_overwrite<std::byte[]>(std::size_t{count32} * sizeof(TNode));
         auto* const nodes = reinterpret_cast<TNode*>(nodeBlock.get());
         for (std::uint32_t v = 0; v < count32; ++v) {
             TNode* node = ::new (nodes + v) TNode(0);

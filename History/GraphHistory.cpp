@@ -91,8 +91,8 @@ void TGraphHistory::RecordFreshStart(const QString& text, TGraphState before, TG
 void TGraphHistory::Push(const QString& text, TGraphState before, TGraphState after,
                          std::optional<TGraphFile> other, std::optional<int> freshAt) {
     // Whole before the push, whose signals ask IsClean.
-    auto data = std::make_shared<TStepData>(TStepData{std::move(before), std::move(after),
-                                                      std::move(other), freshAt});
+    auto data = std::make_shared<TStepData>(
+        TStepData{std::move(before), std::move(after), std::move(other), freshAt});
     stack_.push(new TGraphStep(text, std::move(data), restore_, swapFile_, bytes_));
     DropOldest();
 }

@@ -72,8 +72,8 @@ using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undire
 
 void CheckBoost(const BoostGraph& g) {
     if (boost::num_vertices(g) != 100000 || boost::num_edges(g) != 1000000) {
-        std::fprintf(stderr, "Boost.Graph read %zu vertices and %zu edges\n", boost::num_vertices(g),
-                     boost::num_edges(g));
+        std::fprintf(stderr, "Boost.Graph read %zu vertices and %zu edges\n",
+                     boost::num_vertices(g), boost::num_edges(g));
         std::exit(1);
     }
 }
@@ -128,20 +128,24 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("import_graphml_1e6_to_gra/ours", [](benchmark::State& state) {
         Import(state, TGraphFormat::GraphML, LargeFiles().graphml);
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("import_graphml_1e6_to_gra/reference", LoadGra)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_graphml_1e6_to_gra/reference", LoadGra)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("import_dot_1e6_to_gra/ours", [](benchmark::State& state) {
         Import(state, TGraphFormat::Dot, LargeFiles().dot);
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("import_dot_1e6_to_gra/reference", LoadGra)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("import_dot_1e6_to_gra/reference", LoadGra)
+        ->Unit(benchmark::kMillisecond);
     // Connected graphs of n vertices and 2n edges: 200 is the size the window
     // must lay out without freezing, 250 the largest component that gets
     // Kamada-Kawai, 1000 one that gets Fruchterman-Reingold.
     for (const std::int32_t n : {200, 250, 1000}) {
-        benchmark::RegisterBenchmark(("layout_" + std::to_string(n)).c_str(), [n](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("layout_" + std::to_string(n)).c_str(), [n](benchmark::State&
+                                                                                      state) {
             std::mt19937 random(static_cast<unsigned>(n));
             std::vector<std::pair<std::int32_t, std::int32_t>> edges;
             for (std::int32_t v = 1; v < n; ++v)
-                edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)), v);
+                edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)),
+                                   v);
             while (edges.size() < static_cast<std::size_t>(2 * n))
                 edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(n)),
                                    static_cast<std::int32_t>(random() % static_cast<unsigned>(n)));

@@ -57,8 +57,9 @@ TEST_F(StartFileTest, AnUnreadableFileShowsItsErrorAndTheWindowStartsEmpty) {
     const struct {
         QString file;
         QString error; // the box names the file either way
-    } cases[] = {{broken, QStringLiteral("Cannot read ") + broken + QStringLiteral("\nStream read error")},
-                 {missing, QStringLiteral("Cannot open file ") + missing}};
+    } cases[] = {
+        {broken, QStringLiteral("Cannot read ") + broken + QStringLiteral("\nStream read error")},
+        {missing, QStringLiteral("Cannot open file ") + missing}};
     for (const auto& [file, error] : cases) {
         SCOPED_TRACE(file.toStdString());
         dialogs.errors.clear();
@@ -83,7 +84,8 @@ TEST_F(StartFileTest, AForeignFileIsImportedWithNoCurrentFileAndUnsaved) {
     EXPECT_EQ(Graph().EdgeTotal, 2);
     EXPECT_TRUE(Probe().GraphFileName().isEmpty()) << "Save would write over the CSV file";
     EXPECT_TRUE(Probe().Modified());
-    EXPECT_FALSE(form->Undo1->isEnabled()) << "there is nothing from before the start to go back to";
+    EXPECT_FALSE(form->Undo1->isEnabled())
+        << "there is nothing from before the start to go back to";
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(form->Memo1->WordWrap());
 }
@@ -268,9 +270,8 @@ TEST_F(DropTest, AnUnreadableFileShowsItsErrorAndKeepsTheGraph) {
     dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
     Drop(form.get(), broken);
 
-    EXPECT_EQ(dialogs.errors,
-              std::vector<QString>{QStringLiteral("Cannot read ") + broken +
-                                   QStringLiteral("\nStream read error")});
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{QStringLiteral("Cannot read ") + broken +
+                                                   QStringLiteral("\nStream read error")});
     EXPECT_EQ(Names(), std::vector<std::string>{"A"});
     EXPECT_EQ(Status(), NoFile);
 }

@@ -230,18 +230,18 @@ TEST_P(GraphFileDialog, OffersGraphFilesAddsTheSuffixAndAsksNothingMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     , GraphFileDialog,
-    ::testing::Values(
-        FileCase{"SaveAddsTheSuffix", Kind::Save, QStringLiteral("mine"), QStringLiteral("mine.gra")},
-        FileCase{"SaveKeepsAGivenSuffix", Kind::Save, QStringLiteral("mine.gra"),
-                 QStringLiteral("mine.gra")},
-        FileCase{"SaveOverAnExistingFileAsksNothing", Kind::Save, QStringLiteral("old"),
-                 QStringLiteral("old.gra")},
-        FileCase{"SaveCancelled", Kind::Save, QString(), std::nullopt},
-        FileCase{"OpenAnExistingFile", Kind::Open, QStringLiteral("old.gra"),
-                 QStringLiteral("old.gra")},
-        FileCase{"OpenANameThatIsNotThere", Kind::Open, QStringLiteral("new"),
-                 QStringLiteral("new.gra")},
-        FileCase{"OpenCancelled", Kind::Open, QString(), std::nullopt}),
+    ::testing::Values(FileCase{"SaveAddsTheSuffix", Kind::Save, QStringLiteral("mine"),
+                               QStringLiteral("mine.gra")},
+                      FileCase{"SaveKeepsAGivenSuffix", Kind::Save, QStringLiteral("mine.gra"),
+                               QStringLiteral("mine.gra")},
+                      FileCase{"SaveOverAnExistingFileAsksNothing", Kind::Save,
+                               QStringLiteral("old"), QStringLiteral("old.gra")},
+                      FileCase{"SaveCancelled", Kind::Save, QString(), std::nullopt},
+                      FileCase{"OpenAnExistingFile", Kind::Open, QStringLiteral("old.gra"),
+                               QStringLiteral("old.gra")},
+                      FileCase{"OpenANameThatIsNotThere", Kind::Open, QStringLiteral("new"),
+                               QStringLiteral("new.gra")},
+                      FileCase{"OpenCancelled", Kind::Open, QString(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

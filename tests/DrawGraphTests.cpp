@@ -390,8 +390,9 @@ TEST_P(LongLabelTest, IsCentredOnItsAnchor) {
 
 INSTANTIATE_TEST_SUITE_P(, LongLabelTest, ::testing::Values(1000, 2147483647, -2147483647 - 1),
                          [](const auto& info) {
-                             return info.param < 0 ? "Minus" + std::to_string(-std::int64_t{info.param})
-                                                   : std::to_string(info.param);
+                             return info.param < 0
+                                        ? "Minus" + std::to_string(-std::int64_t{info.param})
+                                        : std::to_string(info.param);
                          });
 
 // A name of more than one character is centred in its disc. The names are

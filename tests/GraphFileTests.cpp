@@ -540,7 +540,8 @@ TEST_F(GraphFileOnDisk, RecordsLongerThanOnePieceLoadAsFromMemory) {
         const char* label;
         std::string bytes;
     } cases[] = {
-        {"a long name", FileBytes().Int(2).Vertex("A", 0, 0, 1).Entry(1, 3, 4).Vertex(longName, 9, 9, 0).str()},
+        {"a long name",
+         FileBytes().Int(2).Vertex("A", 0, 0, 1).Entry(1, 3, 4).Vertex(longName, 9, 9, 0).str()},
         {"a vertex of 30,001 entries", manyEntries.str()},
         {"fields across a boundary", crossing},
     };

@@ -16,9 +16,12 @@ TEST(FuzzInputs, KeepTheReadersContract) {
         const char* folder;
         TGraphFormat format;
     } folders[] = {
-        {"corpus-graphml", TGraphFormat::GraphML},   {"regressions-graphml", TGraphFormat::GraphML},
-        {"corpus-dot", TGraphFormat::Dot},           {"regressions-dot", TGraphFormat::Dot},
-        {"corpus-edgelist", TGraphFormat::BlankEdgeList}, {"regressions-edgelist", TGraphFormat::BlankEdgeList},
+        {"corpus-graphml", TGraphFormat::GraphML},
+        {"regressions-graphml", TGraphFormat::GraphML},
+        {"corpus-dot", TGraphFormat::Dot},
+        {"regressions-dot", TGraphFormat::Dot},
+        {"corpus-edgelist", TGraphFormat::BlankEdgeList},
+        {"regressions-edgelist", TGraphFormat::BlankEdgeList},
     };
     int seeds = 0;
     for (const auto& f : folders) {
@@ -28,7 +31,9 @@ TEST(FuzzInputs, KeepTheReadersContract) {
             QFile file(dir.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
-            EXPECT_EQ(foreign_contract::Check(f.format, {bytes.constData(), static_cast<std::size_t>(bytes.size())}), "");
+            EXPECT_EQ(foreign_contract::Check(
+                          f.format, {bytes.constData(), static_cast<std::size_t>(bytes.size())}),
+                      "");
             ++seeds;
         }
     }

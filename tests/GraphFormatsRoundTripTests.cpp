@@ -42,9 +42,20 @@ std::vector<std::pair<const char*, std::unique_ptr<TGraphList>>> Samples() {
         // A stored distance that the positions do not give.
         TGraphList& g = add("odd_distance", {}, {});
         std::string bytes("\x02\0\0\0"
-                          "\x01\0\0\0" "A" "\x0A\0\0\0" "\x14\0\0\0" "\x01\0\0\0"
-                          "\x01\0\0\0" "\x05\0\0\0" "\x63\0\0\0"
-                          "\x01\0\0\0" "B" "\x28\0\0\0" "\x3C\0\0\0" "\0\0\0\0", 50);
+                          "\x01\0\0\0"
+                          "A"
+                          "\x0A\0\0\0"
+                          "\x14\0\0\0"
+                          "\x01\0\0\0"
+                          "\x01\0\0\0"
+                          "\x05\0\0\0"
+                          "\x63\0\0\0"
+                          "\x01\0\0\0"
+                          "B"
+                          "\x28\0\0\0"
+                          "\x3C\0\0\0"
+                          "\0\0\0\0",
+                          50);
         g.LoadFromBytes(bytes);
     }
     return out;
@@ -165,7 +176,8 @@ protected:
         QProcess process;
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+        return {process.exitCode(),
+                process.readAllStandardOutput() + process.readAllStandardError()};
     }
 
     QTemporaryDir dir;
@@ -205,8 +217,8 @@ for line in sorted(lines):
     for (const auto& [name, graph] : Samples()) {
         SCOPED_TRACE(name);
         const QString path = Write(*graph, "g.graphml");
-        const auto [status, out] = Run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"),
-                                                                            QString::fromLatin1(script), path});
+        const auto [status, out] = Run(QStringLiteral("/usr/bin/python3"),
+                                       {QStringLiteral("-c"), QString::fromLatin1(script), path});
         ASSERT_EQ(status, 0) << out.toStdString();
         std::vector<std::string> names;
         for (int i = 0; i < graph->Count(); ++i)

@@ -15,6 +15,7 @@ inline std::string Describe(const TGraphList& graph) {
     text += " |";
     for (int i = 0; i < graph.Count(); ++i)
         for (const TEdge& e : graph.Node(i)->Edges)
-            text += " " + graph.Get(i) + "-" + graph.Get(e.ToIndex) + ":" + std::to_string(e.Weight);
+            text +=
+                " " + graph.Get(i) + "-" + graph.Get(e.ToIndex) + ":" + std::to_string(e.Weight);
     return text;
 }

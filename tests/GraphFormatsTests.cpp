@@ -28,10 +28,12 @@ std::string GraphMLOf(const std::string& keys, const std::string& body,
                       const std::string& edgeDefault = "undirected") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n" +
-           keys + "<graph id=\"G\" edgedefault=\"" + edgeDefault + "\">\n" + body + "</graph>\n</graphml>\n";
+           keys + "<graph id=\"G\" edgedefault=\"" + edgeDefault + "\">\n" + body +
+           "</graph>\n</graphml>\n";
 }
 
-const std::string WeightKey = "<key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>\n";
+const std::string WeightKey =
+    "<key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>\n";
 
 struct ReadCase {
     const char* style;
@@ -47,9 +49,10 @@ TEST_P(ReadsEveryStyle, GivesTheGraph) {
     const ReadCase& c = GetParam();
     const TImportResult result = Import(c.format, c.text);
     EXPECT_EQ(Describe(*result.graph), c.graph);
-    const bool toldDirected = std::any_of(result.notices.begin(), result.notices.end(), [](const std::string& n) {
-        return n.find("directions were ignored") != std::string::npos;
-    });
+    const bool toldDirected =
+        std::any_of(result.notices.begin(), result.notices.end(), [](const std::string& n) {
+            return n.find("directions were ignored") != std::string::npos;
+        });
     EXPECT_EQ(toldDirected, c.directed);
 }
 
@@ -58,21 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // GraphML
         ReadCase{"graphml_int_weights", F::GraphML,
-                 GraphMLOf(WeightKey, "<node id=\"b\"/><node id=\"a\"/><node id=\"c\"/>"
-                                      "<edge source=\"b\" target=\"a\"><data key=\"w\">3</data></edge>"
-                                      "<edge source=\"a\" target=\"c\"><data key=\"w\">-2</data></edge>"),
+                 GraphMLOf(WeightKey,
+                           "<node id=\"b\"/><node id=\"a\"/><node id=\"c\"/>"
+                           "<edge source=\"b\" target=\"a\"><data key=\"w\">3</data></edge>"
+                           "<edge source=\"a\" target=\"c\"><data key=\"w\">-2</data></edge>"),
                  "a b c | a-c:-2 b-a:3"},
-        ReadCase{"graphml_double_whole", F::GraphML,
-                 GraphMLOf("<key id=\"d0\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>",
-                           "<node id=\"p\"/><node id=\"q\"/>"
-                           "<edge source=\"p\" target=\"q\"><data key=\"d0\">3.0</data></edge>"),
-                 "p q | p-q:3"},
-        ReadCase{"graphml_long_and_float", F::GraphML,
-                 GraphMLOf("<key id=\"a\" for=\"all\" attr.name=\"weight\" attr.type=\"long\"/>",
-                           "<node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
-                           "<edge source=\"p\" target=\"q\"><data key=\"a\">2147483647</data></edge>"
-                           "<edge source=\"q\" target=\"r\"><data key=\"a\">1e2</data></edge>"),
-                 "p q r | p-q:2147483647 q-r:100"},
+        ReadCase{
+            "graphml_double_whole", F::GraphML,
+            GraphMLOf("<key id=\"d0\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>",
+                      "<node id=\"p\"/><node id=\"q\"/>"
+                      "<edge source=\"p\" target=\"q\"><data key=\"d0\">3.0</data></edge>"),
+            "p q | p-q:3"},
+        ReadCase{
+            "graphml_long_and_float", F::GraphML,
+            GraphMLOf("<key id=\"a\" for=\"all\" attr.name=\"weight\" attr.type=\"long\"/>",
+                      "<node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
+                      "<edge source=\"p\" target=\"q\"><data key=\"a\">2147483647</data></edge>"
+                      "<edge source=\"q\" target=\"r\"><data key=\"a\">1e2</data></edge>"),
+            "p q r | p-q:2147483647 q-r:100"},
         ReadCase{"graphml_default_weight", F::GraphML,
                  GraphMLOf("<key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"float\">"
                            "<default>8</default></key>",
@@ -97,16 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         // DOT
         ReadCase{"dot_chain", F::Dot, "graph { a -- b -- c }", "a b c | a-b:1 b-c:1"},
         ReadCase{"dot_digraph", F::Dot, "digraph { b -> a [weight=3] }", "a b | b-a:3", true},
-        ReadCase{"dot_strict_merges_repeats", F::Dot, "strict graph { a -- b [weight=2]; b -- a; a -- b }",
-                 "a b | a-b:2"},
+        ReadCase{"dot_strict_merges_repeats", F::Dot,
+                 "strict graph { a -- b [weight=2]; b -- a; a -- b }", "a b | a-b:2"},
         ReadCase{"dot_subgraph_ends", F::Dot, "graph { a -- {b c} -- d }",
                  "a b c d | a-b:1 a-c:1 b-d:1 c-d:1"},
         ReadCase{"dot_default_attributes", F::Dot,
-                 "graph { edge [weight=4]; a -- b; c -- d [weight=2]; subgraph { edge [weight=9] e -- a } }",
+                 "graph { edge [weight=4]; a -- b; c -- d [weight=2]; subgraph { edge [weight=9] e "
+                 "-- a } }",
                  "a b c d e | a-b:4 c-d:2 e-a:9"},
-        ReadCase{"dot_quoted_ids", F::Dot,
-                 "graph { \"New York\" -- \"Saint \\\"Louis\\\"\" [weight=\"12\"]; \"a\" + \"b\" -- c }",
-                 "ab c New York Saint \"Louis\" | ab-c:1 New York-Saint \"Louis\":12"},
+        ReadCase{
+            "dot_quoted_ids", F::Dot,
+            "graph { \"New York\" -- \"Saint \\\"Louis\\\"\" [weight=\"12\"]; \"a\" + \"b\" -- c }",
+            "ab c New York Saint \"Louis\" | ab-c:1 New York-Saint \"Louis\":12"},
         ReadCase{"dot_comments", F::Dot,
                  "// a line comment\n/* a block\n comment */ graph {\n# a preprocessor-style line\n"
                  "  a -- b // after\n  b /* inside */ -- c\n}\n",
@@ -119,13 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Edge lists
         ReadCase{"edges_blank_separated", F::BlankEdgeList, "b a 3\nc  b\t\n\na c 2.0\n",
                  "a b c | a-c:2 b-a:3 c-b:1"},
-        ReadCase{"edges_comma_separated", F::CommaEdgeList, "New York, Boston, 5\r\nBoston,Albany\r\n",
+        ReadCase{"edges_comma_separated", F::CommaEdgeList,
+                 "New York, Boston, 5\r\nBoston,Albany\r\n",
                  "Albany Boston New York | Boston-Albany:1 New York-Boston:5"},
         ReadCase{"edges_tab_separated", F::BlankEdgeList, "San Jose\tSanta Cruz\t4\n",
                  "San Jose Santa Cruz | San Jose-Santa Cruz:4"},
-        ReadCase{"edges_comments", F::BlankEdgeList, "# from the textbook\n  # indented\na b 1\n# end\n",
-                 "a b | a-b:1"},
-        ReadCase{"edges_header_by_third_field", F::CommaEdgeList, "from,to,cost\na,b,4\n", "a b | a-b:4"},
+        ReadCase{"edges_comments", F::BlankEdgeList,
+                 "# from the textbook\n  # indented\na b 1\n# end\n", "a b | a-b:1"},
+        ReadCase{"edges_header_by_third_field", F::CommaEdgeList, "from,to,cost\na,b,4\n",
+                 "a b | a-b:4"},
         ReadCase{"edges_header_by_names", F::BlankEdgeList, "Source TARGET\na b\n", "a b | a-b:1"},
         ReadCase{"edges_numeric_first_line_is_data", F::BlankEdgeList, "1 2 9\n2 3 8\n",
                  "1 2 3 | 1-2:9 2-3:8"},
@@ -169,7 +179,7 @@ TEST(StoreMapping, NamesAreLatin1AndDistinctInTheStoresOrder) {
         const char* text;
         const char* error; // nullptr: reads
     } cases[] = {
-        {"\xC3\xA9 b\n", nullptr},                              // é fits in Latin-1
+        {"\xC3\xA9 b\n", nullptr},                                         // é fits in Latin-1
         {"\xE4\xB8\xAD b\n", "\"\xE4\xB8\xAD\" has a character (U+4E2D)"}, // 中 does not
         {"\xFF\xFE b\n", "is not UTF-8 text"},
         {"Anna anna\n", "Vertices \"Anna\" and \"anna\""},
@@ -252,7 +262,8 @@ TEST_P(RefusesMalformed, WithOneClearError) {
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(e.Line(), c.line) << message;
         if (c.line > 0) {
-            EXPECT_NE(message.find("(line " + std::to_string(c.line) + ")"), std::string::npos) << message;
+            EXPECT_NE(message.find("(line " + std::to_string(c.line) + ")"), std::string::npos)
+                << message;
         }
     }
 }
@@ -263,42 +274,50 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, RefusesMalformed,
     ::testing::Values(
         BadCase{"graphml_unclosed", "a.graphml",
-                "<?xml version=\"1.0\"?>\n<graphml>\n<graph edgedefault=\"undirected\">\n<node id=\"a\">\n"
+                "<?xml version=\"1.0\"?>\n<graphml>\n<graph edgedefault=\"undirected\">\n<node "
+                "id=\"a\">\n"
                 "<node id=\"b\"/>\n",
                 "not well formed", 6},
         BadCase{"graphml_unknown_node", "a.graphml",
-                GraphMLOf("", "<node id=\"a\"/>\n<edge source=\"a\" target=\"zz\"/>\n"), "\"zz\", which is not in the file",
-                5},
+                GraphMLOf("", "<node id=\"a\"/>\n<edge source=\"a\" target=\"zz\"/>\n"),
+                "\"zz\", which is not in the file", 5},
         BadCase{"graphml_weight_not_a_number", "a.graphml",
-                GraphMLOf(WeightKey, "<node id=\"a\"/><node id=\"b\"/>\n<edge source=\"a\" target=\"b\">"
-                                     "<data key=\"w\">heavy</data></edge>\n"),
+                GraphMLOf(WeightKey,
+                          "<node id=\"a\"/><node id=\"b\"/>\n<edge source=\"a\" target=\"b\">"
+                          "<data key=\"w\">heavy</data></edge>\n"),
                 "weight \"heavy\" of the edge \"a\" -- \"b\" is not a number", 6},
         BadCase{"graphml_half_weight", "a.graphml",
-                GraphMLOf(WeightKey, "<node id=\"a\"/><node id=\"b\"/>\n<edge source=\"a\" target=\"b\">"
-                                     "<data key=\"w\">2.5</data></edge>\n"),
+                GraphMLOf(WeightKey,
+                          "<node id=\"a\"/><node id=\"b\"/>\n<edge source=\"a\" target=\"b\">"
+                          "<data key=\"w\">2.5</data></edge>\n"),
                 "is not a whole number", 6},
-        BadCase{"graphml_node_twice", "a.graphml", GraphMLOf("", "<node id=\"a\"/>\n<node id=\"a\"/>\n"),
-                "\"a\" is given twice", 5},
+        BadCase{"graphml_node_twice", "a.graphml",
+                GraphMLOf("", "<node id=\"a\"/>\n<node id=\"a\"/>\n"), "\"a\" is given twice", 5},
         BadCase{"graphml_hyperedge", "a.graphml",
                 GraphMLOf("", "<node id=\"a\"/>\n<hyperedge><endpoint node=\"a\"/></hyperedge>\n"),
                 "Hyperedges", 5},
-        BadCase{"graphml_other_xml", "a.graphml", "<?xml version=\"1.0\"?>\n<svg/>\n", "root element is <svg>", 2},
+        BadCase{"graphml_other_xml", "a.graphml", "<?xml version=\"1.0\"?>\n<svg/>\n",
+                "root element is <svg>", 2},
         BadCase{"graphml_binary", "a.graphml", Binary, "not well formed", 1},
-        BadCase{"dot_syntax", "a.dot", "graph {\n a -- b\n c -- ;\n}\n", "syntax error near ';'", 3},
+        BadCase{"dot_syntax", "a.dot", "graph {\n a -- b\n c -- ;\n}\n", "syntax error near ';'",
+                3},
         BadCase{"dot_binary", "a.gv", Binary, "NUL byte", 3},
         BadCase{"dot_empty", "a.dot", "  \n", "no graph", 0},
         BadCase{"dot_two_graphs", "a.dot", "graph { a } graph { b }", "more than one graph", 0},
         BadCase{"dot_trailing_text", "a.dot", "graph { a }\n\nstray words\n", "syntax error", 3},
         BadCase{"dot_big_weight", "a.dot", "graph { a -- b [weight=3000000000] }",
                 "weight \"3000000000\" of the edge \"a\" -- \"b\" is outside the 32-bit range", 0},
-        BadCase{"dot_ends_in_a_string", "a.dot", "graph { b }\n\"pos", "ends inside a quoted string", 0},
-        BadCase{"dot_ends_in_a_comment", "a.dot", "graph { b }\n/* pos", "ends inside a quoted string", 0},
+        BadCase{"dot_ends_in_a_string", "a.dot", "graph { b }\n\"pos",
+                "ends inside a quoted string", 0},
+        BadCase{"dot_ends_in_a_comment", "a.dot", "graph { b }\n/* pos",
+                "ends inside a quoted string", 0},
         BadCase{"dot_ends_in_html", "a.dot", "graph { b }\n<<a>", "ends inside a quoted string", 0},
         BadCase{"dot_percent_id", "a.dot", "graph { \"%1\" -- b }", "begins with '%'", 0},
         BadCase{"dot_bad_pos", "a.dot", "graph { a [pos=\"1;2\"] }", "\"1;2\" of node \"a\"", 0},
         BadCase{"edges_four_fields", "a.csv", "a,b,1\nb,c,2,3\n", "has 4 fields", 2},
         BadCase{"edges_one_field", "a.txt", "a b\nlonely\n", "has 1 field", 2},
-        BadCase{"edges_bad_weight", "a.edgelist", "a b 1\nb c x\n", "weight \"x\" of the edge \"b\" -- \"c\"", 2},
+        BadCase{"edges_bad_weight", "a.edgelist", "a b 1\nb c x\n",
+                "weight \"x\" of the edge \"b\" -- \"c\"", 2},
         BadCase{"edges_empty_name", "a.csv", "a,b\n,c\n", "empty", 2},
         BadCase{"edges_binary", "a.csv", Binary, "NUL byte", 3},
         BadCase{"unknown_extension", "a.xyz", "a b\n", "from its extension", 0}),
@@ -313,30 +332,42 @@ TEST(Positions, KeptScaledOrFlipped) {
         std::vector<TPoint> expected; // in the store's list order
         bool fitted;
     } cases[] = {
-        {"kept", F::GraphML,
+        {"kept",
+         F::GraphML,
          GraphMLOf("<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
                    "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>",
                    "<node id=\"a\"><data key=\"x\">10</data><data key=\"y\">374</data></node>"
                    "<node id=\"b\"><data key=\"x\">200.4</data><data key=\"y\">20.5</data></node>"),
-         {{10, 374}, {200, 20}}, false},
-        {"scaled_and_moved", F::GraphML,
+         {{10, 374}, {200, 20}},
+         false},
+        {"scaled_and_moved",
+         F::GraphML,
          GraphMLOf("<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
                    "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>",
                    "<node id=\"a\"><data key=\"x\">-1000</data><data key=\"y\">0</data></node>"
                    "<node id=\"b\"><data key=\"x\">1000</data><data key=\"y\">500</data></node>"
                    "<node id=\"c\"><data key=\"x\">0</data><data key=\"y\">250</data></node>"),
          // width 2000 becomes 364 pixels; the box is centred on 192.
-         {{10, 146}, {374, 238}, {192, 192}}, true},
-        {"one_disc_over_the_border", F::GraphML,
+         {{10, 146}, {374, 238}, {192, 192}},
+         true},
+        {"one_disc_over_the_border",
+         F::GraphML,
          GraphMLOf("<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>"
                    "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>",
                    "<node id=\"a\"><data key=\"x\">5</data><data key=\"y\">100</data></node>"
                    "<node id=\"b\"><data key=\"x\">105</data><data key=\"y\">100</data></node>"),
-         {{10, 192}, {374, 192}}, true},
-        {"dot_flipped_kept", F::Dot, "graph { a [pos=\"30,20!\"]; b [pos=\"100,300\"] }",
-         {{30, 364}, {100, 84}}, false},
-        {"dot_flipped_and_scaled", F::Dot, "graph { a [pos=\"0,0\"]; b [pos=\"1000,1000\"] }",
-         {{10, 374}, {374, 10}}, true},
+         {{10, 192}, {374, 192}},
+         true},
+        {"dot_flipped_kept",
+         F::Dot,
+         "graph { a [pos=\"30,20!\"]; b [pos=\"100,300\"] }",
+         {{30, 364}, {100, 84}},
+         false},
+        {"dot_flipped_and_scaled",
+         F::Dot,
+         "graph { a [pos=\"0,0\"]; b [pos=\"1000,1000\"] }",
+         {{10, 374}, {374, 10}},
+         true},
         {"single_vertex_outside", F::Dot, "graph { a [pos=\"-50,-50\"] }", {{192, 192}}, true},
     };
     for (const auto& c : cases) {
@@ -346,14 +377,16 @@ TEST(Positions, KeptScaledOrFlipped) {
         for (int i = 0; i < result.graph->Count(); ++i)
             got.push_back({result.graph->Node(i)->X, result.graph->Node(i)->Y});
         EXPECT_EQ(got, c.expected);
-        const bool told = std::any_of(result.notices.begin(), result.notices.end(),
-                                      [](const std::string& n) { return n.find("scaled") != std::string::npos; });
+        const bool told =
+            std::any_of(result.notices.begin(), result.notices.end(),
+                        [](const std::string& n) { return n.find("scaled") != std::string::npos; });
         EXPECT_EQ(told, c.fitted);
     }
 }
 
 TEST(Positions, DistanceIsWorkedOutFromTheFinalPositions) {
-    const TImportResult result = Import(F::Dot, "graph { a [pos=\"0,0\"]; b [pos=\"3000,4000\"]; a -- b }");
+    const TImportResult result =
+        Import(F::Dot, "graph { a [pos=\"0,0\"]; b [pos=\"3000,4000\"]; a -- b }");
     const TNode& a = *result.graph->Node(0);
     const TNode& b = *result.graph->Node(1);
     EXPECT_EQ(a.Edges.front().Distance, PointDistance({a.X, a.Y}, {b.X, b.Y}));
@@ -419,7 +452,8 @@ std::vector<Shape> Shapes() {
     for (std::int32_t v = 1; v < 200; ++v)
         random.edges.emplace_back(static_cast<std::int32_t>(draw() % static_cast<unsigned>(v)), v);
     while (random.edges.size() < 400)
-        random.edges.emplace_back(static_cast<std::int32_t>(draw() % 200u), static_cast<std::int32_t>(draw() % 200u));
+        random.edges.emplace_back(static_cast<std::int32_t>(draw() % 200u),
+                                  static_cast<std::int32_t>(draw() % 200u));
     shapes.push_back(random);
     Shape forest{"paths_20x10", 200, {}};
     for (std::int32_t p = 0; p < 20; ++p)
@@ -439,11 +473,13 @@ TEST(Layout, EveryDiscInsideAndNoneOverlapping) {
             for (const TPoint& q : p) {
                 EXPECT_TRUE(DiscInside(q)) << q.x << "," << q.y;
                 EXPECT_GE(q.x - DiscRadius - room, 0) << "no room for the name at " << q.x;
-                EXPECT_LE(q.x + DiscRadius + room, PictureSide - 1) << "no room for the name at " << q.x;
+                EXPECT_LE(q.x + DiscRadius + room, PictureSide - 1)
+                    << "no room for the name at " << q.x;
             }
             for (std::size_t i = 0; i < p.size(); ++i)
                 for (std::size_t j = i + 1; j < p.size(); ++j)
-                    EXPECT_GE(std::hypot(p[i].x - p[j].x, p[i].y - p[j].y), 2 * DiscRadius + DiscGap)
+                    EXPECT_GE(std::hypot(p[i].x - p[j].x, p[i].y - p[j].y),
+                              2 * DiscRadius + DiscGap)
                         << i << " and " << j;
             EXPECT_EQ(LayOutGraph(shape.n, shape.edges, room), p) << "not the same layout twice";
         }
@@ -487,7 +523,10 @@ TEST(Layout, ComponentsSideBySide) {
         std::vector<std::int32_t> starts;
     };
     std::vector<Case> cases;
-    Case small{"two_triangles_and_a_path", 12, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}}, {0, 3, 6}};
+    Case small{"two_triangles_and_a_path",
+               12,
+               {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}},
+               {0, 3, 6}};
     for (const auto& e : Path(6, 12))
         small.edges.push_back(e);
     cases.push_back(small);
@@ -541,13 +580,15 @@ namespace {
 // inside a string, a comment or an HTML string must not spoil the next one.
 TEST(DotReader, AFileThatBreaksOffLeavesTheNextOneIntact) {
     const char* broken[] = {
-        "graph { b }\n\"pos", "graph { b }\n/* pos", "graph { b }\n<<<a>", "graph { a -- \"b",
-        "graph { a [label=<<b>x<i>]", "/* graph { a }", "graph { a } junk", "graph { a } graph { \"b",
+        "graph { b }\n\"pos", "graph { b }\n/* pos",        "graph { b }\n<<<a>",
+        "graph { a -- \"b",   "graph { a [label=<<b>x<i>]", "/* graph { a }",
+        "graph { a } junk",   "graph { a } graph { \"b",
     };
     for (const char* text : broken) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ImportGraphBytes(TGraphFormat::Dot, text), EGraphFormatError);
-        const TImportResult next = ImportGraphBytes(TGraphFormat::Dot, "graph { x -- y [weight=3] }");
+        const TImportResult next =
+            ImportGraphBytes(TGraphFormat::Dot, "graph { x -- y [weight=3] }");
         EXPECT_EQ(Describe(*next.graph), "x y | x-y:3");
     }
 }

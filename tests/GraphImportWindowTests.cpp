@@ -49,7 +49,8 @@ TEST_F(GraphImportTest, ReplacesTheGraphLeavesNoCurrentFileAndSetsModified) {
         {"sheet.dot", "graph { x -- y [weight=3]; y -- z [label=2] }", "x y z | x-y:3 y-z:2"},
         {"net.graphml",
          "<graphml><key id=\"w\" for=\"edge\" attr.name=\"weight\"/><graph>"
-         "<node id=\"p\"/><node id=\"q\"/><edge source=\"q\" target=\"p\"><data key=\"w\">9</data></edge>"
+         "<node id=\"p\"/><node id=\"q\"/><edge source=\"q\" target=\"p\"><data "
+         "key=\"w\">9</data></edge>"
          "</graph></graphml>",
          "p q | q-p:9"},
         {"book.csv", "source,target,weight\nu,v,1\n", "u v | u-v:1"},
@@ -99,9 +100,9 @@ TEST_F(GraphImportTest, UndoingAnImportGivesBackTheGraphAndItsFile) {
     const QString savedAs = FileInFolder(QStringLiteral("sheet.gra"));
     const struct {
         const char* label;
-        bool editFirst;        // a vertex added first; the save prompt answered No
-        bool saveImported;     // Save As sheet.gra after the import
-        bool modifiedUndone;   // Modified after the undo
+        bool editFirst;         // a vertex added first; the save prompt answered No
+        bool saveImported;      // Save As sheet.gra after the import
+        bool modifiedUndone;    // Modified after the undo
         const char* fileRedone; // the file after the redo: "" none, or "saved"
     } cases[] = {
         {"from_the_loaded_file", false, false, false, ""},
@@ -241,12 +242,14 @@ TEST_F(GraphImportTest, ExportWritesTheFormatOfTheFilterChosen) {
         {"GraphML (*.graphml)", "out.graphml", TGraphFormat::GraphML},
         {"DOT (*.dot *.gv)", "out.gv", TGraphFormat::Dot},
         {"Edge list, comma-separated (*.csv)", "out.csv", TGraphFormat::CommaEdgeList},
-        {"Edge list, blank-separated (*.txt *.edgelist)", "out.edgelist", TGraphFormat::BlankEdgeList},
+        {"Edge list, blank-separated (*.txt *.edgelist)", "out.edgelist",
+         TGraphFormat::BlankEdgeList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = FileInFolder(QString::fromLatin1(c.file));
-        dialogs.graphExportAnswers.push_back(TGraphExportChoice{path, QString::fromLatin1(c.filter)});
+        dialogs.graphExportAnswers.push_back(
+            TGraphExportChoice{path, QString::fromLatin1(c.filter)});
         form->ExportGraph1->trigger();
         ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.back().toStdString();
         std::vector<std::string> notices;
@@ -257,7 +260,8 @@ TEST_F(GraphImportTest, ExportWritesTheFormatOfTheFilterChosen) {
     // A name whose extension names another format is refused, and nothing
     // is written.
     const QString wrong = FileInFolder(QStringLiteral("out2.dot"));
-    dialogs.graphExportAnswers.push_back(TGraphExportChoice{wrong, QStringLiteral("GraphML (*.graphml)")});
+    dialogs.graphExportAnswers.push_back(
+        TGraphExportChoice{wrong, QStringLiteral("GraphML (*.graphml)")});
     form->ExportGraph1->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_FALSE(QFile::exists(wrong));

@@ -1139,17 +1139,17 @@ TEST_P(NewVertexName, TakesTheRulesCodeOrShowsThatNoneIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, NewVertexName,
-    ::testing::Values(
-        NameCase{"first_vertex", "", 'A', 'A', 'B'},
-        NameCase{"lower_case_of_taken_letters", "AB", 'a', 'c', 'd'},
-        NameCase{"wraps_after_255", "A", 255, 255, 0},
-        // Past 255 the codes start again at 0, and the first name shown is "!".
-        NameCase{"skips_255_and_wraps_past_the_controls", "A\xff", 255, '!', '!' + 1},
-        NameCase{"past_tilde_to_inverted_exclamation_mark", "A", 0x7F, 0xA1, 0xA2},
-        NameCase{"every_code_taken", AllCodesExcept([](int) { return false; }), 'A', std::nullopt,
-                 0},
-        // The codes left free are ones that the picture could not show.
-        NameCase{"only_invisible_codes_free", AllCodesExcept(Invisible), 'A', std::nullopt, 0}),
+    ::testing::Values(NameCase{"first_vertex", "", 'A', 'A', 'B'},
+                      NameCase{"lower_case_of_taken_letters", "AB", 'a', 'c', 'd'},
+                      NameCase{"wraps_after_255", "A", 255, 255, 0},
+                      // Past 255 the codes start again at 0, and the first name shown is "!".
+                      NameCase{"skips_255_and_wraps_past_the_controls", "A\xff", 255, '!', '!' + 1},
+                      NameCase{"past_tilde_to_inverted_exclamation_mark", "A", 0x7F, 0xA1, 0xA2},
+                      NameCase{"every_code_taken", AllCodesExcept([](int) { return false; }), 'A',
+                               std::nullopt, 0},
+                      // The codes left free are ones that the picture could not show.
+                      NameCase{"only_invisible_codes_free", AllCodesExcept(Invisible), 'A',
+                               std::nullopt, 0}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(PointerEditing, TheMouseNamesVerticesPastTildeWithVisibleNamesOnly) {

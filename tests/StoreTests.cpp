@@ -287,8 +287,11 @@ TEST(GraphStoreDelete, AVertexThatHoldsALoopTakesItOnce) {
         {"only a loop", {{"B", "B"}}, "B", {}, 0},
         {"loop first", {{"B", "B"}, {"B", "C"}, {"A", "B"}, {"C", "A"}}, "B", {"C>A:5"}, 1},
         {"loop last", {{"B", "C"}, {"A", "B"}, {"B", "B"}, {"C", "A"}}, "B", {"C>A:5"}, 1},
-        {"loops on two vertices", {{"A", "A"}, {"B", "B"}, {"C", "C"}, {"C", "B"}}, "B",
-         {"A>A:5", "C>C:5"}, 2},
+        {"loops on two vertices",
+         {{"A", "A"}, {"B", "B"}, {"C", "C"}, {"C", "B"}},
+         "B",
+         {"A>A:5", "C>C:5"},
+         2},
         {"last vertex", {{"C", "C"}, {"A", "C"}, {"C", "A"}, {"A", "B"}}, "C", {"A>B:5"}, 1},
     };
     for (const Case& c : cases) {

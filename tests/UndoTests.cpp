@@ -431,8 +431,7 @@ TEST_F(UndoTest, EverythingUndoneGivesTheFirstBytesAndRedoneTheLast) {
 
 // The history alone, over a store that it restores by loading, with the
 // byte budget given.
-template <std::size_t Budget>
-class HistoryFixture : public ::testing::Test {
+template <std::size_t Budget> class HistoryFixture : public ::testing::Test {
 protected:
     TGraphList graph;
     std::uint8_t nextName = 'A';
@@ -594,8 +593,7 @@ TEST_F(HistoryTest, AFreshStartIsCleanBesideTheSavedStepUntilTheNextSave) {
         {&TGraphHistory::Undo, true, &none}, // the empty graph
         {&TGraphHistory::Undo, false, &a},   // B, unsaved
         {&TGraphHistory::Undo, true, &a},    // A, saved
-        {&TGraphHistory::Redo, false, &a},
-        {&TGraphHistory::Redo, true, &none},
+        {&TGraphHistory::Redo, false, &a},    {&TGraphHistory::Redo, true, &none},
         {&TGraphHistory::Redo, false, &none},
     };
     int step = 0;

@@ -67,32 +67,30 @@ TEST_P(NewVertexName, IsTheNextVisibleCodeThatNoVertexHas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, NewVertexName,
-    ::testing::Values(
-        NameCase{"first_vertex", "", 'A', 'A'},
-        NameCase{"after_Z", Codes('A', 'Z'), 'Z' + 1, '['},
-        NameCase{"after_tilde_past_the_controls_and_no_break_space", "", 0x7F, 0xA1},
-        NameCase{"inside_the_C1_controls", "", 0x85, 0xA1},
-        NameCase{"no_break_space", "", 0xA0, 0xA1},
-        NameCase{"soft_hyphen", "", 0xAD, 0xAE},
-        NameCase{"the_last_code", "", 0xFF, 0xFF},
-        NameCase{"past_the_end_round_to_the_first_visible", "\xff", 0xFF, '!'},
-        NameCase{"code_zero", "", 0, '!'},
-        NameCase{"space", "", ' ', '!'},
-        // Lower-case letters compare equal to upper-case ones.
-        NameCase{"lower_case_after_backquote", Codes('A', '`'), 'a', '{'},
-        NameCase{"lower_case_of_taken_letters", "AB", 'a', 'c'},
-        NameCase{"upper_case_of_taken_letters", "ab", 'A', 'C'},
-        NameCase{"untaken_lower_case", "AB", 'x', 'x'},
-        NameCase{"taken_and_invisible_together", Codes('{', '~'), '{', 0xA1},
-        // Found also when the list is not in name order.
-        NameCase{"list_out_of_order", "CAB", 'A', 'D'},
-        NameCase{"last_free_visible_code", VisibleCodesExcept([](int c) { return c == '7'; }), '8',
-                 '7'},
-        NameCase{"only_invisible_codes_free", VisibleCodesExcept([](int) { return false; }), 'A',
-                 std::nullopt},
-        NameCase{"every_code_equal_to_one_taken",
-                 VisibleCodesExcept([](int c) { return c >= 'a' && c <= 'z'; }), 'q',
-                 std::nullopt}),
+    ::testing::Values(NameCase{"first_vertex", "", 'A', 'A'},
+                      NameCase{"after_Z", Codes('A', 'Z'), 'Z' + 1, '['},
+                      NameCase{"after_tilde_past_the_controls_and_no_break_space", "", 0x7F, 0xA1},
+                      NameCase{"inside_the_C1_controls", "", 0x85, 0xA1},
+                      NameCase{"no_break_space", "", 0xA0, 0xA1},
+                      NameCase{"soft_hyphen", "", 0xAD, 0xAE},
+                      NameCase{"the_last_code", "", 0xFF, 0xFF},
+                      NameCase{"past_the_end_round_to_the_first_visible", "\xff", 0xFF, '!'},
+                      NameCase{"code_zero", "", 0, '!'}, NameCase{"space", "", ' ', '!'},
+                      // Lower-case letters compare equal to upper-case ones.
+                      NameCase{"lower_case_after_backquote", Codes('A', '`'), 'a', '{'},
+                      NameCase{"lower_case_of_taken_letters", "AB", 'a', 'c'},
+                      NameCase{"upper_case_of_taken_letters", "ab", 'A', 'C'},
+                      NameCase{"untaken_lower_case", "AB", 'x', 'x'},
+                      NameCase{"taken_and_invisible_together", Codes('{', '~'), '{', 0xA1},
+                      // Found also when the list is not in name order.
+                      NameCase{"list_out_of_order", "CAB", 'A', 'D'},
+                      NameCase{"last_free_visible_code",
+                               VisibleCodesExcept([](int c) { return c == '7'; }), '8', '7'},
+                      NameCase{"only_invisible_codes_free",
+                               VisibleCodesExcept([](int) { return false; }), 'A', std::nullopt},
+                      NameCase{"every_code_equal_to_one_taken",
+                               VisibleCodesExcept([](int c) { return c >= 'a' && c <= 'z'; }), 'q',
+                               std::nullopt}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST(NewVertexNameRefused, WhenNoCodeIsVisibleNoneIsGivenAndEachCodeIsAskedOnce) {

@@ -164,8 +164,8 @@ TEST_P(SavePromptTest, GoesOnOnlyWhenTheGraphWasSavedOrMayBeDropped) {
         break;
     }
     // A close replaces nothing: after "No" the window still holds the edits.
-    const bool keptAfterNo = caller == Caller::Close && c.modified &&
-                             c.answer == TDialogs::TAnswer::No;
+    const bool keptAfterNo =
+        caller == Caller::Close && c.modified && c.answer == TDialogs::TAnswer::No;
     EXPECT_EQ(Probe().Modified(), c.modifiedAfter || keptAfterNo);
 }
 
@@ -304,7 +304,7 @@ struct LoadFailure {
     const char* label;
     const char* fileName;
     std::optional<QByteArray> bytes; // nullopt: the file does not exist
-    QString error;                   // the reader's message; empty: "Cannot open file " and the path
+    QString error; // the reader's message; empty: "Cannot open file " and the path
 };
 
 void PrintTo(const LoadFailure& f, std::ostream* os) {
@@ -332,10 +332,9 @@ TEST_P(LoadFailureTest, LeavesEverythingAsItWasAndShowsTheError) {
     // The box names the file: the open error does so itself; any other
     // message comes after a line with the name.
     ASSERT_EQ(dialogs.errors.size(), 1U);
-    EXPECT_EQ(dialogs.errors[0], f.error.isEmpty()
-                                     ? QStringLiteral("Cannot open file ") + file
-                                     : QStringLiteral("Cannot read ") + file + QLatin1Char('\n') +
-                                           f.error);
+    EXPECT_EQ(dialogs.errors[0], f.error.isEmpty() ? QStringLiteral("Cannot open file ") + file
+                                                   : QStringLiteral("Cannot read ") + file +
+                                                         QLatin1Char('\n') + f.error);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_EQ(Graph().EdgeTotal, edges);
     EXPECT_EQ(Graph().Node(3)->X, 320);
@@ -768,11 +767,13 @@ const std::vector<ModifiedCase> modifiedCases = {
          t.Form().SaveAs1->trigger();
      }},
     {"ClearSpanningTree", Effect::Unchanged, [](ModifiedTest& t) { t.Form().ClearBtn->click(); }},
-    {"KruskalRun", Effect::Unchanged, [](ModifiedTest& t) {
+    {"KruskalRun", Effect::Unchanged,
+     [](ModifiedTest& t) {
          t.Form().KruskalsBtn->click();
          t.Dialogs().timer->RunOut();
      }},
-    {"PrimRun", Effect::Unchanged, [](ModifiedTest& t) {
+    {"PrimRun", Effect::Unchanged,
+     [](ModifiedTest& t) {
          t.Form().PrimsBtn->click();
          t.Dialogs().timer->RunOut();
      }},

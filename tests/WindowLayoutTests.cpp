@@ -72,19 +72,25 @@ protected:
         const QSize client = Client();
         const auto& f = *form;
         return {
-            {"Memo1", f.Memo1, {16, 16, 337, 401},
+            {"Memo1",
+             f.Memo1,
+             {16, 16, 337, 401},
              QStringLiteral("A brief course in Graph processing in visual terms:")},
             {"ClearBtn", f.ClearBtn, {24, 440, 137, 25}, QStringLiteral("Clear spanning treee")},
             {"ResetBtn", f.ResetBtn, {176, 440, 137, 25}, QStringLiteral("Delete graph")},
             {"PrimsBtn", f.PrimsBtn, {24, 480, 137, 25}, QStringLiteral("Prim's")},
             {"KruskalsBtn", f.KruskalsBtn, {24, 520, 137, 25}, QStringLiteral("Kruskal's")},
-            {"StaticText2", f.StaticText2, {376, 8, 400, 17},
+            {"StaticText2",
+             f.StaticText2,
+             {376, 8, 400, 17},
              QStringLiteral("Current graph file: None")},
             {"Image1", f.Image1, {376, 32, 385, 385}, {}},
             {"Memo2", f.Memo2, {376, 424, 337, 129}, {}},
             {"PlayerBar", f.PlayerBar, {16, 560, 752, 52}, {}},
             {"TiesPanel1", f.TiesPanel1, {16, 614, 752, 65}, {}},
-            {"StaticText1", f.StaticText1, {0, client.height() - 20, client.width(), 20},
+            {"StaticText1",
+             f.StaticText1,
+             {0, client.height() - 20, client.width(), 20},
              f.StaticText1->text()},
         };
     }
@@ -148,10 +154,9 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
 TEST_F(WindowLayout, TabFollowsTheScreenFromTheTutorialToThePlayer) {
     const TPlayerBar& bar = *form->PlayerBar;
     const std::vector<QWidget*> expected = {
-        form->Memo1,      form->ClearBtn,      form->ResetBtn,      form->PrimsBtn,
-        form->KruskalsBtn, form->Memo2,        bar.ToStartBtn,      bar.StepBackBtn,
-        bar.PlayPauseBtn, bar.StepForwardBtn,  bar.ToEndBtn,        bar.StopBtn,
-        bar.SpeedEdit,    bar.StepByStepBox};
+        form->Memo1,  form->ClearBtn, form->ResetBtn,  form->PrimsBtn,   form->KruskalsBtn,
+        form->Memo2,  bar.ToStartBtn, bar.StepBackBtn, bar.PlayPauseBtn, bar.StepForwardBtn,
+        bar.ToEndBtn, bar.StopBtn,    bar.SpeedEdit,   bar.StepByStepBox};
     const std::vector<QWidget*> stops = TabStops();
     std::vector<std::string> names;
     for (QWidget* w : stops)
@@ -166,8 +171,9 @@ TEST_F(WindowLayout, TabFollowsTheScreenFromTheTutorialToThePlayer) {
     withTies.push_back(form->TiesPanel1->DifferenceBtn);
     EXPECT_EQ(TabStops(), withTies);
     // Neither the picture nor the labels take the focus.
-    for (QWidget* w : {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->StaticText1),
-                       static_cast<QWidget*>(form->StaticText2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->StaticText1),
+          static_cast<QWidget*>(form->StaticText2)})
         EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->metaObject()->className();
 }
 

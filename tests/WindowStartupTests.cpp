@@ -111,9 +111,8 @@ TEST_F(StartUpTest, RunsOnceFromTheFirstShowAndNotAgainAfterADialogCloses) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::qWait(20); // the show's own call, if any, comes as a posted event
-    ASSERT_EQ(dialogs.errors,
-              std::vector<QString>{QStringLiteral("Cannot read ") + DefaultFile() +
-                                   QStringLiteral("\nStream read error")});
+    ASSERT_EQ(dialogs.errors, std::vector<QString>{QStringLiteral("Cannot read ") + DefaultFile() +
+                                                   QStringLiteral("\nStream read error")});
     ExpectEmptyStart();
 
     AddVertexAt(200, 200);
@@ -255,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(, NextNameTest,
 TEST_F(StartUpTest, TheReportPanelHasTheTutorialsMargins) {
     StartWindow();
     const TMemo& report = *form->Memo2;
-    EXPECT_EQ(report.FormattingRect(), report.ClientRect().marginsRemoved(QMargins(10, 10, 10, 10)));
+    EXPECT_EQ(report.FormattingRect(),
+              report.ClientRect().marginsRemoved(QMargins(10, 10, 10, 10)));
     const TMemo& tutorial = *form->Memo1;
     EXPECT_EQ(tutorial.FormattingRect(),
               tutorial.ClientRect().marginsRemoved(QMargins(10, 10, 10, 10)));

@@ -62,15 +62,15 @@ public:
 
     // Answers, taken in order.
     std::deque<TAnswer> confirmAnswers;
-    std::deque<std::optional<QString>> inputAnswers;               // nullopt: Cancel
-    std::deque<std::optional<QString>> openAnswers;                // nullopt: Cancel
-    std::deque<std::optional<QString>> saveAnswers;                // nullopt: Cancel
-    std::deque<std::optional<TPictureExportChoice>> exportAnswers; // nullopt: Cancel
-    std::deque<std::optional<QString>> importAnswers;               // nullopt: Cancel
+    std::deque<std::optional<QString>> inputAnswers;                  // nullopt: Cancel
+    std::deque<std::optional<QString>> openAnswers;                   // nullopt: Cancel
+    std::deque<std::optional<QString>> saveAnswers;                   // nullopt: Cancel
+    std::deque<std::optional<TPictureExportChoice>> exportAnswers;    // nullopt: Cancel
+    std::deque<std::optional<QString>> importAnswers;                 // nullopt: Cancel
     std::deque<std::optional<TGraphExportChoice>> graphExportAnswers; // nullopt: Cancel
-    std::vector<QString> importFilters;     // the filters each import dialog offered
-    std::vector<QString> graphExportNames;  // the name each export graph dialog suggested
-    std::deque<std::optional<QString>> runExportAnswers;           // nullopt: Cancel
+    std::vector<QString> importFilters;    // the filters each import dialog offered
+    std::vector<QString> graphExportNames; // the name each export graph dialog suggested
+    std::deque<std::optional<QString>> runExportAnswers; // nullopt: Cancel
 
     // What was asked or shown.
     std::vector<Question> questions;
@@ -138,12 +138,14 @@ public:
         return answer;
     }
 
-    std::optional<QString> ImportGraphFile(QWidget*, const QString&, const QString& filters) override {
+    std::optional<QString> ImportGraphFile(QWidget*, const QString&,
+                                           const QString& filters) override {
         importFilters.push_back(filters);
         return Take(importAnswers, "import dialog");
     }
 
-    std::optional<TGraphExportChoice> ExportGraphFile(QWidget*, const QString&, const QString& suggestedName,
+    std::optional<TGraphExportChoice> ExportGraphFile(QWidget*, const QString&,
+                                                      const QString& suggestedName,
                                                       const QString&) override {
         graphExportNames.push_back(suggestedName);
         if (graphExportAnswers.empty()) {
