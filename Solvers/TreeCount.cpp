@@ -151,6 +151,98 @@ double HadamardBits(const TIntMatrix& matrix) {
     return std::min(rows, columns);
 }
 
+// The product of the spanning-tree counts of the connected pieces of a
+// multigraph on the vertices 0 to count - 1. A vertex of degree 1 hangs on an
+// edge that every spanning tree holds, so such vertices are stripped, again
+// and again, before any matrix is built: a tree shrinks to one vertex and
+// contributes 1, and only what is left of a piece (every vertex of degree 2
+// or more) gives a determinant.
+std::optional<mpz_class> ClassTrees(int count, const std::vector<std::pair<int, int>>& edges,
+                                    std::stop_token& stop) {
+    // Each vertex's neighbours, an edge's far end listed once per edge.
+    std::vector<int> first(At(count) + 1, 0), ends(2 * edges.size());
+    for (const auto& [a, b] : edges) {
+        ++first[At(a) + 1];
+        ++first[At(b) + 1];
+    }
+    for (int v = 0; v < count; ++v)
+        first[At(v) + 1] += first[At(v)];
+    {
+        std::vector<int> next(first.begin(), first.end() - 1);
+        for (const auto& [a, b] : edges) {
+            ends[At(next[At(a)]++)] = b;
+            ends[At(next[At(b)]++)] = a;
+        }
+    }
+
+    std::vector<int> degree(At(count));
+    std::vector<char> alive(At(count), 1);
+    std::vector<int> leaves;
+    for (int v = 0; v < count; ++v) {
+        degree[At(v)] = first[At(v) + 1] - first[At(v)];
+        if (degree[At(v)] == 1)
+            leaves.push_back(v);
+    }
+    while (!leaves.empty()) {
+        const int v = leaves.back();
+        leaves.pop_back();
+        if (degree[At(v)] != 1)
+            continue; // its neighbour went first: v is all that is left of its piece
+        alive[At(v)] = 0;
+        degree[At(v)] = 0;
+        for (int i = first[At(v)]; i < first[At(v) + 1]; ++i) {
+            const int u = ends[At(i)];
+            if (alive[At(u)]) {
+                if (--degree[At(u)] == 1)
+                    leaves.push_back(u);
+                break;
+            }
+        }
+    }
+
+    mpz_class product = 1;
+    std::vector<int> place(At(count), -1), members;
+    for (int root = 0; root < count; ++root) {
+        if (!alive[At(root)] || place[At(root)] >= 0)
+            continue;
+        // The piece's remaining vertices, breadth first from root.
+        members.assign(1, root);
+        place[At(root)] = 0;
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const int v = members[k];
+            for (int i = first[At(v)]; i < first[At(v) + 1]; ++i) {
+                const int u = ends[At(i)];
+                if (alive[At(u)] && place[At(u)] < 0) {
+                    place[At(u)] = static_cast<int>(members.size());
+                    members.push_back(u);
+                }
+            }
+        }
+        if (members.size() < 2)
+            continue; // one vertex: one tree
+        // The reduced Laplacian: the last member's row and column left out.
+        TIntMatrix m;
+        m.Order = static_cast<int>(members.size()) - 1;
+        m.Cells.assign(At(m.Order) * At(m.Order), 0);
+        for (int row = 0; row < m.Order; ++row) {
+            const int v = members[At(row)];
+            for (int i = first[At(v)]; i < first[At(v) + 1]; ++i) {
+                const int u = ends[At(i)];
+                if (!alive[At(u)])
+                    continue;
+                ++m.At(row, row);
+                if (place[At(u)] < m.Order)
+                    --m.At(row, place[At(u)]);
+            }
+        }
+        const auto trees = IntegerDeterminant(m, stop);
+        if (!trees)
+            return std::nullopt;
+        product *= *trees;
+    }
+    return product;
+}
+
 } // namespace
 
 std::optional<mpz_class> IntegerDeterminant(const TIntMatrix& matrix, std::stop_token stop) {
@@ -215,6 +307,8 @@ std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_t
     std::vector<int> touched;                // components that the class's edges touch
     std::vector<std::pair<int, int>> joined; // the class's edges between components
     for (auto first = edges.begin(); first != edges.end();) {
+        if (stop.stop_requested())
+            return std::nullopt;
         const auto last = std::find_if(
             first, edges.end(), [&](const TClassEdge& e) { return e.Weight != first->Weight; });
         joined.clear();
@@ -231,48 +325,10 @@ std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_t
             joined.emplace_back(local[At(a)], local[At(b)]);
         }
 
-        // The connected pieces of the contracted class, each vertex numbered
-        // within its piece.
-        const int count = static_cast<int>(touched.size());
-        TDisjointSets pieces(count);
-        for (const auto& [a, b] : joined)
-            pieces.Join(a, b);
-        std::vector<int> pieceOf(At(count), -1), place(At(count)), sizes;
-        std::vector<int> pieceId(At(count), -1);
-        for (int v = 0; v < count; ++v) {
-            int& id = pieceId[At(pieces.Find(v))];
-            if (id < 0) {
-                id = static_cast<int>(sizes.size());
-                sizes.push_back(0);
-            }
-            pieceOf[At(v)] = id;
-            place[At(v)] = sizes[At(id)]++;
-        }
-        // Each piece's reduced Laplacian: its last vertex's row and column
-        // left out.
-        std::vector<TIntMatrix> laplacians(sizes.size());
-        for (std::size_t id = 0; id < sizes.size(); ++id) {
-            laplacians[id].Order = sizes[id] - 1;
-            laplacians[id].Cells.assign(At(sizes[id] - 1) * At(sizes[id] - 1), 0);
-        }
-        for (const auto& [a, b] : joined) {
-            TIntMatrix& m = laplacians[At(pieceOf[At(a)])];
-            const int pa = place[At(a)], pb = place[At(b)];
-            if (pa < m.Order)
-                ++m.At(pa, pa);
-            if (pb < m.Order)
-                ++m.At(pb, pb);
-            if (pa < m.Order && pb < m.Order) {
-                --m.At(pa, pb);
-                --m.At(pb, pa);
-            }
-        }
-        for (const TIntMatrix& m : laplacians) {
-            const auto trees = IntegerDeterminant(m, stop);
-            if (!trees)
-                return std::nullopt;
-            result.Count *= *trees;
-        }
+        const auto trees = ClassTrees(static_cast<int>(touched.size()), joined, stop);
+        if (!trees)
+            return std::nullopt;
+        result.Count *= *trees;
 
         for (const int c : touched)
             local[At(c)] = -1;

@@ -25,9 +25,12 @@ struct TTreeCount {
 // lighter classes join are contracted to single vertices, the class's edges
 // between different components make a multigraph, and each connected piece of
 // it contributes its number of spanning trees (the matrix-tree theorem); the
-// count is their product. Cost O(E log E) plus, for each piece of k vertices,
-// a determinant of order k - 1 (see IntegerDeterminant). Checks `stop` between
-// and within determinants and gives nothing when a stop was requested.
+// count is their product. Vertices of degree 1 are stripped from a piece, again
+// and again, first (their edge is in every tree), so a piece that is a tree
+// contributes 1 without a matrix. Cost O(E log E) plus, for each piece left
+// with k vertices of degree 2 or more, a determinant of order k - 1 (see
+// IntegerDeterminant). Checks `stop` between classes and within determinants
+// and gives nothing when a stop was requested.
 std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_token stop = {});
 
 // A square matrix of integers, row by row.

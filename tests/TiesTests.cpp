@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -142,6 +143,81 @@ TEST(TreeCount, ClosedForms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto graph = MakeGraph(c.Vertices, c.Entries);
+        const TTreeCount count = Count(*graph);
+        EXPECT_EQ(count.Count, c.Expected) << count.Count.get_str();
+        EXPECT_EQ(count.Connected, c.Connected);
+        EXPECT_EQ(count.Weight, c.Weight);
+    }
+}
+
+// Vertex names that sort in list order for graphs of any size.
+std::vector<std::string> Names(int n) {
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "V%06d", i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+// Trees, and trees with a small cycle or a doubled edge, of 10^5 vertices: a
+// matrix of that order would need 80 GB, so these count only when the
+// vertices of degree 1 go before any matrix is built. Each entry is owned by
+// its vertex farther from the first, so that no vertex owns many.
+TEST(TreeCount, TreesOfManyVerticesCountWithoutAMatrix) {
+    constexpr int N = 100000;
+    std::mt19937 random(2201);
+    std::vector<EntrySpec> path, star, randomTree, binary, weighted;
+    std::uniform_int_distribution<std::int32_t> weight(-3, 3);
+    long long weightedTotal = 0;
+    for (int v = 1; v < N; ++v) {
+        path.push_back({v, v - 1, 4});
+        star.push_back({v, 0, 4});
+        randomTree.push_back({v, std::uniform_int_distribution<int>(0, v - 1)(random), 4});
+        binary.push_back({v, (v - 1) / 2, 4});
+        weighted.push_back({v, randomTree.back().To, weight(random)});
+        weightedTotal += weighted.back().Weight;
+    }
+    auto withEntries = [](std::vector<EntrySpec> entries, const std::vector<EntrySpec>& more) {
+        entries.insert(entries.end(), more.begin(), more.end());
+        return entries;
+    };
+    std::vector<EntrySpec> loops = path;
+    for (int v = 0; v < N; v += 1000)
+        loops.push_back({v, v, 1});
+    std::vector<EntrySpec> forest; // a random tree on all but the last two vertices
+    for (const EntrySpec& e : randomTree)
+        if (e.From < N - 2)
+            forest.push_back(e);
+    const struct {
+        const char* Name;
+        std::vector<EntrySpec> Entries;
+        mpz_class Expected;
+        bool Connected;
+        long long Weight;
+    } cases[] = {
+        {"path", path, 1, true, 4LL * (N - 1)},
+        {"star", star, 1, true, 4LL * (N - 1)},
+        {"random tree", randomTree, 1, true, 4LL * (N - 1)},
+        {"binary tree", binary, 1, true, 4LL * (N - 1)},
+        {"random tree of random weights", weighted, 1, true, weightedTotal},
+        {"path with self-loops", loops, 1, true, 4LL * (N - 1)},
+        {"forest and two lone vertices", forest, 1, false, 4LL * (N - 3)},
+        {"path with its last edge doubled", withEntries(path, {{N - 2, N - 1, 4}}), 2, true,
+         4LL * (N - 1)},
+        {"path closed by a triangle at its end", withEntries(path, {{N - 1, N - 3, 4}}), 3, true,
+         4LL * (N - 1)},
+        {"path with a 4-cycle in its middle", withEntries(path, {{N / 2 + 3, N / 2, 4}}), 4, true,
+         4LL * (N - 1)},
+        {"star whose last three leaves make K4 with the centre",
+         withEntries(star, {{N - 1, N - 2, 4}, {N - 1, N - 3, 4}, {N - 2, N - 3, 4}}), 16, true,
+         4LL * (N - 1)},
+    };
+    const auto names = Names(N);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(names, c.Entries);
         const TTreeCount count = Count(*graph);
         EXPECT_EQ(count.Count, c.Expected) << count.Count.get_str();
         EXPECT_EQ(count.Connected, c.Connected);
