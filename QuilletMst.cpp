@@ -14,7 +14,7 @@
 // message goes to stderr), 2 for a wrong command line. What an import or an
 // export changed on the way goes to stderr too, and leaves the status 0.
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "GraphFormats/GraphFormats.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Picture/GraphPainter.h"
@@ -132,7 +132,7 @@ int Count(std::span<char*> args) {
 }
 
 // The drawing area's vertex radius once the window has started.
-constexpr std::int32_t WindowNodeRadius = 10;
+constexpr std::int32_t WindowNodeRadius = DiscRadius;
 
 int WritePicture(std::span<char*> args) {
     const QString out = FileArgument(args[1]);
@@ -147,8 +147,9 @@ int WritePicture(std::span<char*> args) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     const std::unique_ptr<TGraphList> graph = Read(args[0]);
-    ExportPicture(out, *format, TPictureOptions{}, *graph, WindowNodeRadius,
-                  [&](TCanvas& canvas) { PaintGraph(canvas, *graph, WindowNodeRadius); });
+    ExportPicture(out, *format, TPictureOptions{}, *graph, WindowNodeRadius, [&](TCanvas& canvas) {
+        PaintWindowPicture(canvas, *graph, WindowNodeRadius, nullptr);
+    });
     return 0;
 }
 

@@ -3,8 +3,8 @@
 // edge being drawn (DrawEdgeMarker) paints the graph over what is there,
 // since the marker must stay visible under the graph.
 
-#include "Editor/GraphPicture.h"
-#include "Editor/ReasoningOverlay.h"
+#include "Picture/GraphPicture.h"
+#include "Picture/ReasoningOverlay.h"
 #include "Editor/U_Quillet.h"
 #include "Picture/GraphPainter.h"
 #include "Platform/TImage.h"
@@ -19,9 +19,7 @@ void TForm1::DrawGraph() {
 }
 
 void TForm1::DrawGraphOn(TCanvas& canvas) const {
-    PaintGraph(canvas, *Graph, NodeRadius);
-    if (frame_)
-        PaintReasoning(canvas, *Graph, NodeRadius, *frame_);
+    PaintWindowPicture(canvas, *Graph, NodeRadius, frame_.get());
 }
 
 void TForm1::DrawEdgeMarker(int x, int y) {

@@ -2,7 +2,7 @@
 // shows, and a run step by step, written by the picture writers through the
 // window's own drawing.
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Editor/U_Quillet.h"
 #include "Picture/PictureExport.h"
 #include "Picture/RunSlides.h"

@@ -1,7 +1,7 @@
 // Editing the graph with the mouse on Image1: the release and move handlers,
 // the hit tests and the commands of the two pop-up menus.
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Editor/U_Quillet.h"
 #include "GraphStore/VertexNames.h"
 #include "History/GraphHistory.h"

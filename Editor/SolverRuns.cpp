@@ -18,7 +18,7 @@
 void TForm1::KruskalsBtnClick() {
     if (!run_.Allows(TRunCommand::Kruskal))
         return;
-    TiesPanel1->RunStarted(TTiesPanel::TRunKind::Kruskal);
+    TiesPanel1->RunStarted(TRunKind::Kruskal);
     reasoning_ = std::make_unique<TRunReasoning>(TRunReasoning::Kruskal(*Graph));
     PlayRun(reasoning_->Recording(ShowReasoning1->isChecked()));
 }
@@ -26,7 +26,7 @@ void TForm1::KruskalsBtnClick() {
 void TForm1::PrimsBtnClick() {
     if (!run_.Allows(TRunCommand::Prim))
         return;
-    TiesPanel1->RunStarted(TTiesPanel::TRunKind::Prim);
+    TiesPanel1->RunStarted(TRunKind::Prim);
     reasoning_ = std::make_unique<TRunReasoning>(TRunReasoning::Prim(*Graph));
     PlayRun(reasoning_->Recording(ShowReasoning1->isChecked()));
 }
@@ -45,8 +45,7 @@ void TForm1::ShowTreeEntries(const std::vector<TEntryRef>& entries) {
     // The run's marks give way: the recording goes, as for any change of marks.
     StopRun();
     Graph->ClearTreeMarks();
-    for (const TEntryRef& ref : entries)
-        Graph->Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
+    MarkEntries(*Graph, entries);
     DrawGraph();
     TreeShown = true;
 }
@@ -128,8 +127,7 @@ void TForm1::ShowRunPosition(int shown) {
     if (position == shown + 1) {
         // Playing forwards: the step's marks and lines on top of the last.
         const TRunStep& step = player.StepAt(position);
-        for (const TEntryRef& ref : step.Marks)
-            Graph->Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
+        MarkEntries(*Graph, {step.Marks.begin(), step.Marks.end()});
         for (const std::string& line : step.Lines)
             Memo2->AppendLine(QString::fromLatin1(line));
     } else if (position != shown) {

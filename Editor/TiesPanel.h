@@ -8,6 +8,7 @@
 
 #include "Editor/BackgroundCount.h"
 #include "Solvers/GraphShape.h"
+#include "Solvers/SpanningTree.h"
 #include "Solvers/TreeVerdict.h"
 
 #include <QWidget>
@@ -26,8 +27,6 @@ struct TRunRecording;
 class TTiesPanel : public QWidget {
     Q_OBJECT
 public:
-    enum class TRunKind { Kruskal, Prim };
-
     explicit TTiesPanel(QWidget* parent = nullptr);
 
     QLabel* VerdictLine = nullptr;

@@ -3,7 +3,7 @@
 #include "Desktop/DataFiles.h"
 #include "Editor/FileDrop.h"
 #include "Editor/FileReadFailure.h"
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Editor/PlayerBar.h"
 #include "Editor/PlayerKeys.h"
 #include "Editor/TiesPanel.h"
@@ -37,7 +37,10 @@ std::int32_t NodeRadius = 5;
 
 namespace {
 
+// The status line without a current file: after Delete graph and Import,
+// and after a file name is set to none.
 const char* const NoFileStatus = "Current graph file: None";
+const char* const NoFileOpenStatus = "No graph file open";
 const char* const FileStatusPrefix = "Current graph file: ";
 const char* const DefaultGraphName = "Default.gra";
 
@@ -312,7 +315,7 @@ void TForm1::FormActivate() {
     if (activated_)
         return;
     activated_ = true;
-    NodeRadius = 10;
+    NodeRadius = DiscRadius;
     // The empty graph, with no current file, and the text panels formatted,
     // so that the window behind an error box below is the finished one.
     ResetBtnClick();
@@ -368,7 +371,7 @@ bool TForm1::QuerySave() {
 
 void TForm1::SetGraphFileName(const QString& fileName) {
     GraphFileName = fileName;
-    StaticText2->setText(fileName.isEmpty() ? QStringLiteral("No graph file open")
+    StaticText2->setText(fileName.isEmpty() ? QString::fromLatin1(NoFileOpenStatus)
                                             : QString::fromLatin1(FileStatusPrefix) + fileName);
 }
 

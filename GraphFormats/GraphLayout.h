@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GraphStore/PictureSize.h"
 #include "Utility/UGeometry.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 // PictureSide pixels and a vertex is a disc of DiscRadius around its centre;
 // a disc is inside when its centre is at least DiscRadius from every border
 // (0 and PictureSide - 1 included).
-inline constexpr std::int32_t PictureSide = 385;
-inline constexpr std::int32_t DiscRadius = 10;
 // A layout keeps at least this many pixels between two discs.
 inline constexpr std::int32_t DiscGap = 4;
 

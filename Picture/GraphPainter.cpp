@@ -1,6 +1,7 @@
 #include "Picture/GraphPainter.h"
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
+#include "Picture/ReasoningOverlay.h"
 
 #include <QString>
 
@@ -60,12 +61,21 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
     canvas.Pen.Width = 1;
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& node = *graph.Node(i);
-        const std::int64_t x = node.X;
-        const std::int64_t y = node.Y;
-        canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
-                       Clamp32(y + nodeRadius));
-        const QString name = QString::fromLatin1(graph.Get(i));
-        const QPoint corner = place.Corner(x, y, name);
-        canvas.TextOut(corner.x(), corner.y(), name);
+        PaintVertex(canvas, place, node.X, node.Y, nodeRadius, QString::fromLatin1(graph.Get(i)));
     }
+}
+
+void PaintVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, std::int64_t y,
+                 std::int32_t nodeRadius, const QString& name) {
+    canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
+                   Clamp32(y + nodeRadius));
+    const QPoint corner = place.Corner(x, y, name);
+    canvas.TextOut(corner.x(), corner.y(), name);
+}
+
+void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
+                        const TReasoningFrame* frame) {
+    PaintGraph(canvas, graph, nodeRadius);
+    if (frame)
+        PaintReasoning(canvas, graph, nodeRadius, *frame);
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct TReasoningFrame;
+
 // The graph as the drawing area shows it, painted over what the canvas holds
 // (the caller clears it first when it should be cleared): every entry, in
 // list order and then entry order, as a line from its vertex to the other end
@@ -15,6 +17,13 @@
 // black and 1 wide afterwards. An entry whose ToIndex names no vertex raises
 // EStringListError, with what was painted before it left on the canvas.
 void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius);
+
+// The window's picture over what the canvas holds: the graph with its tree
+// marks, then the reasoning frame over it when one is given (made from this
+// graph). The one painting of the picture for the window, its exports and
+// the run's slides.
+void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
+                        const TReasoningFrame* frame);
 
 // Where the weight label of the entry from `from` to `to` is anchored: the
 // label distance from the middle of the line, on the left-hand side of the
@@ -36,3 +45,8 @@ private:
     const TCanvas& canvas_;
     QSize oneDigit_;
 };
+
+// A vertex centred on (x, y): a disc of radius nodeRadius in the canvas's pen
+// and brush, with its name placed by `place` over it.
+void PaintVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, std::int64_t y,
+                 std::int32_t nodeRadius, const QString& name);

@@ -1,6 +1,6 @@
 #include "Picture/PictureExport.h"
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Picture/TikzPicture.h"
 #include "Platform/Exceptions.h"
 #include "Platform/FileIO.h"

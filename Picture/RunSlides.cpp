@@ -1,7 +1,7 @@
 #include "Picture/RunSlides.h"
 
-#include "Editor/GraphPicture.h"
-#include "Editor/ReasoningOverlay.h"
+#include "Picture/GraphPicture.h"
+#include "Picture/ReasoningOverlay.h"
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
 #include "Solvers/RunReasoning.h"
@@ -88,9 +88,8 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
         player.ShowMarks(marked);
         // The picture as the drawing area shows it: nothing beyond its edges.
         canvas.SetClip(QRect(0, 0, DrawingAreaSize, DrawingAreaSize));
-        PaintGraph(canvas, marked, nodeRadius);
-        if (reasoning)
-            PaintReasoning(canvas, marked, nodeRadius, frames.at(static_cast<std::size_t>(index)));
+        PaintWindowPicture(canvas, marked, nodeRadius,
+                           reasoning ? &frames.at(static_cast<std::size_t>(index)) : nullptr);
         canvas.SetClip(std::nullopt);
         int y = Margin;
         for (const std::string& line : player.Lines()) {

@@ -1,6 +1,6 @@
 #include "Picture/TikzPicture.h"
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Picture/GraphPainter.h"
 #include "Platform/SysUtils.h"
 

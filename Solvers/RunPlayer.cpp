@@ -66,6 +66,5 @@ std::vector<TEntryRef> TRunPlayer::MarksAt(int k) const {
 void TRunPlayer::ShowMarks(TGraphList& graph) const {
     graph.ClearTreeMarks();
     for (int k = 1; k <= position_; ++k)
-        for (const TEntryRef& ref : StepAt(k).Marks)
-            graph.Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
+        MarkEntries(graph, {StepAt(k).Marks.begin(), StepAt(k).Marks.end()});
 }

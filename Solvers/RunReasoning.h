@@ -23,8 +23,6 @@
 
 class TGraphList;
 
-enum class TRunKind { Kruskal, Prim };
-
 // How an entry stands out in the picture at a position.
 enum class TEdgeRole : std::uint8_t {
     Taken,    // Kruskal's entry being looked at, which joins two trees

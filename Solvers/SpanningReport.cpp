@@ -101,6 +101,10 @@ std::vector<std::string> ReportLines(const TSpanningRun& run) {
 }
 
 void ApplyMarks(TGraphList& graph, const TTreeStep& step) {
-    for (const TEntryRef& ref : step.Marks)
+    MarkEntries(graph, {step.Marks.begin(), step.Marks.end()});
+}
+
+void MarkEntries(TGraphList& graph, std::span<const TEntryRef> entries) {
+    for (const TEntryRef& ref : entries)
         graph.Node(ref.Vertex)->Edges.at(static_cast<std::size_t>(ref.Entry)).InTree = 1;
 }

@@ -11,11 +11,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TGraphList;
+
+// Which of the two runs.
+enum class TRunKind { Kruskal, Prim };
 
 // An edge entry by position: the vertex whose array holds it, and its place
 // in that array.
@@ -110,3 +114,6 @@ std::vector<std::string> ReportLines(const TSpanningRun& run);
 // Sets InTree to 1 on the step's entries. The graph must be the one the run was
 // computed from, unchanged since.
 void ApplyMarks(TGraphList& graph, const TTreeStep& step);
+
+// Sets InTree to 1 on each entry; the entries must be the graph's.
+void MarkEntries(TGraphList& graph, std::span<const TEntryRef> entries);

@@ -8,7 +8,7 @@
 #include "BenchGraphs.h"
 #include "ReferenceTrees.h"
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Editor/U_Quillet.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/FileIO.h"
@@ -295,7 +295,7 @@ void RegisterDrawing() {
         QImage picture(DrawingAreaSize, DrawingAreaSize, QImage::Format_RGB32);
         QFont font(QStringLiteral("Sans Serif"), 8);
         const QFontMetrics metrics(font);
-        const int radius = 10;
+        const int radius = DiscRadius;
         // A text longer than one character is centred where a one-digit
         // text's box is.
         const int digitWidth = metrics.horizontalAdvance(QStringLiteral("0"));

@@ -18,7 +18,7 @@
 
 #include "BenchGraphs.h"
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "History/GraphHistory.h"
 #include "Picture/GraphPainter.h"
@@ -104,7 +104,7 @@ const TGraphList& Drawing() {
     return *graph;
 }
 
-constexpr std::int32_t Radius = 10;
+constexpr std::int32_t Radius = DiscRadius;
 
 void Paint(TCanvas& canvas) {
     PaintGraph(canvas, Drawing(), Radius);

@@ -2,7 +2,7 @@
 // back by another program's reader (Qt's image and SVG readers, poppler,
 // pdflatex) and compared with the window's own picture.
 
-#include "Editor/ReasoningOverlay.h"
+#include "Picture/ReasoningOverlay.h"
 #include "Editor/ReasoningPanel.h"
 #include "Picture/PictureExport.h"
 #include "Picture/TikzPicture.h"

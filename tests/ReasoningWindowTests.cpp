@@ -5,7 +5,7 @@
 // the report.
 
 #include "Editor/PlayerBar.h"
-#include "Editor/ReasoningOverlay.h"
+#include "Picture/ReasoningOverlay.h"
 #include "Editor/ReasoningPanel.h"
 #include "Picture/GraphPainter.h"
 #include "Platform/TMemo.h"

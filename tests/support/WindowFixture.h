@@ -3,7 +3,7 @@
 // A started window in a temporary program folder, answered by a script.
 // Mouse events go through Image1 as the desktop would deliver them.
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "Editor/U_Quillet.h"
 #include "Platform/TImage.h"
 #include "support/FormProbe.h"

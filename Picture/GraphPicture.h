@@ -1,15 +1,18 @@
 #pragma once
 
-// Drawing and hit-testing constants, shared by DrawGraph and the pointer
-// editing so that what is drawn is what is hit.
+// Drawing and hit-testing constants, shared by every painter of the graph and
+// the window's pointer editing, so that what is drawn is what is hit.
+
+#include "GraphStore/PictureSize.h"
 
 #include <cstdint>
 
-// Pixel radius of a drawn vertex and half the side of its hit box. Start-up
-// sets it to 10 before anything is drawn.
+// The window's pixel radius of a drawn vertex and half the side of its hit
+// box: 5 until start-up sets it to DiscRadius, before anything is drawn. The
+// window (Editor/U_Quillet.cpp) defines it.
 extern std::int32_t NodeRadius;
 
-inline constexpr int DrawingAreaSize = 385;
+inline constexpr int DrawingAreaSize = PictureSide;
 // Weight labels stand this far from the edge's midpoint, on the left of the
 // entry's direction.
 inline constexpr int LabelDistance = 8;

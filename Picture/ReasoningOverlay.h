@@ -5,8 +5,8 @@
 // from the Okabe-Ito palette, which stays apart for every common kind of
 // colour blindness, and nothing is told by colour alone: a rejected entry and
 // the cut are dashed, the entry taken is wide, a tree's vertices wear a ring
-// (dashed for the second of two trees about to join), and the panel says each
-// status in words.
+// (dashed for the second of two trees about to join), and the window's
+// reasoning panel says each status in words.
 
 #include "Solvers/RunReasoning.h"
 

@@ -1,6 +1,6 @@
-#include "Editor/ReasoningOverlay.h"
+#include "Picture/ReasoningOverlay.h"
 
-#include "Editor/GraphPicture.h"
+#include "Picture/GraphPicture.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Picture/GraphPainter.h"
 #include "Platform/TCanvas.h"
@@ -97,11 +97,7 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
         canvas.Pen.Width = 1;
         canvas.Pen.Style = Qt::SolidLine;
         canvas.BrushColor = group >= 0 ? Tint(ring) : QColor(Qt::white);
-        canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
-                       Clamp32(y + nodeRadius));
-        const QString name = QString::fromLatin1(graph.Get(v));
-        const QPoint corner = place.Corner(x, y, name);
-        canvas.TextOut(corner.x(), corner.y(), name);
+        PaintVertex(canvas, place, x, y, nodeRadius, QString::fromLatin1(graph.Get(v)));
     }
     canvas.Pen = pen;
     canvas.BrushColor = brush;
