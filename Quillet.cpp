@@ -9,6 +9,7 @@
 // --help, --version and a wrong option need no display.
 
 #include "Desktop/CommandLine.h"
+#include "Desktop/Translations.h"
 #include "Editor/U_Quillet.h"
 #include "Platform/TDialogs.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
     // The desktop entry's name, so that the desktop matches the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLET_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLET_APP_ID)));
+    const auto translators = InstallTranslations(
+        app, QCoreApplication::applicationDirPath() + QLatin1Char('/'), QLocale::system());
 
     TQtDialogs dialogs;
     TForm1 Form1(dialogs);

@@ -43,6 +43,11 @@ QUILLET_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # build; Graphviz's dot and networkx to check what the writers produce.
 QUILLET_BUILD_PACKAGES+=(pkg-config libgraphviz-dev libboost-graph-dev graphviz python3-networkx)
 
+# Translations: Qt's Linguist tools (their CMake functions come with
+# qt6-tools-dev) build the .qm files; Qt's own base
+# translations (qtbase_LANG.qm) are loaded beside the program's.
+QUILLET_BUILD_PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+
 # Parallel jobs for builds and ctest: QUILLET_JOBS when set, else every core.
 quillet_jobs() {
     echo "${QUILLET_JOBS:-$(nproc)}"
@@ -77,4 +82,11 @@ quillet_free_display() {
         display=$((display + 1))
     done
     echo "$display"
+}
+
+# The folders and files whose texts are translated: everything the window
+# and quillet-mst show, not the tests, benchmarks and fuzzers.
+quillet_translated_sources() {
+    echo Platform Utility GraphStore Solvers GraphFormats History Picture Desktop Editor \
+        Quillet.cpp QuilletMst.cpp
 }

@@ -36,3 +36,10 @@ target_include_directories(high_dpi_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 gtest_discover_tests(high_dpi_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
 # It reads the build tree's install rules, as the package test does: one at a time.
 set_tests_properties(install_tree PROPERTIES RESOURCE_LOCK quillet_install_rules)
+
+# The translators that start-up installs, from catalogues made by lrelease.
+add_executable(translations_tests TranslationsTests.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/CoreTestMain.cpp)
+target_link_libraries(translations_tests PRIVATE quillet_model Qt6::Core GTest::gtest)
+target_compile_definitions(translations_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
+add_dependencies(translations_tests quillet)
+gtest_discover_tests(translations_tests PROPERTIES TIMEOUT 60)
