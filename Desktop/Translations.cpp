@@ -52,7 +52,8 @@ std::vector<std::unique_ptr<QTranslator>> InstallTranslations(QCoreApplication& 
             break;
         auto program = keepOutputEnglish ? std::make_unique<TMessagesOnlyTranslator>()
                                          : std::make_unique<QTranslator>();
-        if (!program->load(QStringLiteral("quillet_") + language, TranslationsFolder(programFolder)))
+        if (!program->load(QStringLiteral("quillet_") + language,
+                           TranslationsFolder(programFolder)))
             continue;
         app.installTranslator(program.get());
         installed.push_back(std::move(program));

@@ -10,7 +10,6 @@
 class QCoreApplication;
 class QLocale;
 
-
 // The program's translations, one `quillet_LANG.qm` per language in the
 // `translations/` folder that comes with the program (see DataFiles.h), and
 // Qt's own base translations (`qtbase_LANG.qm`) from Qt's folder.

@@ -37,7 +37,8 @@ public:
                            .arg(language, QStringLiteral("%1"))
                            .toUtf8());
             file.close();
-            const QString qm = dir_.filePath(QStringLiteral("translations/quillet_%1.qm").arg(language));
+            const QString qm =
+                dir_.filePath(QStringLiteral("translations/quillet_%1.qm").arg(language));
             EXPECT_EQ(QProcess::execute(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
                                         {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm}),
                       0);
@@ -69,9 +70,9 @@ TEST_P(InstallTranslationsTest, TranslatesWhatTheLocaleAndTheProgramAskFor) {
     const LocaleCase& c = GetParam();
     const TranslationsFolder folder({QStringLiteral("de"), QStringLiteral("pt_BR")});
     {
-        const auto installed = InstallTranslations(*QCoreApplication::instance(), folder.ProgramFolder(),
-                                                   QLocale(QString::fromLatin1(c.locale)),
-                                                   c.keepOutputEnglish);
+        const auto installed =
+            InstallTranslations(*QCoreApplication::instance(), folder.ProgramFolder(),
+                                QLocale(QString::fromLatin1(c.locale)), c.keepOutputEnglish);
         EXPECT_EQ(Message(), QString::fromUtf8(c.message));
         EXPECT_EQ(ReportText(), QString::fromUtf8(c.report));
     }
@@ -81,16 +82,15 @@ TEST_P(InstallTranslationsTest, TranslatesWhatTheLocaleAndTheProgramAskFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, InstallTranslationsTest,
-    ::testing::Values(
-        LocaleCase{"de_DE", false, "de: Delete graph", "de: Total weight: 34"},
-        LocaleCase{"de_AT", false, "de: Delete graph", "de: Total weight: 34"},
-        LocaleCase{"pt_BR", false, "pt_BR: Delete graph", "pt_BR: Total weight: 34"},
-        // The command line: messages translated, its output as written.
-        LocaleCase{"de_DE", true, "de: Delete graph", "Total weight: 34"},
-        // English, no locale and a language without a file stay English.
-        LocaleCase{"en_US", false, "Delete graph", "Total weight: 34"},
-        LocaleCase{"C", false, "Delete graph", "Total weight: 34"},
-        LocaleCase{"fr_FR", false, "Delete graph", "Total weight: 34"}));
+    ::testing::Values(LocaleCase{"de_DE", false, "de: Delete graph", "de: Total weight: 34"},
+                      LocaleCase{"de_AT", false, "de: Delete graph", "de: Total weight: 34"},
+                      LocaleCase{"pt_BR", false, "pt_BR: Delete graph", "pt_BR: Total weight: 34"},
+                      // The command line: messages translated, its output as written.
+                      LocaleCase{"de_DE", true, "de: Delete graph", "Total weight: 34"},
+                      // English, no locale and a language without a file stay English.
+                      LocaleCase{"en_US", false, "Delete graph", "Total weight: 34"},
+                      LocaleCase{"C", false, "Delete graph", "Total weight: 34"},
+                      LocaleCase{"fr_FR", false, "Delete graph", "Total weight: 34"}));
 
 TEST(InstallTranslations, TheBuiltCataloguesAreFoundBesideTheProgram) {
     for (const char* language : {"de", "fr", "es", "pt_BR"})
