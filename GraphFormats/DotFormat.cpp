@@ -14,8 +14,11 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -132,6 +135,111 @@ const char* Value(void* object, Agsym_t* symbol) {
     return symbol ? agxget(object, symbol) : "";
 }
 
+// The line of the first empty ID ("", "" + "", <>) that names a node: one
+// that is not an attribute's name or value, a port or a graph's name. cgraph
+// keeps no lines for its nodes; 0 when none is found.
+int LineOfEmptyNodeId(std::string_view text) {
+    enum class Token { Other, Equals, Colon, Plus, String, QuotedString, GraphWord };
+    int line = 1;
+    bool lineStart = true;
+    Token previous = Token::Other;
+    int empty = 0; // the line of an empty ID that may name a node
+    const auto word = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' ||
+               static_cast<unsigned char>(c) >= 0x80;
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line, ++i, lineStart = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++i;
+            continue;
+        }
+        const bool atLineStart = std::exchange(lineStart, false);
+        if ((c == '#' && atLineStart) || text.compare(i, 2, "//") == 0) {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            const std::size_t stop = end == std::string_view::npos ? text.size() : end + 2;
+            line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                text.begin() + static_cast<std::ptrdiff_t>(stop),
+                                                '\n'));
+            i = stop;
+            continue;
+        }
+        if (c == '"' || c == '<') {
+            const int start = line;
+            bool blank = true;
+            if (c == '"') {
+                for (++i; i < text.size() && text[i] != '"'; ++i) {
+                    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
+                        ++line, ++i; // a continued line adds nothing
+                        continue;
+                    }
+                    if (text[i] == '\\' && i + 1 < text.size())
+                        ++i;
+                    line += text[i] == '\n';
+                    blank = false;
+                }
+            } else {
+                for (int depth = 1; ++i < text.size();) {
+                    depth += text[i] == '<' ? 1 : text[i] == '>' ? -1 : 0;
+                    if (depth == 0)
+                        break;
+                    line += text[i] == '\n';
+                    blank = false;
+                }
+            }
+            ++i;
+            if (c == '"' && previous == Token::Plus) {
+                if (!blank)
+                    empty = 0; // "" + "x" is not empty
+            } else {
+                if (empty > 0)
+                    return empty;
+                if (blank && previous != Token::Equals && previous != Token::Colon &&
+                    previous != Token::GraphWord)
+                    empty = start;
+            }
+            previous = c == '"' ? Token::QuotedString : Token::String;
+            continue;
+        }
+        Token token = Token::Other;
+        if (word(c)) {
+            std::size_t end = i;
+            while (end < text.size() && word(text[end]))
+                ++end;
+            std::string w(text.substr(i, end - i));
+            std::transform(w.begin(), w.end(), w.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            if (w == "graph" || w == "digraph" || w == "subgraph" || w == "strict")
+                token = Token::GraphWord;
+            i = end;
+        } else {
+            token = c == '=' ? Token::Equals : c == ':' ? Token::Colon : Token::Other;
+            if (c == '+' && previous == Token::QuotedString)
+                token = Token::Plus;
+            ++i;
+        }
+        if (token == Token::Plus) {
+            previous = token;
+            continue;
+        }
+        if (empty > 0 && token != Token::Equals)
+            return empty;
+        empty = 0;
+        previous = token;
+    }
+    return empty;
+}
+
 } // namespace
 
 TForeignGraph ReadDot(std::string_view bytes) {
@@ -200,6 +308,8 @@ TForeignGraph ReadDot(std::string_view bytes) {
     for (Agnode_t* n = agfstnode(g.get()); n; n = agnxtnode(g.get(), n)) {
         TForeignNode node;
         node.id = name(n);
+        if (node.id.empty())
+            throw EGraphFormatError("A vertex name is empty", LineOfEmptyNodeId(text));
         // cgraph keeps IDs that begin with '%' for objects of its own and
         // gives such nodes a name of its making.
         if (node.id.front() == '%')
@@ -238,18 +348,29 @@ TForeignGraph ReadDot(std::string_view bytes) {
     std::sort(edges.begin(), edges.end(),
               [](Agedge_t* a, Agedge_t* b) { return AGSEQ(a) < AGSEQ(b); });
     graph.edges.reserve(edges.size());
+    std::string wordLabel; // the first label that is not a number
     for (Agedge_t* e : edges) {
         TForeignEdge edge;
         edge.source = index.at(agtail(e));
         edge.target = index.at(aghead(e));
         const char* given = Value(e, weight);
+        const char* shown = Value(e, label);
+        // A label that reads as a number is the weight, and judged as one:
+        // "3.5" is an error as weight=3.5 is.
         if (*given) {
             edge.weight = given;
-        } else if (const char* text = Value(e, label); *text && ParseWholeNumber(text)) {
-            edge.weight = text;
+        } else if (*shown && ParseReal(shown)) {
+            edge.weight = shown;
+        } else {
+            edge.weightDefaulted = true;
+            if (*shown && wordLabel.empty())
+                wordLabel = latin1 ? Latin1ToUtf8(shown) : std::string(shown);
         }
         graph.edges.push_back(std::move(edge));
     }
+    graph.defaultWeightWhy = "the file gives neither a weight nor a label that is a number";
+    if (!wordLabel.empty())
+        graph.defaultWeightWhy += " (such as the label \"" + wordLabel + "\")";
     return graph;
 }
 
@@ -262,11 +383,17 @@ std::string WriteDot(const TGraphList& graph) {
             QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
         const QByteArray utf8 = utf16.toUtf8();
         const std::string shown(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-        if ((!latin1.empty() && latin1.back() == '\\') || latin1.find("\\\n") != std::string::npos)
-            throw EGraphFormatError(
-                "The name of vertex \"" + shown +
-                "\" has a backslash at the end of a line, which a DOT ID cannot spell");
-        if (!latin1.empty() && latin1.front() == '%')
+        if (latin1.empty())
+            throw EGraphFormatError("A vertex has an empty name, which no DOT ID spells");
+        // Graphviz reads backslash-quote as a quote, backslash-backslash as two
+        // backslashes and backslash-newline as nothing: a backslash just before
+        // a quote or a line break (or at the end) cannot be written.
+        if (latin1.back() == '\\' || latin1.find("\\\n") != std::string::npos ||
+            latin1.find("\\\"") != std::string::npos)
+            throw EGraphFormatError("The name of vertex \"" + shown +
+                                    "\" has a backslash at the end of a line or before a double "
+                                    "quote, which a DOT ID cannot spell");
+        if (latin1.front() == '%')
             throw EGraphFormatError("The name of vertex \"" + shown +
                                     "\" begins with '%', which Graphviz's parser does not keep");
         if (!seen.insert(latin1).second)

@@ -25,32 +25,102 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    const char separator = line.find('\t') != std::string_view::npos  ? '\t'
-                           : line.find(',') != std::string_view::npos ? ','
-                                                                      : ' ';
-    if (separator == ' ') {
-        std::size_t i = 0;
-        while (i < line.size()) {
-            while (i < line.size() && Blank(line[i]))
+// One field as the line gives it, and whether it was in double quotes.
+struct Field {
+    std::string text;
+    bool quoted = false;
+};
+
+// Whether the double quote at `i` opens a quoted field: it begins the line or
+// follows a blank, a comma or a tab. A quote inside a plain field (it"s) is
+// a character like any other.
+bool OpensQuote(std::string_view text, std::size_t i, std::size_t lineStart) {
+    return i == lineStart || Blank(text[i - 1]) || text[i - 1] == ',';
+}
+
+// The position just after the quote that closes the field opened before
+// `i` ("" inside stands for one quote); npos when none does.
+std::size_t PastClosingQuote(std::string_view text, std::size_t i) {
+    for (; i < text.size(); ++i)
+        if (text[i] == '"') {
+            if (i + 1 < text.size() && text[i + 1] == '"')
                 ++i;
-            const std::size_t start = i;
-            while (i < line.size() && !Blank(line[i]))
-                ++i;
-            if (i > start)
-                fields.push_back(line.substr(start, i - start));
+            else
+                return i + 1;
         }
-        return fields;
+    return std::string_view::npos;
+}
+
+// The separator of a line: a tab when it has one outside quoted fields (when
+// quotes count), else a comma, else runs of blanks.
+char SeparatorOf(std::string_view record, bool quotes) {
+    bool comma = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (quotes && record[i] == '"' && OpensQuote(record, i, 0)) {
+            i = PastClosingQuote(record, i + 1);
+            if (i == std::string_view::npos)
+                break;
+            --i;
+        } else if (record[i] == '\t') {
+            return '\t';
+        } else if (record[i] == ',') {
+            comma = true;
+        }
     }
-    std::size_t start = 0;
+    return comma ? ',' : ' ';
+}
+
+// Splits a record at its separator outside double quotes. With quotes, a
+// field whose first non-blank character is '"' is quoted as RFC 4180 says
+// ("" inside for one quote; separators and line breaks kept), and only
+// blanks may follow its closing quote; other fields are taken as they
+// stand, blanks around them trimmed.
+std::vector<Field> Fields(std::string_view record, bool quotes, int line) {
+    const char separator = SeparatorOf(record, quotes);
+    std::vector<Field> fields;
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < record.size() && Blank(record[i]) &&
+               (separator == ' ' || record[i] != separator))
+            ++i;
+    };
     for (;;) {
-        const std::size_t end = line.find(separator, start);
-        fields.push_back(
-            Trim(line.substr(start, end == std::string_view::npos ? end : end - start)));
-        if (end == std::string_view::npos)
+        skipBlanks();
+        if (separator == ' ' && i == record.size())
             return fields;
-        start = end + 1;
+        Field field;
+        if (quotes && i < record.size() && record[i] == '"') {
+            field.quoted = true;
+            for (++i;; ++i) {
+                if (i == record.size())
+                    throw EGraphFormatError("A quoted field has no closing quote", line);
+                if (record[i] == '"') {
+                    if (i + 1 < record.size() && record[i + 1] == '"') {
+                        field.text += '"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field.text += record[i];
+            }
+            if (separator != ' ')
+                skipBlanks();
+            if (i < record.size() &&
+                (separator == ' ' ? !Blank(record[i]) : record[i] != separator))
+                throw EGraphFormatError("Text follows the closing quote of a field", line);
+        } else {
+            const std::size_t start = i;
+            while (i < record.size() && record[i] != separator &&
+                   !(separator == ' ' && Blank(record[i])))
+                ++i;
+            field.text = std::string(Trim(record.substr(start, i - start)));
+        }
+        fields.push_back(std::move(field));
+        if (i == record.size())
+            return fields;
+        ++i; // the separator
     }
 }
 
@@ -67,9 +137,31 @@ std::string Shown(const std::string& latin1) {
     return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
 
+// A name that a blank-separated line gives back as it stands.
+bool PlainBlankField(const std::string& name) {
+    return name.front() != '#' &&
+           name.find_first_of(std::string_view(", \t\r\v\f\n", 8)) == std::string::npos;
+}
+
+// A name as a comma-separated field: in double quotes, as RFC 4180 writes
+// them, when the reader would otherwise read it differently.
+std::string CsvField(const std::string& name) {
+    const bool plain = name.front() != '#' && !Blank(name.front()) && !Blank(name.back()) &&
+                       name.find_first_of(",\"\t\n\r") == std::string::npos;
+    if (plain)
+        return name;
+    std::string field = "\"";
+    for (const char c : name) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    return field + '"';
+}
+
 } // namespace
 
-TForeignGraph ReadEdgeList(std::string_view bytes) {
+TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator) {
     if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
         throw EGraphFormatError(
             "The file holds a NUL byte, so it is not an edge list",
@@ -78,14 +170,16 @@ TForeignGraph ReadEdgeList(std::string_view bytes) {
                 1);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
+    const bool quotes = separator == TEdgeListSeparator::Comma;
 
     TForeignGraph graph;
-    std::unordered_map<std::string_view, std::int32_t> index;
-    const auto node = [&](std::string_view id, int line) {
+    graph.defaultWeightWhy = "the lines give no third field";
+    std::unordered_map<std::string, std::int32_t> index;
+    const auto node = [&](const std::string& id, int line) {
         const auto [at, added] = index.emplace(id, static_cast<std::int32_t>(graph.nodes.size()));
         if (added) {
             TForeignNode n;
-            n.id = std::string(id);
+            n.id = id;
             n.line = line;
             graph.nodes.push_back(std::move(n));
         }
@@ -93,21 +187,38 @@ TForeignGraph ReadEdgeList(std::string_view bytes) {
     };
 
     bool first = true;
-    int line = 0;
+    int line = 0; // the line on which the record starts
+    int nextLine = 1;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
+        line = nextLine;
+        // A record ends at the first line break outside double quotes; a
+        // comment or an empty line is one line whatever it holds.
+        std::size_t end = start;
+        const std::string_view rest = Trim(bytes.substr(start, bytes.find('\n', start) - start));
+        const bool skipped = rest.empty() || rest.front() == '#';
+        while (end < bytes.size() && bytes[end] != '\n') {
+            if (quotes && !skipped && bytes[end] == '"' && OpensQuote(bytes, end, start)) {
+                const std::size_t past = PastClosingQuote(bytes, end + 1);
+                const std::size_t stop = past == std::string_view::npos ? bytes.size() : past;
+                nextLine += static_cast<int>(
+                    std::count(bytes.begin() + static_cast<std::ptrdiff_t>(end),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+                end = stop;
+                continue;
+            }
+            ++end;
+        }
+        ++nextLine;
         const std::string_view text = Trim(bytes.substr(start, end - start));
         start = end + 1;
-        ++line;
-        if (text.empty() || text.front() == '#')
+        if (skipped)
             continue;
-        const std::vector<std::string_view> fields = Fields(text);
-        const bool header = first && ((fields.size() >= 3 && !ParseReal(fields[2])) ||
-                                      (fields.size() >= 2 && SameWord(fields[0], "source") &&
-                                       SameWord(fields[1], "target")));
+        const std::vector<Field> fields = Fields(text, quotes, line);
+        const auto third = [&] { return std::string_view(fields[2].text); };
+        const bool header = first && ((fields.size() >= 3 && !ParseReal(third())) ||
+                                      (fields.size() >= 2 && SameWord(fields[0].text, "source") &&
+                                       SameWord(fields[1].text, "target")));
         first = false;
         if (header)
             continue;
@@ -116,13 +227,15 @@ TForeignGraph ReadEdgeList(std::string_view bytes) {
                                            "the line has %zu field%s",
                                            fields.size(), fields.size() == 1 ? "" : "s"),
                                     line);
-        if (fields[0].empty() || fields[1].empty())
+        if (fields[0].text.empty() || fields[1].text.empty())
             throw EGraphFormatError("A vertex name is empty", line);
         TForeignEdge edge;
-        edge.source = node(fields[0], line);
-        edge.target = node(fields[1], line);
+        edge.source = node(fields[0].text, line);
+        edge.target = node(fields[1].text, line);
         if (fields.size() == 3)
-            edge.weight = std::string(fields[2]);
+            edge.weight = fields[2].text;
+        else
+            edge.weightDefaulted = true;
         edge.line = line;
         graph.edges.push_back(std::move(edge));
     }
@@ -142,16 +255,13 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
         if (!touched[static_cast<std::size_t>(i)])
             continue;
         const std::string& name = graph.Get(i);
-        const bool readable =
-            !name.empty() && name.front() != '#' && !Blank(name.front()) && !Blank(name.back()) &&
-            name.find_first_of(separator == TEdgeListSeparator::Comma
-                                   ? std::string_view(",\t\n", 3)
-                                   : std::string_view(", \t\r\v\f\n", 8)) == std::string::npos;
-        if (!readable)
+        if (name.empty())
+            throw EGraphFormatError(
+                "A vertex has an empty name, which cannot be written in an edge list");
+        if (separator == TEdgeListSeparator::Blank && !PlainBlankField(name))
             throw EGraphFormatError("The name of vertex \"" + Shown(name) +
-                                    "\" cannot be written in this edge list: it is empty, holds "
-                                    "the separator, a tab or a line break, starts with '#' or has "
-                                    "blanks around it");
+                                    "\" cannot be written in this edge list: it holds "
+                                    "a blank, a comma or a line break, or starts with '#'");
     }
 
     std::string out;
@@ -165,9 +275,12 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
         }
     if (header)
         out += std::string("source") + sep + "target" + sep + "weight\n";
+    const auto field = [&](const std::string& name) {
+        return separator == TEdgeListSeparator::Comma ? CsvField(Shown(name)) : Shown(name);
+    };
     for (int i = 0; i < graph.Count(); ++i)
         for (const TEdge& e : graph.Node(i)->Edges)
-            out += Shown(graph.Get(i)) + sep + Shown(graph.Get(e.ToIndex)) + sep +
+            out += field(graph.Get(i)) + sep + field(graph.Get(e.ToIndex)) + sep +
                    std::to_string(e.Weight) + "\n";
 
     std::string isolated;

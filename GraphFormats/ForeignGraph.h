@@ -20,7 +20,9 @@ struct TForeignEdge {
     std::int32_t source = 0; // positions in TForeignGraph::nodes
     std::int32_t target = 0;
     std::string weight = "1"; // the text that the file gives, its default resolved
-    std::string distance;     // empty: worked out from the positions
+    // The file gives this edge no usable weight, so it has the default 1.
+    bool weightDefaulted = false;
+    std::string distance; // empty: worked out from the positions
     int line = 0;
 };
 
@@ -35,6 +37,9 @@ struct TForeignGraph {
     // The positions are the picture's own pixels, as this program writes
     // them: kept unchanged, and each edge's distance is taken as written.
     bool pixelPositions = false;
+    // Why edges with weightDefaulted have no weight of their own: it ends the
+    // import's sentence "N edges have the weight 1: ...".
+    std::string defaultWeightWhy;
 };
 
 // The whole number that `text` spells (blanks around it ignored), in any

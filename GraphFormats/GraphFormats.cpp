@@ -65,8 +65,9 @@ TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes) {
     case TGraphFormat::Dot:
         return MapToStore(ReadDot(bytes));
     case TGraphFormat::CommaEdgeList:
+        return MapToStore(ReadEdgeList(bytes, TEdgeListSeparator::Comma));
     case TGraphFormat::BlankEdgeList:
-        return MapToStore(ReadEdgeList(bytes));
+        return MapToStore(ReadEdgeList(bytes, TEdgeListSeparator::Blank));
     }
     return result;
 }

@@ -95,6 +95,11 @@ private:
             key.role = RoleOf(attributes.value(QLatin1String("for")),
                               attributes.value(QLatin1String("attr.name")));
             const QString id = attributes.value(QLatin1String("id")).toString();
+            const QStringView forKind = attributes.value(QLatin1String("for"));
+            if (forKind == u"edge" || forKind == u"all") {
+                const QStringView named = attributes.value(QLatin1String("attr.name"));
+                edgeKeys_.push_back(Utf8(named.isEmpty() ? QStringView(id) : named));
+            }
             // The key's content: at most a <default>.
             while (xml_.readNextStartElement()) {
                 if (xml_.name() == u"default")
@@ -117,6 +122,8 @@ private:
             if (!attributes.hasAttribute(QLatin1String("id")))
                 Fail("A node has no ID", xml_);
             const QString id = attributes.value(QLatin1String("id")).toString();
+            if (id.isEmpty())
+                Fail("A vertex name is empty", xml_);
             const auto index = static_cast<std::int32_t>(graph_.nodes.size());
             if (nodeIndex_.contains(id))
                 Fail("The node ID \"" + Utf8(id) + "\" is given twice", xml_);
@@ -244,7 +251,9 @@ private:
         }
         // Defaults for what the elements left out.
         std::optional<std::string> weight, distance, x, y;
+        bool weightKey = false;
         for (const Key& key : keys_) {
+            weightKey = weightKey || key.role == Role::Weight;
             if (!key.fallback)
                 continue;
             switch (key.role) {
@@ -268,6 +277,8 @@ private:
             TForeignEdge& edge = graph_.edges[e];
             if (!weightGiven_[e] && weight)
                 edge.weight = *weight;
+            else if (!weightGiven_[e])
+                edge.weightDefaulted = true;
             if (edge.distance.empty() && distance)
                 edge.distance = *distance;
         }
@@ -283,6 +294,16 @@ private:
                 if (!(node.*member))
                     node.*member = value;
         }
+        if (weightKey) {
+            graph_.defaultWeightWhy = "no <data> for the weight key, which has no default";
+        } else {
+            graph_.defaultWeightWhy = "the file has no edge key whose attr.name is \"weight\"";
+            std::string seen;
+            for (const std::string& name : edgeKeys_)
+                seen += (seen.empty() ? "\"" : ", \"") + name + "\"";
+            graph_.defaultWeightWhy +=
+                seen.empty() ? " (it declares no edge keys)" : " (its edge keys: " + seen + ")";
+        }
         // A node with one coordinate has no position.
         for (TForeignNode& node : graph_.nodes)
             if (!node.x || !node.y)
@@ -297,9 +318,10 @@ private:
     std::vector<PendingEnd> pending_;
     std::vector<Scope> scopes_;
     std::vector<bool> directedDefault_;
-    std::vector<bool> weightGiven_;  // by the edge's own <data>
-    std::vector<std::size_t> nodes_; // the open <node> elements
-    std::vector<std::size_t> edges_; // the open <edge> elements
+    std::vector<bool> weightGiven_;     // by the edge's own <data>
+    std::vector<std::string> edgeKeys_; // the names of the keys for edges, in file order
+    std::vector<std::size_t> nodes_;    // the open <node> elements
+    std::vector<std::size_t> edges_;    // the open <edge> elements
 };
 
 // Whether XML 1.0 can carry the text: no control characters but tab, line
@@ -323,6 +345,9 @@ std::string WriteGraphML(const TGraphList& graph) {
     std::unordered_set<std::string> seen;
     for (int i = 0; i < graph.Count(); ++i) {
         const std::string& name = graph.Get(i);
+        if (name.empty())
+            throw EGraphFormatError(
+                "A vertex has an empty name, which a GraphML node ID of this program cannot be");
         if (!XmlCanCarry(name))
             throw EGraphFormatError("The name of vertex " + std::to_string(i + 1) +
                                     " holds a control character, which GraphML cannot carry");

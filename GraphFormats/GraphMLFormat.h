@@ -14,9 +14,11 @@ class TGraphList;
 // <default> honoured, else 1), whatever their attr.type. Directed graphs
 // and edges are read as undirected, and said so. A graph whose "positions"
 // data is "pixels" (as WriteGraphML makes it) has its positions and its
-// edges' "distance" taken as they stand.
+// edges' "distance" taken as they stand. Edges left with the weight 1 are
+// counted in a notice that names the edge keys the file has.
 // Raises EGraphFormatError, with the line, for XML that is not well formed,
-// a root that is not <graphml>, a node without an ID or given twice, an edge
+// a root that is not <graphml>, a node without an ID, with an empty one or
+// given twice, an edge
 // to a node that is not in the file, and a hyperedge.
 TForeignGraph ReadGraphML(std::string_view bytes);
 

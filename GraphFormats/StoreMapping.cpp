@@ -110,6 +110,8 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
     std::vector<std::string> names(n);
     for (std::size_t v = 0; v < n; ++v) {
         const TForeignNode& node = foreign.nodes[v];
+        if (node.id.empty())
+            Fail("A vertex name is empty", node.line);
         char32_t wide = 0;
         std::optional<std::string> latin1 = ToLatin1(node.id, wide);
         if (!latin1) {
@@ -246,6 +248,13 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
                                  "and one loop at a vertex; these edges were merged into another "
                                  "between the same vertices, which keeps the lighter weight: " +
                                  merged.Text() + ".");
+    if (const auto defaulted =
+            std::count_if(foreign.edges.begin(), foreign.edges.end(),
+                          [](const TForeignEdge& edge) { return edge.weightDefaulted; });
+        defaulted > 0)
+        result.notices.push_back(
+            Format("%zu edge%s the weight 1: %s.", static_cast<std::size_t>(defaulted),
+                   defaulted == 1 ? " has" : "s have", foreign.defaultWeightWhy.c_str()));
     if (foreign.directed)
         result.notices.push_back("Edge directions were ignored: the graph is undirected here.");
 

@@ -21,7 +21,9 @@ struct TImportResult {
 //   that Latin-1 cannot hold, and two IDs that the store's name order cannot
 //   tell apart, are errors that name them.
 // - Weights and distances must be whole numbers within 32 bits ("3.0" is 3);
-//   anything else is an error naming the edge.
+//   anything else is an error naming the edge. Edges that the file gives no
+//   weight have 1, and a notice says how many and why. An empty name is an
+//   error.
 // - Each edge is an entry in the array of its source, in file order. A
 //   second edge between the same two vertices becomes the entry in the other
 //   vertex's array; a further one (or a second loop at a vertex) cannot be

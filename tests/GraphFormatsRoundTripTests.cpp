@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using F = TGraphFormat;
@@ -37,7 +39,7 @@ std::vector<std::pair<const char*, std::unique_ptr<TGraphList>>> Samples() {
         {{0, 1, 1}, {2, 3, 2}, {3, 0, 3}});
     add("beyond_the_picture", {{"P", -500, 10000}, {"Q", 2147483647, -2147483647 - 1}},
         {{0, 1, 9}});
-    add("no_edges_out_of_order", {{"Z", 1, 2}, {"A", 3, 4}, {"", 5, 6}}, {});
+    add("no_edges_out_of_order", {{"Z", 1, 2}, {"A", 3, 4}, {" ", 5, 6}}, {});
     {
         // A stored distance that the positions do not give.
         TGraphList& g = add("odd_distance", {}, {});
@@ -110,13 +112,21 @@ TEST(WritersRefuse, WhatTheirFormatCannotSpell) {
     } cases[] = {
         {"graphml_control_character", F::GraphML, {"a\x01", "b"}, "control character"},
         {"graphml_same_name_twice", F::GraphML, {"a", "a"}, "Two vertices are named \"a\""},
+        {"graphml_unit_separator", F::GraphML, {"a\x1F", "b"}, "control character"},
+        {"graphml_empty_name", F::GraphML, {"", "b"}, "empty name"},
         {"dot_trailing_backslash", F::Dot, {"a\\", "b"}, "backslash"},
+        {"dot_backslash_before_quote", F::Dot, {"x\\\"y", "b"}, "backslash"},
+        {"dot_backslash_and_quote", F::Dot, {"\\\"", "b"}, "backslash"},
+        {"dot_backslash_before_newline", F::Dot, {"a\\\nb", "b"}, "backslash"},
+        {"dot_empty_name", F::Dot, {"", "b"}, "empty name"},
         {"dot_same_name_twice", F::Dot, {"a", "a"}, "Two vertices"},
         {"dot_percent_name", F::Dot, {"%a", "b"}, "begins with '%'"},
-        {"csv_comma_in_name", F::CommaEdgeList, {"a,b", "c"}, "cannot be written"},
+        {"csv_empty_name", F::CommaEdgeList, {"", "c"}, "cannot be written"},
         {"txt_blank_in_name", F::BlankEdgeList, {"a b", "c"}, "cannot be written"},
         {"txt_hash_name", F::BlankEdgeList, {"#a", "c"}, "cannot be written"},
         {"txt_empty_name", F::BlankEdgeList, {"", "c"}, "cannot be written"},
+        {"txt_trailing_blank", F::BlankEdgeList, {"a ", "c"}, "cannot be written"},
+        {"txt_comma_in_name", F::BlankEdgeList, {"a,b", "c"}, "cannot be written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +171,101 @@ TEST(EdgeListWriter, NamesTheVerticesItCannotHold) {
     EXPECT_NE(notices[0].find("\"B\""), std::string::npos) << notices[0];
     notices.clear();
     EXPECT_EQ(ExportGraphBytes(g, F::BlankEdgeList, notices), "A C 4\n");
+}
+
+// Comma-separated names are quoted as RFC 4180 says where the reader needs it,
+// and read back as they were; the blank-separated writer writes them plainly.
+TEST(EdgeListWriter, QuotesTheNamesThatNeedItAndReadsThemBack) {
+    const struct {
+        const char* name;
+        const char* field; // as the comma-separated file gives it
+    } cases[] = {
+        {"plain", "plain"},
+        {"New York", "New York"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"\"", "\"\"\"\""},
+        {" lead", "\" lead\""},
+        {"trail ", "\"trail \""},
+        {"#hash", "\"#hash\""},
+        {"in#side", "in#side"},
+        {"tab\there", "\"tab\there\""},
+        {"line\nbreak", "\"line\nbreak\""},
+        {"cr\r", "\"cr\r\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGraphList g;
+        std::string bytes;
+        auto put = [&](std::int32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+        const std::string names[] = {std::string("Z"), std::string(c.name)};
+        put(2);
+        for (int i = 0; i < 2; ++i) {
+            put(static_cast<std::int32_t>(names[i].size()));
+            bytes += names[i];
+            put(50);
+            put(50);
+            put(i == 1 ? 1 : 0);
+        }
+        put(0); // from the case's vertex to Z, weight 7
+        put(7);
+        put(0);
+        g.LoadFromBytes(bytes);
+        std::vector<std::string> notices;
+        const std::string text = ExportGraphBytes(g, F::CommaEdgeList, notices);
+        EXPECT_EQ(text, "source,target,weight\n" + std::string(c.field) + ",Z,7\n");
+        const TImportResult back = ImportGraphBytes(F::CommaEdgeList, text);
+        EXPECT_EQ(Describe(*back.graph), Describe(g)) << text;
+    }
+}
+
+// A first edge from "source" to "target" is not taken for a header.
+TEST(EdgeListWriter, KeepsAFirstEdgeFromSourceToTarget) {
+    for (const F format : {F::CommaEdgeList, F::BlankEdgeList}) {
+        TGraphList g;
+        g.AddNode("source", 1, 1);
+        g.AddNode("target", 2, 2);
+        g.AddNode("x", 3, 3);
+        g.AddEdge(g.Node(0), g.Node(1), 4);
+        g.AddEdge(g.Node(1), g.Node(2), 6);
+        std::vector<std::string> notices;
+        const std::string text = ExportGraphBytes(g, format, notices);
+        const TImportResult back = ImportGraphBytes(format, text);
+        EXPECT_EQ(Describe(*back.graph), "source target x | source-target:4 target-x:6") << text;
+    }
+}
+
+// Names in a notice: ten, then how many more; exactly ten end without a count.
+TEST(Notices, NameTenThenCountTheRest) {
+    for (const int extra : {9, 10, 11}) {
+        SCOPED_TRACE(extra);
+        const char* ending = extra == 11 ? " and 1 more." : "\".";
+        // Merged edges: two between a and b are kept, the rest merged.
+        std::string text;
+        for (int i = 0; i < extra + 2; ++i)
+            text += "a b " + std::to_string(i + 1) + "\n";
+        const TImportResult merged = ImportGraphBytes(F::BlankEdgeList, text);
+        const auto found =
+            std::find_if(merged.notices.begin(), merged.notices.end(), [](const std::string& n) {
+                return n.find("merged") != std::string::npos;
+            });
+        ASSERT_NE(found, merged.notices.end());
+        const std::string& said = *found;
+        EXPECT_EQ(said.substr(said.size() - std::strlen(ending)), ending) << said;
+        EXPECT_EQ(said.find(" and 0 more"), std::string::npos) << said;
+        // Vertices without edges, which an edge list leaves out.
+        TGraphList g;
+        g.AddNode("A", 1, 1);
+        g.AddNode("B", 2, 2);
+        g.AddEdge(g.Node(0), g.Node(1), 1);
+        for (int i = 0; i < extra; ++i)
+            g.AddNode(std::string(1, static_cast<char>('C' + i)), 10 * i, 10);
+        std::vector<std::string> notices;
+        ExportGraphBytes(g, F::CommaEdgeList, notices);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].substr(notices[0].size() - std::strlen(ending)), ending) << notices[0];
+        EXPECT_EQ(notices[0].find(" and 0 more"), std::string::npos) << notices[0];
+    }
 }
 
 // The other programs' own readers.

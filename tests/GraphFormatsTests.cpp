@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "<data key=\"w\">6</data></edge>",
                            "directed"),
                  "p q | p-q:6", true},
+        ReadCase{"graphml_one_directed_edge", F::GraphML,
+                 GraphMLOf(WeightKey,
+                           "<node id=\"p\"/><node id=\"q\"/><node id=\"r\"/>"
+                           "<edge source=\"p\" target=\"q\"><data key=\"w\">6</data></edge>"
+                           "<edge source=\"r\" target=\"q\" directed=\"true\">"
+                           "<data key=\"w\">2</data></edge>"),
+                 "p q r | p-q:6 r-q:2", true},
         ReadCase{"graphml_nodes_only_keep_file_order", F::GraphML,
                  GraphMLOf("", "<node id=\"z\"/><node id=\"m\"/><node id=\"a\"/>"), "z m a |"},
         // DOT
@@ -122,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"dot_label_as_weight", F::Dot,
                  "graph { a -- b [label=7]; b -- c [label=\"seven\"]; c -- d [label=5, weight=2] }",
                  "a b c d | a-b:7 b-c:1 c-d:2"},
+        // The second edge between a and b goes into b's array, after b -- c:
+        // entries come in file order, not in the order of the nodes.
+        ReadCase{"dot_edges_out_of_node_order", F::Dot,
+                 "graph { a; b; c; b -- c [weight=1]; a -- b [weight=2]; a -- b [weight=3] }",
+                 "a b c | a-b:2 b-c:1 b-a:3"},
+        ReadCase{
+            "dot_label_numbers", F::Dot,
+            "graph { a -- b [label=\"12\"]; b -- c [label=\"4.0\"]; c -- d [label=\"12 km\"] }",
+            "a b c d | a-b:12 b-c:4 c-d:1"},
         ReadCase{"dot_latin1_charset", F::Dot, "graph { charset=latin1; \"\xC9tang\" -- b }",
                  "b \xC9tang | \xC9tang-b:1"},
         // Edge lists
@@ -139,6 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"edges_header_by_names", F::BlankEdgeList, "Source TARGET\na b\n", "a b | a-b:1"},
         ReadCase{"edges_numeric_first_line_is_data", F::BlankEdgeList, "1 2 9\n2 3 8\n",
                  "1 2 3 | 1-2:9 2-3:8"},
+        // Comma-separated files as RFC 4180 quotes them.
+        ReadCase{"csv_quoted_fields", F::CommaEdgeList, "\"New York\",\"Boston\",215\n",
+                 "Boston New York | New York-Boston:215"},
+        ReadCase{"csv_quotes_hold_commas_and_quotes", F::CommaEdgeList,
+                 "source,target,weight\n\"Washington, D.C.\", \"the \"\"Big\"\" Apple\" ,\"4\"\n",
+                 "the \"Big\" Apple Washington, D.C. | Washington, D.C.-the \"Big\" Apple:4"},
+        ReadCase{"csv_quotes_hold_tabs_and_line_breaks", F::CommaEdgeList,
+                 "\"a\tb\",c\n\"two\r\nlines\",c,3\r\n",
+                 "a\tb c two\r\nlines | a\tb-c:1 two\r\nlines-c:3"},
+        ReadCase{"csv_quoted_hash_is_a_name", F::CommaEdgeList, "\"#1\",b\n# a comment \"\nb,c\n",
+                 "#1 b c | #1-b:1 b-c:1"},
+        ReadCase{"csv_quote_inside_a_plain_field", F::CommaEdgeList, "it\"s,b\n",
+                 "b it\"s | it\"s-b:1"},
+        ReadCase{"txt_quotes_are_characters", F::BlankEdgeList, "\"a b\n", "\"a b | \"a-b:1"},
         ReadCase{"edges_utf8_with_bom", F::CommaEdgeList, "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9,hiver\n",
                  "hiver \xE9t\xE9 | \xE9t\xE9-hiver:1"}),
     [](const auto& info) { return std::string(info.param.style); });
@@ -182,6 +212,8 @@ TEST(StoreMapping, NamesAreLatin1AndDistinctInTheStoresOrder) {
         {"\xC3\xA9 b\n", nullptr},                                         // é fits in Latin-1
         {"\xE4\xB8\xAD b\n", "\"\xE4\xB8\xAD\" has a character (U+4E2D)"}, // 中 does not
         {"\xFF\xFE b\n", "is not UTF-8 text"},
+        {"\xC1\x81 b\n", "is not UTF-8 text"}, // an overlong 'A'
+        {"\xE0\x81\x81 b\n", "is not UTF-8 text"},
         {"Anna anna\n", "Vertices \"Anna\" and \"anna\""},
     };
     for (const auto& c : cases) {
@@ -313,6 +345,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "ends inside a quoted string", 0},
         BadCase{"dot_ends_in_html", "a.dot", "graph { b }\n<<a>", "ends inside a quoted string", 0},
         BadCase{"dot_percent_id", "a.dot", "graph { \"%1\" -- b }", "begins with '%'", 0},
+        BadCase{"dot_empty_id", "a.dot", "graph {\n a -- b [label=\"\"]\n \"\" -- c\n}\n",
+                "A vertex name is empty", 3},
+        BadCase{"dot_empty_joined_id", "a.dot",
+                "graph {\n x = \"\"\n a -- b:\"\"\n\n c -- \"\" + \"\"\n}\n",
+                "A vertex name is empty", 5},
+        BadCase{"dot_empty_html_id", "a.dot", "graph {\n a\n /* \"\" */\n <> -- b\n}\n",
+                "A vertex name is empty", 4},
+        BadCase{"dot_half_label", "a.dot", "graph { a -- b [label=3.5] }",
+                "weight \"3.5\" of the edge \"a\" -- \"b\" is not a whole number", 0},
+        BadCase{"dot_huge_label", "a.dot", "graph { a -- b [label=\"1e12\"] }",
+                "is outside the 32-bit range", 0},
+        BadCase{"graphml_empty_id", "a.graphml",
+                GraphMLOf("", "<node id=\"a\"/>\n<node id=\"\"/>\n"), "A vertex name is empty", 5},
+        BadCase{"csv_empty_quoted_name", "a.csv", "a,b\n\"\",c\n", "A vertex name is empty", 2},
+        BadCase{"csv_unclosed_quote", "a.csv", "a,b\n\"c,d\ne,f\n", "no closing quote", 2},
+        BadCase{"csv_text_after_quote", "a.csv", "a,b\n\n\"c\"d,e\n", "follows the closing quote",
+                3},
+        BadCase{"csv_line_after_a_quoted_line_break", "a.csv", "\"a\nb\",c\nd\n", "has 1 field", 3},
         BadCase{"dot_bad_pos", "a.dot", "graph { a [pos=\"1;2\"] }", "\"1;2\" of node \"a\"", 0},
         BadCase{"edges_four_fields", "a.csv", "a,b,1\nb,c,2,3\n", "has 4 fields", 2},
         BadCase{"edges_one_field", "a.txt", "a b\nlonely\n", "has 1 field", 2},
@@ -322,6 +372,64 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"edges_binary", "a.csv", Binary, "NUL byte", 3},
         BadCase{"unknown_extension", "a.xyz", "a b\n", "from its extension", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Edges that the file gives no usable weight get 1, and the import says how
+// many and why, naming the GraphML keys that it saw.
+TEST(StoreMapping, DefaultWeightsAreCountedAndExplained) {
+    const struct {
+        const char* name;
+        F format;
+        std::string text;
+        const char* notice; // nullptr: every edge has its own weight
+    } cases[] = {
+        {"dot_none", F::Dot, "graph { a -- b; b -- c }",
+         "2 edges have the weight 1: the file gives neither a weight nor a label that is a "
+         "number."},
+        {"dot_word_label", F::Dot,
+         "graph { a -- b [weight=3]; b -- c [label=\"12 km\"]; c -- d [label=4] }",
+         "1 edge has the weight 1: the file gives neither a weight nor a label that is a number "
+         "(such as the label \"12 km\")."},
+        {"dot_all_given", F::Dot, "graph { a -- b [weight=3]; b -- c [label=4] }", nullptr},
+        {"graphml_other_key", F::GraphML,
+         GraphMLOf("<key id=\"d1\" for=\"edge\" attr.name=\"length\" attr.type=\"double\"/>\n"
+                   "<key id=\"d2\" for=\"all\" attr.type=\"string\"/>\n"
+                   "<key id=\"d3\" for=\"node\" attr.name=\"size\" attr.type=\"int\"/>\n",
+                   "<node id=\"a\"/><node id=\"b\"/><node id=\"c\"/>"
+                   "<edge source=\"a\" target=\"b\"><data key=\"d1\">2.5</data></edge>"
+                   "<edge source=\"b\" target=\"c\"><data key=\"d1\">4</data></edge>"),
+         "2 edges have the weight 1: the file has no edge key whose attr.name is \"weight\" "
+         "(its edge keys: \"length\", \"d2\")."},
+        {"graphml_no_keys", F::GraphML,
+         GraphMLOf("", "<node id=\"a\"/><node id=\"b\"/><edge source=\"a\" target=\"b\"/>"),
+         "1 edge has the weight 1: the file has no edge key whose attr.name is \"weight\" (it "
+         "declares no edge keys)."},
+        {"graphml_missing_data", F::GraphML,
+         GraphMLOf(WeightKey, "<node id=\"a\"/><node id=\"b\"/><node id=\"c\"/>"
+                              "<edge source=\"a\" target=\"b\"><data key=\"w\">5</data></edge>"
+                              "<edge source=\"b\" target=\"c\"/>"),
+         "1 edge has the weight 1: no <data> for the weight key, which has no default."},
+        {"graphml_default", F::GraphML,
+         GraphMLOf("<key id=\"w\" for=\"edge\" attr.name=\"weight\"><default>8</default></key>",
+                   "<node id=\"a\"/><node id=\"b\"/><edge source=\"a\" target=\"b\"/>"),
+         nullptr},
+        {"edges_two_fields", F::BlankEdgeList, "a b\nb c 4\nc d\n",
+         "2 edges have the weight 1: the lines give no third field."},
+        {"edges_all_weighed", F::CommaEdgeList, "a,b,1\nb,c,4\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TImportResult result = Import(c.format, c.text);
+        std::vector<std::string> said;
+        for (const std::string& n : result.notices)
+            if (n.find("the weight 1") != std::string::npos)
+                said.push_back(n);
+        if (c.notice) {
+            EXPECT_EQ(said, std::vector<std::string>{c.notice});
+        } else {
+            EXPECT_TRUE(said.empty()) << said.front();
+        }
+    }
+}
 
 // Positions that files give: kept, scaled and moved, flipped for DOT.
 TEST(Positions, KeptScaledOrFlipped) {
