@@ -2,7 +2,8 @@
 // the report that the window's report panel would hold afterwards, one line
 // per line, in UTF-8 (vertex names are read as Latin-1); with --count, the
 // number of minimal spanning trees (or forests) in full; with --explain, the
-// run's reasoning steps, one line each; or converts a graph
+// run's reasoning steps, one line each; with --grade, a learner's answer
+// graded step by step; or converts a graph
 // from one file format to another. Every format is chosen by the file's
 // extension (.gra, .graphml, .dot, .gv, .csv, .txt, .edgelist).
 //
@@ -21,6 +22,7 @@
 #include "Picture/PictureExport.h"
 #include "Platform/Exceptions.h"
 #include "Platform/FileIO.h"
+#include "Solvers/Attempt.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
@@ -45,13 +47,16 @@ constexpr const char* UsageText =
     "       quillet-mst --count FILE\n"
     "       quillet-mst --picture FILE OUT\n"
     "       quillet-mst --explain kruskal|prim FILE\n"
+    "       quillet-mst --grade kruskal|prim FILE ANSWER\n"
     "       quillet-mst --convert IN OUT\n"
     "Prints the spanning-tree report for the graph in FILE or the\n"
     "number of its minimal spanning trees, or writes its picture to\n"
     "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
     "in the format of OUT's extension. --explain prints the run's steps:\n"
     "\"take U V W\" and \"skip U V W via X1 ... Xk\" for Kruskal's run,\n"
-    "\"take U V W cut N\" and a last \"none\" for Prim's.\n";
+    "\"take U V W cut N\" and a last \"none\" for Prim's. --grade grades\n"
+    "the steps in ANSWER (\"U V\" or \"U V W\" a line, for Prim's a first\n"
+    "\"start X\"), one verdict a line, then whether the tree is complete.\n";
 
 int Usage() {
     std::fputs(UsageText, stderr);
@@ -123,6 +128,30 @@ int Explain(std::span<char*> args) {
     return PrintLines(PrimExplainLines(*graph, ExplainPrim(*graph).Reasoning));
 }
 
+// Grades the answer's steps; the lines are UTF-8 already.
+int Grade(std::span<char*> args) {
+    const std::string_view algorithm = args[0];
+    if (algorithm != "kruskal" && algorithm != "prim")
+        return Usage();
+    const TRunKind kind = algorithm == "prim" ? TRunKind::Prim : TRunKind::Kruskal;
+    const std::unique_ptr<TGraphList> graph = Read(args[1]);
+    const TAnswer answer = [&] {
+        try {
+            return ParseAnswer(ReadAll(args[2]), kind);
+        } catch (const EAnswerError& e) {
+            throw EAnswerError(std::string(args[2]) + ": " + e.Message());
+        }
+    }();
+    if (answer.Fingerprint && *answer.Fingerprint != GraphFingerprint(*graph))
+        std::fprintf(stderr, "quillet-mst: %s was saved for another graph than %s\n", args[2],
+                     args[1]);
+    std::string out;
+    for (const std::string& line : GradeAnswer(*graph, kind, answer))
+        out += line + '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 int Count(std::span<char*> args) {
     const std::unique_ptr<TGraphList> graph = Read(args[0]);
     const TTreeCount trees = *CountMinimalTrees(*graph);
@@ -176,6 +205,7 @@ const Mode Modes[] = {
     {"--count", 1, Count},
     {"--picture", 2, WritePicture},
     {"--explain", 2, Explain},
+    {"--grade", 3, Grade},
     {"--convert", 2, Convert},
 };
 
