@@ -19,7 +19,6 @@
 // an undirected edge between its owner and its ToIndex, a ToIndex outside the
 // graph raises EStringListError at construction.
 
-#include "Solvers/RunReasoning.h"
 #include "Solvers/SpanningTree.h"
 
 #include <cstddef>
