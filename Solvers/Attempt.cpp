@@ -44,7 +44,8 @@ QString Latin1Name(const TGraphList& graph, int v) {
 }
 
 std::string Weight(const TGraphList& graph, TEntryRef ref) {
-    return std::to_string(graph.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)].Weight);
+    return std::to_string(
+        graph.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)].Weight);
 }
 
 } // namespace
@@ -83,13 +84,12 @@ TAnswer ParseAnswer(std::string_view text, TRunKind kind) {
         std::optional<std::int32_t> weight;
         if (fields.size() == 3 && !(weight = Integer(fields[2])))
             throw EAnswerError("line " + std::to_string(number) + ": the weight \"" +
-                             std::string(fields[2]) + "\" is no whole number");
+                               std::string(fields[2]) + "\" is no whole number");
         if (fields.size() != 2 && fields.size() != 3)
             throw EAnswerError("line " + std::to_string(number) +
-                             ": a step is \"U V\" or \"U V W\", found \"" + std::string(line) +
-                             "\"");
-        answer.Steps.push_back(
-            {number, std::string(fields[0]), std::string(fields[1]), weight});
+                               ": a step is \"U V\" or \"U V W\", found \"" + std::string(line) +
+                               "\"");
+        answer.Steps.push_back({number, std::string(fields[0]), std::string(fields[1]), weight});
     }
     return answer;
 }
@@ -132,7 +132,8 @@ std::string GradeLine(const TGraphList& graph, const TGrade& grade, int first,
                       std::string_view firstText, std::string_view secondText) {
     if (grade.Verdict == TVerdict::Unknown)
         return "unknown " + std::string(firstText) + " " + std::string(secondText);
-    const TEdge& e = graph.Node(grade.Entry.Vertex)->Edges[static_cast<std::size_t>(grade.Entry.Entry)];
+    const TEdge& e =
+        graph.Node(grade.Entry.Vertex)->Edges[static_cast<std::size_t>(grade.Entry.Entry)];
     const int second = first == e.ToIndex ? grade.Entry.Vertex : e.ToIndex;
     const char* verdict = "ok";
     switch (grade.Verdict) {
@@ -168,8 +169,8 @@ std::string GradeLine(const TGraphList& graph, const TGrade& grade, int first,
             line += VertexText(graph, v);
         }
     } else if (grade.Verdict == TVerdict::Lighter) {
-        const TEdge& l =
-            graph.Node(grade.Lightest.Vertex)->Edges[static_cast<std::size_t>(grade.Lightest.Entry)];
+        const TEdge& l = graph.Node(grade.Lightest.Vertex)
+                             ->Edges[static_cast<std::size_t>(grade.Lightest.Entry)];
         line += ':';
         for (const std::string& part :
              {VertexText(graph, std::min(grade.Lightest.Vertex, l.ToIndex)),
@@ -195,7 +196,8 @@ std::string ClosingGradeLine(const TGrader& grader, std::size_t mistakes) {
            std::to_string(grader.StepsNeeded()) + " steps" + tail;
 }
 
-std::vector<std::string> GradeAnswer(const TGraphList& graph, TRunKind kind, const TAnswer& answer) {
+std::vector<std::string> GradeAnswer(const TGraphList& graph, TRunKind kind,
+                                     const TAnswer& answer) {
     std::vector<std::string> lines;
     std::size_t mistakes = 0;
     int start = 0;
@@ -266,10 +268,10 @@ std::string AttemptText(const TGraphList& graph, TRunKind kind, int start,
                 "\n";
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, ", %.1f s", step.Seconds);
-        text += "# " +
-                GradeLine(graph, step.Grade, owner, VertexText(graph, owner),
-                          VertexText(graph, far)) +
-                seconds + "\n";
+        text +=
+            "# " +
+            GradeLine(graph, step.Grade, owner, VertexText(graph, owner), VertexText(graph, far)) +
+            seconds + "\n";
     }
     return text;
 }

@@ -132,8 +132,8 @@ TGrade TGrader::Grade(TEntryRef entry) const {
     if (place < 0)
         return grade;
     const TFlatEntry& e = entries_[At(place)];
-    const auto best =
-        std::find_if(entries_.begin(), entries_.end(), [&](const TFlatEntry& x) { return Valid(x); });
+    const auto best = std::find_if(entries_.begin(), entries_.end(),
+                                   [&](const TFlatEntry& x) { return Valid(x); });
     if (best == entries_.end()) {
         grade.Verdict = TVerdict::Done;
     } else if (kind_ == TRunKind::Kruskal ? tree_[At(e.A)] == tree_[At(e.B)]

@@ -121,9 +121,9 @@ private:
     TRunKind kind_;
     int start_;
     std::vector<TFlatEntry> entries_; // in the run's order of preference
-    std::vector<std::size_t> offset_;  // by vertex, the scan-order number of its first entry
-    std::vector<std::size_t> place_;   // by scan-order number, the place in entries_
-    std::vector<bool> taken_;          // by place: an ok step so far
+    std::vector<std::size_t> offset_; // by vertex, the scan-order number of its first entry
+    std::vector<std::size_t> place_;  // by scan-order number, the place in entries_
+    std::vector<bool> taken_;         // by place: an ok step so far
     std::vector<TEntryRef> steps_;
     std::vector<std::int32_t> joined_; // Prim's: the vertices in the order they joined
     std::vector<std::int32_t> tree_;

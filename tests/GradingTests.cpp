@@ -93,8 +93,8 @@ TEST(Grading, WorkedGraphs) {
          {{0, 0, 1}, {2, 2, 1}, {0, 1, 2}, {1, 2, 3}},
          P,
          "A A\nC C\nA B 2\nB C\n",
-         {"cycle A A 1 via A [ignores-cycles]", "detached C C 1 [lightest-at-a-vertex]",
-          "ok A B 2", "ok B C 3", "complete, 2 mistakes"}},
+         {"cycle A A 1 via A [ignores-cycles]", "detached C C 1 [lightest-at-a-vertex]", "ok A B 2",
+          "ok B C 3", "complete, 2 mistakes"}},
         {"a graph that is not connected: Kruskal's forest",
          {"A", "B", "C", "D"},
          {{0, 1, 2}, {2, 3, 3}},
@@ -132,12 +132,7 @@ TEST(Grading, WorkedGraphs) {
          P,
          "",
          {"incomplete after 0 of 1 steps, 0 mistakes"}},
-        {"a graph without vertices",
-         {},
-         {},
-         P,
-         "A B\n",
-         {"unknown A B", "complete, 1 mistakes"}},
+        {"a graph without vertices", {}, {}, P, "A B\n", {"unknown A B", "complete, 1 mistakes"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -232,8 +227,8 @@ TEST(Grading, CompleteGraphOfFourEqualEdges) {
                     if (x == y || y == z || x == z)
                         continue;
                     const int order[] = {x, y, z};
-                    SCOPED_TRACE(testing::Message() << (kind == TRunKind::Prim ? "Prim " : "Kruskal ")
-                                                    << x << y << z);
+                    SCOPED_TRACE(testing::Message()
+                                 << (kind == TRunKind::Prim ? "Prim " : "Kruskal ") << x << y << z);
                     TGrader grader(*graph, kind);
                     // The test's own account: which vertices each tree holds.
                     std::vector<int> part = {0, 1, 2, 3};
@@ -259,7 +254,8 @@ TEST(Grading, CompleteGraphOfFourEqualEdges) {
                             EXPECT_EQ(grade.Path.back(), e.To);
                         }
                     }
-                    const bool tree = std::count(expected.begin(), expected.end(), TVerdict::Ok) == 3;
+                    const bool tree =
+                        std::count(expected.begin(), expected.end(), TVerdict::Ok) == 3;
                     EXPECT_EQ(grader.Done(), tree);
                     if (tree) {
                         trees.insert({x, y, z});
@@ -327,8 +323,8 @@ std::vector<FlatEntry> RandomRun(const TGraphList& graph, TRunKind kind, int sta
         }
         if (lightest.empty())
             return steps;
-        steps.push_back(lightest[std::uniform_int_distribution<std::size_t>(
-            0, lightest.size() - 1)(random)]);
+        steps.push_back(
+            lightest[std::uniform_int_distribution<std::size_t>(0, lightest.size() - 1)(random)]);
     }
 }
 
@@ -464,7 +460,10 @@ TEST(Grading, FingerprintOfTheGraphsShape) {
         {"a tree marked", true, [](TGraphList& g) { g.Node(0)->Edges[0].InTree = 1; }},
         {"a weight", false, [](TGraphList& g) { g.Node(1)->Edges[0].Weight = 4; }},
         {"a far end", false, [](TGraphList& g) { g.Node(0)->Edges[1].ToIndex = 1; }},
-        {"an entry more", false, [](TGraphList& g) { g.Node(2)->AppendEdge({2, 2, 1, 0, 0}); }},
+        {"an entry more", false,
+         [](TGraphList& g) {
+             g.Node(2)->AppendEdge({2, 2, 1, 0, 0});
+         }},
         {"a vertex more", false, [](TGraphList& g) { g.AddNode("D", 5, 5); }},
     };
     for (const auto& c : changes) {

@@ -139,8 +139,7 @@ TEST(MstGrade, AnAttemptRegradesToItsOwnVerdicts) {
                                      GraphFingerprint(*graph) + "\n"))
             << text;
         EXPECT_NE(text.find(", 2.5 s\n"), std::string::npos) << text;
-        const QString attempt =
-            WriteFile(dir, "attempt.txt", QByteArray::fromStdString(text));
+        const QString attempt = WriteFile(dir, "attempt.txt", QByteArray::fromStdString(text));
         const MstOutcome outcome = RunMst({"--grade", c.Algorithm, file, attempt});
         EXPECT_EQ(outcome.ExitCode, 0);
         EXPECT_EQ(outcome.Out.toStdString(), expected);
