@@ -6,6 +6,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/Attempt.h"
+#include "Solvers/GradeExplained.h"
 #include "Solvers/Grading.h"
 #include "Solvers/SpanningTree.h"
 #include "support/EntryGraph.h"
@@ -474,6 +475,150 @@ TEST(Grading, FingerprintOfTheGraphsShape) {
     }
     // Names count, though the entries are the same.
     EXPECT_NE(GraphFingerprint(*MakeGraph({"A", "B", "X"}, entries)), print);
+}
+
+} // namespace
+
+namespace {
+
+// What the exercises say and draw, on A B C D with B-C 2, C-D 3, B-D 6,
+// A-B 7 (entries in that order, each at its first end).
+TEST(Grading, MistakesExplainedInWordsAndOnThePicture) {
+    const auto graph = MakeGraph(4, {{1, 2, 2}, {2, 3, 3}, {1, 3, 6}, {0, 1, 7}});
+    const TEntryRef BC{1, 0}, BD{1, 1}, CD{2, 0}, AB{0, 0};
+    using R = TEdgeRole;
+    const struct {
+        const char* Name;
+        TRunKind Kind;
+        std::vector<TEntryRef> Before; // ok steps first
+        TEntryRef Click;
+        std::string Sentence;
+        std::vector<TFrameEdge> Edges;
+        std::vector<std::int32_t> Groups;
+    } cases[] = {
+        {"a cycle",
+         TRunKind::Kruskal,
+         {BC, CD},
+         BD,
+         "B–D, weight 6, closes the cycle B–C–D; Kruskal's skips it. Taking the lightest edge "
+         "whatever it closes is a common mistake.",
+         {{BC, R::Cycle}, {CD, R::Cycle}, {BD, R::Rejected}},
+         {-1, 1, 1, 1}},
+        {"a lighter edge joins two trees",
+         TRunKind::Kruskal,
+         {},
+         AB,
+         "A–B, weight 7, joins two trees, but B–C, weight 2, joins two trees too and is lighter; "
+         "Kruskal's takes the lightest first. Taking the lightest edge at one vertex, instead of "
+         "the lightest of all the valid choices, is a common mistake.",
+         {{BC, R::Taken}, {AB, R::Rejected}},
+         {-1, -1, -1, -1}},
+        {"a lighter edge crosses",
+         TRunKind::Prim,
+         {AB},
+         BD,
+         "B–D, weight 6, crosses, but B–C, weight 2, crosses too and is lighter; Prim's takes "
+         "the lightest crossing edge.",
+         {{BC, R::Chosen}, {BD, R::Rejected}},
+         {0, 0, -1, -1}},
+        {"an edge away from the tree",
+         TRunKind::Prim,
+         {AB},
+         CD,
+         "C–D, weight 3, does not touch the tree; Prim's takes only an edge crossing between the "
+         "tree and the rest. Taking the lightest edge at one vertex, instead of the lightest of "
+         "all the valid choices, is a common mistake.",
+         {{BD, R::Crossing}, {BC, R::Chosen}, {CD, R::Rejected}},
+         {0, 0, -1, -1}},
+        {"a cycle in Prim's tree from B",
+         TRunKind::Prim,
+         {BC, CD},
+         BD,
+         "B–D, weight 6, joins two vertices already in the tree and closes the cycle B–C–D; "
+         "Prim's never takes it. Taking the lightest edge whatever it closes is a common "
+         "mistake.",
+         {{BC, R::Cycle}, {CD, R::Cycle}, {BD, R::Rejected}},
+         {-1, 0, 0, 0}},
+        {"after the end",
+         TRunKind::Kruskal,
+         {BC, CD, AB},
+         BD,
+         "B–D, weight 6: nothing is left to take; the forest is complete.",
+         {{BD, R::Rejected}},
+         {0, 0, 0, 0}},
+        {"right",
+         TRunKind::Kruskal,
+         {BC},
+         CD,
+         "C–D, weight 3: right; the lightest edge joining two trees.",
+         {},
+         {-1, 1, 1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Prim's from A, but from B when its first step is B-C.
+        const int start = !c.Before.empty() && c.Before[0] == BC ? 1 : 0;
+        TGrader grader(*graph, c.Kind, start);
+        for (const TEntryRef step : c.Before)
+            ASSERT_EQ(grader.Take(step).Verdict, TVerdict::Ok);
+        const TGrade grade = grader.Grade(c.Click);
+        EXPECT_EQ(GradeSentence(*graph, grader, grade), c.Sentence);
+        const TReasoningFrame frame = MistakeFrame(*graph, grader, grade);
+        EXPECT_EQ(frame.Sentence, c.Sentence);
+        EXPECT_EQ(frame.Edges, c.Edges);
+        EXPECT_EQ(frame.Groups, c.Groups);
+    }
+}
+
+TEST(Grading, HintsPredictionsAndTheSummary) {
+    // A B C D: A-B 4, C-D 4, B-C 4, A-C 9 (all at their first end).
+    const auto graph = MakeGraph(4, {{0, 1, 4}, {2, 3, 4}, {1, 2, 4}, {0, 2, 9}});
+    const TEntryRef AB{0, 0}, AC{0, 1}, BC{1, 0}, CD{2, 0};
+    TGrader kruskal(*graph, TRunKind::Kruskal);
+    TReasoningFrame hint = HintFrame(*graph, kruskal);
+    EXPECT_EQ(hint.Sentence, "3 edges of weight 4 join two trees, none lighter.");
+    EXPECT_EQ(hint.Edges,
+              (std::vector<TFrameEdge>{
+                  {AB, TEdgeRole::Taken}, {BC, TEdgeRole::Taken}, {CD, TEdgeRole::Taken}}));
+    // The run takes A-B first: C-D is as good, A-B itself is right.
+    EXPECT_EQ(PredictionSentence(*graph, kruskal, kruskal.Grade(CD), AB),
+              "C–D was as good: both weigh 4.");
+    EXPECT_EQ(PredictionSentence(*graph, kruskal, kruskal.Grade(AB), AB), "Right: A–B.");
+    EXPECT_EQ(PredictionSentence(*graph, kruskal, kruskal.Grade(AC), AB),
+              GradeSentence(*graph, kruskal, kruskal.Grade(AC)));
+
+    TMistakeCount count;
+    count.Add(kruskal.Take(AC));
+    EXPECT_EQ(SummaryLine(*graph, kruskal, count),
+              "0 of 3 steps so far; 1 mistake: 1 lighter edge");
+    for (const TEntryRef click : {CD, AB, AB, BC})
+        count.Add(kruskal.Take(click));
+    EXPECT_EQ(SummaryLine(*graph, kruskal, count),
+              "A minimal spanning tree of weight 12 in 3 steps; 2 mistakes: 1 cycle, 1 lighter "
+              "edge");
+    count.Add(kruskal.Take(AC));
+    EXPECT_EQ(SummaryLine(*graph, kruskal, count),
+              "A minimal spanning tree of weight 12 in 3 steps; 3 mistakes: 1 cycle, 1 lighter "
+              "edge, 1 edge after the end");
+
+    // Prim's hint: every crossing edge, the lightest emphasised; a tree of
+    // one part of a graph that is not connected.
+    TGrader prim(*graph, TRunKind::Prim, 2);
+    hint = HintFrame(*graph, prim);
+    EXPECT_EQ(hint.Sentence, "3 edges cross between the tree and the rest; the lightest weigh 4.");
+    EXPECT_EQ(hint.Edges,
+              (std::vector<TFrameEdge>{
+                  {AC, TEdgeRole::Crossing}, {BC, TEdgeRole::Chosen}, {CD, TEdgeRole::Chosen}}));
+    EXPECT_EQ(hint.Groups, (std::vector<std::int32_t>{-1, -1, 0, -1}));
+    const auto apart = MakeGraph(3, {{0, 1, 5}});
+    TGrader part(*apart, TRunKind::Prim, 1);
+    part.Take({0, 0});
+    EXPECT_EQ(SummaryLine(*apart, part, {}),
+              "A minimal spanning tree of B's part, of weight 5, in 1 step; no mistakes");
+    TGrader forest(*apart, TRunKind::Kruskal);
+    forest.Take({0, 0});
+    EXPECT_EQ(SummaryLine(*apart, forest, {}),
+              "A minimal spanning forest of weight 5 in 1 step; no mistakes");
 }
 
 } // namespace
