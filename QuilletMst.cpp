@@ -1,6 +1,7 @@
-// quillet-mst: runs Kruskal's or Prim's algorithm on a graph file and prints
-// the report that the window's report panel would hold afterwards, one line
-// per line, in UTF-8 (vertex names are read as Latin-1); with --count, the
+// quillet-mst: runs Kruskal's, Prim's, Borůvka's or the reverse-delete
+// algorithm on a graph file and prints the report that the window's report
+// panel would hold afterwards, one line per line, in UTF-8 (the header is
+// UTF-8 already, vertex names are read as Latin-1); with --count, the
 // number of minimal spanning trees (or forests) in full; with --explain, the
 // run's reasoning steps, one line each; with --grade, a learner's answer
 // graded step by step; or converts a graph
@@ -23,7 +24,10 @@
 #include "Platform/Exceptions.h"
 #include "Platform/FileIO.h"
 #include "Solvers/Attempt.h"
+#include "Solvers/Boruvka.h"
 #include "Solvers/Reasoning.h"
+#include "Solvers/ReportText.h"
+#include "Solvers/ReverseDelete.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
 
@@ -43,10 +47,13 @@ namespace {
 
 constexpr const char* UsageText =
     "Usage: quillet-mst --kruskal FILE\n"
-    "       quillet-mst --prim FILE\n"
+    "       quillet-mst --prim [--forest] FILE\n"
+    "       quillet-mst --boruvka FILE\n"
+    "       quillet-mst --reverse-delete FILE\n"
     "       quillet-mst --count FILE\n"
     "       quillet-mst --picture FILE OUT\n"
-    "       quillet-mst --explain kruskal|prim FILE\n"
+    "       quillet-mst --explain kruskal|prim|boruvka|reverse-delete FILE\n"
+    "       quillet-mst --explain prim --forest FILE\n"
     "       quillet-mst --grade kruskal|prim FILE ANSWER\n"
     "       quillet-mst --convert IN OUT\n"
     "Prints the spanning-tree report for the graph in FILE or the\n"
@@ -54,9 +61,13 @@ constexpr const char* UsageText =
     "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
     "in the format of OUT's extension. --explain prints the run's steps:\n"
     "\"take U V W\" and \"skip U V W via X1 ... Xk\" for Kruskal's run,\n"
-    "\"take U V W cut N\" and a last \"none\" for Prim's. --grade grades\n"
-    "the steps in ANSWER (\"U V\" or \"U V W\" a line, for Prim's a first\n"
-    "\"start X\"), one verdict a line, then whether the tree is complete.\n";
+    "\"take U V W cut N\" and a last \"none\" for Prim's, \"round K\" and\n"
+    "\"take U V W\" or \"same U V W\" for Boruvka's, \"delete U V W via\n"
+    "X1 ... Xk\" or \"keep U V W\" for reverse-delete. --forest makes Prim's\n"
+    "run span every part of the graph, restarting at the first vertex of\n"
+    "each part it has not reached. --grade grades the steps in ANSWER\n"
+    "(\"U V\" or \"U V W\" a line, for Prim's a first \"start X\"), one\n"
+    "verdict a line, then whether the tree is complete.\n";
 
 int Usage() {
     std::fputs(UsageText, stderr);
@@ -113,19 +124,51 @@ int PrintLines(const std::vector<std::string>& lines) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int Report(std::span<char*> args, bool kruskal) {
+// Prints a run's report in UTF-8: its header is UTF-8 already.
+int PrintReport(const TSpanningRun& run) {
+    QByteArray out;
+    for (const QString& line : ReportTexts(ReportLines(run), run.Header.size())) {
+        out += line.toUtf8();
+        out += '\n';
+    }
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Report(std::span<char*> args, TSpanningRun (*run)(const TGraphList&)) {
     const std::unique_ptr<TGraphList> graph = Read(args[0]);
-    return PrintLines(ReportLines(kruskal ? RunKruskal(*graph) : RunPrim(*graph)));
+    return PrintReport(run(*graph));
 }
 
 int Explain(std::span<char*> args) {
     const std::string_view algorithm = args[0];
-    if (algorithm != "kruskal" && algorithm != "prim")
-        return Usage();
-    const std::unique_ptr<TGraphList> graph = Read(args[1]);
-    if (algorithm == "kruskal")
-        return PrintLines(KruskalExplainLines(*graph, ExplainKruskal(*graph).Reasoning));
-    return PrintLines(PrimExplainLines(*graph, ExplainPrim(*graph).Reasoning));
+    using TLinesOf = std::vector<std::string> (*)(const TGraphList&);
+    const struct {
+        std::string_view name;
+        TLinesOf lines;
+    } algorithms[] = {
+        {"kruskal",
+         [](const TGraphList& g) { return KruskalExplainLines(g, ExplainKruskal(g).Reasoning); }},
+        {"prim", [](const TGraphList& g) { return PrimExplainLines(g, ExplainPrim(g).Reasoning); }},
+        {"boruvka",
+         [](const TGraphList& g) { return BoruvkaExplainLines(g, ExplainBoruvka(g).Reasoning); }},
+        {"reverse-delete",
+         [](const TGraphList& g) {
+             return ReverseDeleteExplainLines(g, ExplainReverseDelete(g).Reasoning);
+         }},
+    };
+    for (const auto& a : algorithms)
+        if (a.name == algorithm) {
+            const std::unique_ptr<TGraphList> graph = Read(args[1]);
+            return PrintLines(a.lines(*graph));
+        }
+    return Usage();
+}
+
+int ExplainPrimForest(std::span<char*> args) {
+    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    return PrintLines(
+        PrimExplainLines(*graph, ExplainPrim(*graph, TPrimSpan::EveryPart).Reasoning));
 }
 
 // Grades the answer's steps; the lines are UTF-8 already.
@@ -193,6 +236,8 @@ int Convert(std::span<char*> args) {
     return 0;
 }
 
+// A mode is known by the words that start the command line, blank-separated
+// in `flag`, and takes a fixed number of arguments after them.
 struct Mode {
     std::string_view flag;
     std::size_t arguments; // after the flag
@@ -200,14 +245,39 @@ struct Mode {
 };
 
 const Mode Modes[] = {
-    {"--kruskal", 1, [](std::span<char*> files) { return Report(files, true); }},
-    {"--prim", 1, [](std::span<char*> files) { return Report(files, false); }},
+    {"--kruskal", 1, [](std::span<char*> files) { return Report(files, RunKruskal); }},
+    {"--prim", 1,
+     [](std::span<char*> files) {
+         return Report(files, [](const TGraphList& g) { return RunPrim(g); });
+     }},
+    {"--prim --forest", 1,
+     [](std::span<char*> files) {
+         return Report(files, [](const TGraphList& g) {
+             return RunPrim(g, TPrimQueue::Auto, TPrimSpan::EveryPart);
+         });
+     }},
+    {"--boruvka", 1, [](std::span<char*> files) { return Report(files, RunBoruvka); }},
+    {"--reverse-delete", 1, [](std::span<char*> files) { return Report(files, RunReverseDelete); }},
     {"--count", 1, Count},
     {"--picture", 2, WritePicture},
     {"--explain", 2, Explain},
+    {"--explain prim --forest", 1, ExplainPrimForest},
     {"--grade", 3, Grade},
     {"--convert", 2, Convert},
 };
+
+// How many arguments the mode's words take up at the start of args; 0 when
+// they do not all match.
+std::size_t WordsMatched(const Mode& mode, std::span<char*> args) {
+    std::size_t k = 0;
+    for (std::string_view rest = mode.flag; !rest.empty(); ++k) {
+        const std::size_t blank = std::min(rest.find(' '), rest.size());
+        if (k >= args.size() || args[k] != rest.substr(0, blank))
+            return 0;
+        rest.remove_prefix(std::min(blank + 1, rest.size()));
+    }
+    return k;
+}
 
 } // namespace
 
@@ -215,13 +285,19 @@ int main(int argc, char* argv[]) {
     if (argc < 2)
         return Usage();
     const std::span<char*> args(argv + 1, static_cast<std::size_t>(argc - 1));
-    for (const Mode& mode : Modes) {
-        if (args[0] != mode.flag)
-            continue;
-        if (args.size() != mode.arguments + 1)
+    // The mode of most words among those whose words start the command line.
+    const Mode* mode = nullptr;
+    std::size_t words = 0;
+    for (const Mode& m : Modes)
+        if (const std::size_t matched = WordsMatched(m, args); matched > words) {
+            mode = &m;
+            words = matched;
+        }
+    if (mode) {
+        if (args.size() != words + mode->arguments)
             return Usage();
         try {
-            return mode.run(args.subspan(1));
+            return mode->run(args.subspan(words));
         } catch (const Exception& e) {
             std::fprintf(stderr, "%s\n", e.Message().c_str());
             return 1;

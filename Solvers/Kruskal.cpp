@@ -72,22 +72,6 @@ void SortKeys(std::vector<TKey>& keys) {
     }
 }
 
-// Each step marks its edge's entries as the store finds them for any mark.
-void MarkTreeEntries(const TGraphList& graph, const std::vector<TKey>& tree,
-                     std::vector<TTreeStep>& steps) {
-    std::vector<TEdgeEntries> edges;
-    edges.reserve(tree.size());
-    for (const TKey& t : tree)
-        edges.push_back({t.Low, t.High});
-    graph.FindEdgeEntries(edges);
-    for (std::size_t k = 0; k < tree.size(); ++k) {
-        if (edges[k].AtA >= 0)
-            steps[k].Marks.push_back({edges[k].A, edges[k].AtA});
-        if (edges[k].AtB >= 0)
-            steps[k].Marks.push_back({edges[k].B, edges[k].AtB});
-    }
-}
-
 // What the plain run records beside its report: nothing.
 struct TNoReasoning {
     void Looked(bool) {}
@@ -105,7 +89,8 @@ struct TReasoningRecord {
     void Sorted(std::vector<TKey>& keys) { order = std::move(keys); }
 };
 
-template <class Record> TSpanningRun KruskalPass(const TGraphList& graph, Record& record) {
+template <class Record>
+TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* title) {
     const int n = graph.Count();
     std::size_t entries = 0;
     for (int v = 0; v < n; ++v)
@@ -124,35 +109,32 @@ template <class Record> TSpanningRun KruskalPass(const TGraphList& graph, Record
     SortKeys(keys);
 
     TSpanningRun run;
-    run.Header = spanning::HeaderLines(n, static_cast<long long>(entries), totalWeight,
-                                       spanning::KruskalTitle);
+    run.Header = spanning::HeaderLines(n, static_cast<long long>(entries), totalWeight, title);
 
-    std::vector<TKey> tree;
-    tree.reserve(n > 0 ? At(n - 1) : 0);
+    // The tree edges as their lines name them, lower end first.
     std::vector<spanning::TLineParts> lines;
-    lines.reserve(tree.capacity());
+    lines.reserve(n > 0 ? At(n - 1) : 0);
     TDisjointSets sets(n);
     long long treeWeight = 0;
     for (const TKey& key : keys) {
         // Stop once the tree is complete, before looking at any further key.
-        if (static_cast<long long>(tree.size()) == n - 1LL)
+        if (static_cast<long long>(lines.size()) == n - 1LL)
             break;
         const bool taken = sets.Join(key.Low, key.High);
         record.Looked(taken);
         if (!taken)
             continue;
         treeWeight += key.Weight;
-        tree.push_back(key);
         lines.push_back({key.Low, key.High, key.Weight});
     }
-    run.Steps.resize(tree.size());
+    run.Steps.resize(lines.size());
     spanning::WriteStepLines(graph, lines, spanning::KruskalLine, run);
-    MarkTreeEntries(graph, tree, run.Steps);
+    spanning::MarkEdgeEntries(graph, lines, run.Steps);
 
-    if (static_cast<long long>(tree.size()) < n - 1LL)
+    if (static_cast<long long>(lines.size()) < n - 1LL)
         run.Closing.push_back(spanning::NotConnectedLine);
     else
-        spanning::AppendSummary(run.Closing, static_cast<long long>(tree.size()), treeWeight);
+        spanning::AppendSummary(run.Closing, static_cast<long long>(lines.size()), treeWeight);
     record.Sorted(keys);
     return run;
 }
@@ -161,13 +143,23 @@ template <class Record> TSpanningRun KruskalPass(const TGraphList& graph, Record
 
 TSpanningRun RunKruskal(const TGraphList& graph) {
     TNoReasoning none;
-    return KruskalPass(graph, none);
+    return KruskalPass(graph, none, spanning::KruskalTitle);
+}
+
+// Deleting, heaviest first, every entry whose ends stay joined without it
+// leaves exactly the entries that Kruskal's order keeps: so the same pass, its
+// tree edges read from the heaviest down.
+TSpanningRun RunReverseDelete(const TGraphList& graph) {
+    TNoReasoning none;
+    TSpanningRun run = KruskalPass(graph, none, spanning::ReverseDeleteTitle);
+    std::reverse(run.Steps.begin(), run.Steps.end());
+    return run;
 }
 
 TKruskalExplained ExplainKruskal(const TGraphList& graph) {
     TReasoningRecord record;
     TKruskalExplained explained;
-    explained.Run = KruskalPass(graph, record);
+    explained.Run = KruskalPass(graph, record, spanning::KruskalTitle);
     explained.Reasoning =
         TKruskalReasoning(graph.Count(), std::move(record.order), std::move(record.statuses));
     return explained;

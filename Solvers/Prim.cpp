@@ -175,19 +175,30 @@ void AddStep(const TEntryNumbers& numbers, int v, int via, std::uint64_t key,
     run.Steps.back().Marks.push_back(numbers.Entry(IdOf(key), v, via));
 }
 
-void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& lines,
+// A restart at vertex r: a step with its line and no mark.
+void AddRestart(int r, std::vector<spanning::TLineParts>& lines, TSpanningRun& run) {
+    lines.push_back({r, spanning::TLineParts::Restart, 0});
+    run.Steps.emplace_back();
+}
+
+void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& lines, bool restarted,
             TSpanningRun& run) {
-    long long treeWeight = 0;
+    long long treeWeight = 0, treeEdges = 0;
     for (const spanning::TLineParts& line : lines)
-        treeWeight += line.Weight;
+        if (line.Second != spanning::TLineParts::Restart) {
+            treeWeight += line.Weight;
+            ++treeEdges;
+        }
     spanning::WriteStepLines(graph, lines, spanning::PrimLine, run);
-    spanning::AppendSummary(run.Closing, static_cast<long long>(run.Steps.size()), treeWeight);
+    if (restarted)
+        run.Closing.push_back(spanning::NotConnectedLine);
+    spanning::AppendSummary(run.Closing, treeEdges, treeWeight);
 }
 
 // Grows the tree from vertex 0. Every outside vertex keeps the key of its
 // least crossing entry, lowered as the tree grows; the heap gives the vertex
 // whose key is least, which is the entry a full scan would choose.
-void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
+void GrowByHeap(const TGraphList& graph, TPrimSpan span, TSpanningRun& run) {
     const TArcIndex index(graph);
     run.Header =
         spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight, spanning::PrimTitle);
@@ -206,21 +217,32 @@ void GrowByHeap(const TGraphList& graph, TSpanningRun& run) {
 
     queue.Close(0);
     join(0);
-    for (int inside = 1; inside < n; ++inside) {
+    bool restarted = false;
+    for (int inside = 1, unreached = 1; inside < n; ++inside) {
         if (queue.Empty()) {
-            run.Closing.push_back(spanning::NotConnectedLine);
-            break;
+            if (span == TPrimSpan::FirstPart) {
+                run.Closing.push_back(spanning::NotConnectedLine);
+                break;
+            }
+            // Every vertex below `unreached` is in a tree already.
+            while (queue.IsClosed(unreached))
+                ++unreached;
+            AddRestart(unreached, lines, run);
+            queue.Close(unreached);
+            join(unreached);
+            restarted = true;
+            continue;
         }
         const TVertexHeap::TTop top = queue.PopMin();
         AddStep(index, top.Vertex, top.Value, top.Key, lines, run);
         join(top.Vertex);
     }
-    Finish(graph, lines, run);
+    Finish(graph, lines, restarted, run);
 }
 
 // The same growth on the key matrix: adding a vertex lowers the other
 // vertices from its row and finds the next one in the same pass, O(V) a step.
-void GrowByMatrix(const TGraphList& graph, TSpanningRun& run) {
+void GrowByMatrix(const TGraphList& graph, TPrimSpan span, TSpanningRun& run) {
     const TKeyMatrix matrix(graph);
     run.Header =
         spanning::HeaderLines(graph.Count(), matrix.Entries(), matrix.Weight, spanning::PrimTitle);
@@ -234,7 +256,8 @@ void GrowByMatrix(const TGraphList& graph, TSpanningRun& run) {
 
     int x = 0;
     best[0] = Closed;
-    for (int inside = 1; inside < n; ++inside) {
+    bool restarted = false;
+    for (int inside = 1, unreached = 1; inside < n; ++inside) {
         const std::uint64_t* const row = matrix.Row(x);
         // The least of best - 1 over all vertices: Closed wraps to the top,
         // so the least is an outside vertex, and NoKey - 1 means none.
@@ -253,19 +276,28 @@ void GrowByMatrix(const TGraphList& graph, TSpanningRun& run) {
             }
         }
         if (least >= NoKey - 1) {
-            run.Closing.push_back(spanning::NotConnectedLine);
-            break;
+            if (span == TPrimSpan::FirstPart) {
+                run.Closing.push_back(spanning::NotConnectedLine);
+                break;
+            }
+            while (best[At(unreached)] == Closed)
+                ++unreached;
+            AddRestart(unreached, lines, run);
+            best[At(unreached)] = Closed;
+            x = unreached;
+            restarted = true;
+            continue;
         }
         AddStep(matrix, next, via[At(next)], least + 1, lines, run);
         best[At(next)] = Closed;
         x = next;
     }
-    Finish(graph, lines, run);
+    Finish(graph, lines, restarted, run);
 }
 
 } // namespace
 
-TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue) {
+TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue, TPrimSpan span) {
     const int n = graph.Count();
     TSpanningRun run;
     if (n == 0) {
@@ -283,8 +315,8 @@ TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue) {
         queue = dense ? TPrimQueue::Array : TPrimQueue::Heap;
     }
     if (queue == TPrimQueue::Array)
-        GrowByMatrix(graph, run);
+        GrowByMatrix(graph, span, run);
     else
-        GrowByHeap(graph, run);
+        GrowByHeap(graph, span, run);
     return run;
 }

@@ -359,7 +359,19 @@ TPrimReasoning::TPrimReasoning(const TGraphList& graph, const TSpanningRun& run)
     if (n > 0)
         join(0);
     choices_.reserve(run.Steps.size());
+    std::size_t unreached = 0; // every vertex below it is in a tree
+    std::size_t inside = n > 0 ? 1 : 0;
     for (const TTreeStep& step : run.Steps) {
+        if (step.Marks.empty()) {
+            // A restart: at the first vertex not reached.
+            while (inTree[unreached])
+                ++unreached;
+            restarts_.push_back({choices_.size(), static_cast<std::int32_t>(unreached)});
+            join(static_cast<std::int32_t>(unreached));
+            ++inside;
+            continue;
+        }
+        ++inside;
         const TEntryRef ref = step.Marks[0];
         const TEdge& e = graph.Node(ref.Vertex)->Edges[At(ref.Entry)];
         const bool ownerInside = inTree[At(ref.Vertex)];
@@ -368,8 +380,7 @@ TPrimReasoning::TPrimReasoning(const TGraphList& graph, const TSpanningRun& run)
         choices_.push_back({ref, treeSide, joins, e.Weight, static_cast<std::size_t>(crossing)});
         join(joins);
     }
-    stuck_ = std::find(run.Closing.begin(), run.Closing.end(), spanning::NotConnectedLine) !=
-             run.Closing.end();
+    stuck_ = inside < n;
 }
 
 std::vector<bool> TPrimReasoning::TreeAt(std::size_t step) const {
@@ -379,6 +390,9 @@ std::vector<bool> TPrimReasoning::TreeAt(std::size_t step) const {
     inTree[0] = true;
     for (std::size_t k = 0; k < std::min(step, choices_.size()); ++k)
         inTree[At(choices_[k].Joins)] = true;
+    for (const TPrimRestart& r : restarts_)
+        if (r.Before <= step)
+            inTree[At(r.Vertex)] = true;
     return inTree;
 }
 
@@ -444,25 +458,48 @@ std::string TPrimReasoning::Sentence(const TGraphList& graph, std::size_t step) 
     if (vertices_ == 1)
         return "The tree holds the only vertex, " + VertexText(graph, 0) +
                ": there is nothing to add";
+    if (!restarts_.empty()) {
+        const long long parts = static_cast<long long>(restarts_.size()) + 1;
+        return "Every vertex is in a tree: " +
+               Plural(static_cast<long long>(choices_.size()), "edge", "edges") + " in " +
+               Number(parts) + " parts, N − " + Number(parts) + " for " + Number(vertices_) +
+               " vertices; the graph is not connected, and the run ends with a forest";
+    }
     return "Every vertex is in the tree: " +
            Plural(static_cast<long long>(choices_.size()), "edge", "edges") + ", N \u2212 1 for " +
            Number(vertices_) + " vertices, and the run ends";
 }
 
+std::string TPrimReasoning::RestartSentence(const TGraphList& graph, std::size_t r) const {
+    const TPrimRestart& restart = restarts_.at(r);
+    return "No edge crosses between the trees grown so far and the rest: the run starts again at " +
+           VertexText(graph, restart.Vertex) + ", the first vertex it has not reached";
+}
+
 std::vector<std::string> PrimExplainLines(const TGraphList& graph,
                                           const TPrimReasoning& reasoning) {
     std::vector<std::string> lines;
-    for (const TPrimChoice& c : reasoning.Choices())
+    const std::vector<TPrimRestart>& restarts = reasoning.Restarts();
+    auto restart = restarts.begin();
+    const auto restartsBefore = [&](std::size_t k) {
+        for (; restart != restarts.end() && restart->Before == k; ++restart)
+            lines.push_back("restart " + graph.Get(restart->Vertex));
+    };
+    for (std::size_t k = 0; k < reasoning.Choices().size(); ++k) {
+        restartsBefore(k);
+        const TPrimChoice& c = reasoning.Choices()[k];
         lines.push_back("take " + graph.Get(c.TreeSide) + " " + graph.Get(c.Joins) + " " +
                         Number(c.Weight) + " cut " + Number(static_cast<long long>(c.Crossing)));
+    }
+    restartsBefore(reasoning.Choices().size());
     if (reasoning.Stuck())
         lines.emplace_back("none");
     return lines;
 }
 
-TPrimExplained ExplainPrim(const TGraphList& graph) {
+TPrimExplained ExplainPrim(const TGraphList& graph, TPrimSpan span) {
     TPrimExplained explained;
-    explained.Run = RunPrim(graph);
+    explained.Run = RunPrim(graph, TPrimQueue::Auto, span);
     explained.Reasoning = TPrimReasoning(graph, explained.Run);
     return explained;
 }

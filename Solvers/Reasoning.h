@@ -154,6 +154,14 @@ struct TPrimChoice {
     friend bool operator==(const TPrimChoice&, const TPrimChoice&) = default;
 };
 
+// Prim's run spanning every part starts again at Vertex once Before tree
+// edges have been taken.
+struct TPrimRestart {
+    std::size_t Before;
+    std::int32_t Vertex;
+    friend bool operator==(const TPrimRestart&, const TPrimRestart&) = default;
+};
+
 class TPrimReasoning {
 public:
     TPrimReasoning() = default;
@@ -162,12 +170,15 @@ public:
 
     int Vertices() const { return vertices_; }
     const std::vector<TPrimChoice>& Choices() const { return choices_; }
+    // The run's restarts, when it spans every part; in order.
+    const std::vector<TPrimRestart>& Restarts() const { return restarts_; }
     // The run ended with vertices left outside and no entry crossing.
     bool Stuck() const { return stuck_; }
 
     // Step k is the growth step that adds Choices()[k]; step Choices().size()
     // is the one after the last (empty cut: done or stuck). By vertex, whether
-    // it is in the tree at the start of step k. O(V).
+    // it is in the tree at the start of step k (in one of the trees grown so
+    // far, restarts up to step k included). O(V).
     std::vector<bool> TreeAt(std::size_t step) const;
     // The entries crossing at the start of step k, in the run's order of
     // preference (weight, then scan order): the first is the one the run
@@ -182,10 +193,13 @@ public:
     // crossing between the tree and the rest; runner-up A–C, weight 4; C joins
     // the tree"), or, at the last step, why the run ends. O(V + E).
     std::string Sentence(const TGraphList& graph, std::size_t step) const;
+    // Why the run starts again at Restarts()[r].
+    std::string RestartSentence(const TGraphList& graph, std::size_t r) const;
 
 private:
     int vertices_ = 0;
     std::vector<TPrimChoice> choices_;
+    std::vector<TPrimRestart> restarts_;
     bool stuck_ = false;
 };
 
@@ -194,7 +208,7 @@ struct TPrimExplained {
     TSpanningRun Run;
     TPrimReasoning Reasoning;
 };
-TPrimExplained ExplainPrim(const TGraphList& graph);
+TPrimExplained ExplainPrim(const TGraphList& graph, TPrimSpan span = TPrimSpan::FirstPart);
 
 // A vertex's name as the sentences write it (UTF-8), and an edge's: its ends'
 // names joined by an en dash.
@@ -202,8 +216,9 @@ std::string VertexText(const TGraphList& graph, int v);
 std::string EdgeText(const TGraphList& graph, int a, int b);
 
 // The lines of quillet-mst --explain: "take U V W" and "skip U V W via X1 …
-// Xk" for Kruskal's run; "take U V W cut N" and a last "none" when the tree
-// does not reach every vertex, for Prim's. Names in Latin-1 as stored.
+// Xk" for Kruskal's run; "take U V W cut N", "restart X" before each further
+// part when the run spans every part, and a last "none" when the tree does
+// not reach every vertex, for Prim's. Names in Latin-1 as stored.
 std::vector<std::string> KruskalExplainLines(const TGraphList& graph,
                                              const TKruskalReasoning& reasoning);
 std::vector<std::string> PrimExplainLines(const TGraphList& graph, const TPrimReasoning& reasoning);

@@ -49,6 +49,8 @@ char* PutName(char* at, const TLineShape& shape, std::string_view name) {
 
 char* PutLine(char* at, const TLineShape& shape, std::string_view first, std::string_view second,
               std::int32_t weight) {
+    if (second.data() == nullptr)
+        return Put(Put(at, RestartText), first);
     at = Put(at, shape.Open);
     at = PutName(at, shape, first);
     at = Put(at, shape.Between);
@@ -62,6 +64,8 @@ char* PutLine(char* at, const TLineShape& shape, std::string_view first, std::st
 
 std::size_t LineLength(const TLineShape& shape, std::string_view first, std::string_view second,
                        std::int32_t weight) {
+    if (second.data() == nullptr)
+        return RestartText.size() + first.size();
     return shape.Open.size() + NameLength(shape, first) + shape.Between.size() +
            NameLength(shape, second) + shape.BeforeWeight.size() + DecimalLength(weight) +
            shape.Close.size();
@@ -70,16 +74,34 @@ std::size_t LineLength(const TLineShape& shape, std::string_view first, std::str
 // Sizes every line first, then writes them all into one block.
 void WriteStepLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
                     const TLineShape& shape, TSpanningRun& run) {
+    // A restart has no second name: a view of no text at all.
+    const auto second = [&graph](const TLineParts& p) {
+        return p.Second == TLineParts::Restart ? std::string_view() : graph.Get(p.Second);
+    };
     std::size_t total = 0;
     for (const TLineParts& p : parts)
-        total += LineLength(shape, graph.Get(p.First), graph.Get(p.Second), p.Weight);
+        total += LineLength(shape, graph.Get(p.First), second(p), p.Weight);
     run.StepText = std::make_unique_for_overwrite<char[]>(total);
     char* at = run.StepText.get();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         char* const start = at;
-        at = PutLine(at, shape, graph.Get(parts[k].First), graph.Get(parts[k].Second),
-                     parts[k].Weight);
+        at = PutLine(at, shape, graph.Get(parts[k].First), second(parts[k]), parts[k].Weight);
         run.Steps[k].Line = {start, static_cast<std::size_t>(at - start)};
+    }
+}
+
+void MarkEdgeEntries(const TGraphList& graph, const std::vector<TLineParts>& edges,
+                     std::vector<TTreeStep>& steps) {
+    std::vector<TEdgeEntries> pairs;
+    pairs.reserve(edges.size());
+    for (const TLineParts& e : edges)
+        pairs.push_back({e.First, e.Second});
+    graph.FindEdgeEntries(pairs);
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        if (pairs[k].AtA >= 0)
+            steps[k].Marks.push_back({pairs[k].A, pairs[k].AtA});
+        if (pairs[k].AtB >= 0)
+            steps[k].Marks.push_back({pairs[k].B, pairs[k].AtB});
     }
 }
 

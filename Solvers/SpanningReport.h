@@ -1,7 +1,12 @@
 #pragma once
 
-// Pieces that both spanning-tree runs share: the report's lines and the
-// check that an entry's far end is a vertex of the graph.
+// Pieces that the spanning-tree runs share: the report's lines, the marks of
+// a tree edge and the check that an entry's far end is a vertex of the graph.
+//
+// The report's lines are bytes. The header holds no vertex name and is UTF-8
+// (plain ASCII but for Bor\u016Fvka's title, whose letter is not in Latin-1);
+// every later line holds names as the store keeps them, in Latin-1. Whoever
+// shows a report decodes it so (ReportText.h).
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/SpanningTree.h"
@@ -15,6 +20,10 @@ namespace spanning {
 
 inline constexpr const char* KruskalTitle = "Minimal Spanning tree (Kruskal's Algorithm):";
 inline constexpr const char* PrimTitle = "Minimal Spanning tree (Prim's Algorithm):";
+// UTF-8, as every header line.
+inline constexpr const char* BoruvkaTitle = "Minimal Spanning tree (Bor\u016Fvka's Algorithm):";
+inline constexpr const char* ReverseDeleteTitle =
+    "Minimal Spanning tree (Reverse-delete Algorithm):";
 inline constexpr const char* NotConnectedLine = "Graph is not connected, no spanning tree exists";
 
 // The five header lines. The weight is summed in 64 bits, so it never wraps.
@@ -22,12 +31,16 @@ std::vector<std::string> HeaderLines(int vertices, long long entries, long long 
                                      const char* title);
 
 // What a step line says: the vertices named first and second, and the
-// weight.
+// weight; or, with Second at Restart, that Prim's run starts again at First.
 struct TLineParts {
+    static constexpr std::int32_t Restart = -1;
     std::int32_t First;
     std::int32_t Second;
     std::int32_t Weight;
 };
+
+// "Restart at F": Prim's run spanning every part starts the next one at F.
+inline constexpr std::string_view RestartText = "Restart at ";
 
 // A step line's text around its two names and its weight: Open, the first
 // name, Between, the second name, BeforeWeight, the weight in decimal, Close.
@@ -55,6 +68,12 @@ std::size_t LineLength(const TLineShape& shape, std::string_view first, std::str
 // vertex. run.Steps holds one step per parts entry.
 void WriteStepLines(const TGraphList& graph, const std::vector<TLineParts>& parts,
                     const TLineShape& shape, TSpanningRun& run);
+
+// Each step marks its edge as the store finds the entries for any mark: the
+// first entry from First to Second in First's array and the first the other
+// way in Second's. steps[k] goes with edges[k].
+void MarkEdgeEntries(const TGraphList& graph, const std::vector<TLineParts>& edges,
+                     std::vector<TTreeStep>& steps);
 
 // "      Edges: N" and "      Weight: N".
 void AppendSummary(std::vector<std::string>& lines, long long treeEdges, long long treeWeight);

@@ -43,6 +43,7 @@ public:
     // Marks v as taken without it passing through the heap: v must not be in
     // the heap.
     void Close(int v) { slots_[static_cast<std::size_t>(v)].Key = ClosedKey; }
+    bool IsClosed(int v) const { return slots_[static_cast<std::size_t>(v)].Key == ClosedKey; }
 
     struct TTop {
         int Vertex;

@@ -111,10 +111,65 @@ TEST_F(MstCli, PrintsTheReportInUtf8) {
                    "Graph is not connected, no spanning tree exists\n"
                    "      Edges: 3\n"
                    "      Weight: 6\n"},
+        {"--boruvka", "5 vertices\n"
+                      "4 edges\n"
+                      "Total weight: 13\n"
+                      "-------------------\n"
+                      "Minimal Spanning tree (Bor\xC5\xAFvka's Algorithm):\n"
+                      "(Connect  A to  B, Weight 2)\n"
+                      "(Connect  C to  \xC3\x89, Weight 1)\n"
+                      "(Connect  A to  \xC3\x89, Weight 3)\n"
+                      "Graph is not connected, no spanning tree exists\n"},
+        {"--reverse-delete", "5 vertices\n"
+                             "4 edges\n"
+                             "Total weight: 13\n"
+                             "-------------------\n"
+                             "Minimal Spanning tree (Reverse-delete Algorithm):\n"
+                             "(Connect  A to  \xC3\x89, Weight 3)\n"
+                             "(Connect  A to  B, Weight 2)\n"
+                             "(Connect  C to  \xC3\x89, Weight 1)\n"
+                             "Graph is not connected, no spanning tree exists\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option);
         const MstOutcome outcome = RunMst({c.Option, path});
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_EQ(outcome.Out.toStdString(), c.Expected.toStdString());
+        EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
+    }
+}
+
+// Prim's run spanning every part: a restart at the vertex apart, then the
+// not-connected line and the summary of the whole forest; the option goes
+// after --prim or after --explain prim.
+TEST_F(MstCli, ForestSpansEveryPartOfPrimsRun) {
+    const QString path = WriteSample();
+    const struct {
+        QStringList Options;
+        QByteArray Expected;
+    } cases[] = {
+        {{"--prim", "--forest"},
+         "5 vertices\n"
+         "4 edges\n"
+         "Total weight: 13\n"
+         "-------------------\n"
+         "Minimal Spanning tree (Prim's Algorithm):\n"
+         "Connect A to B, Weight 2\n"
+         "Connect A to \xC3\x89, Weight 3\n"
+         "Connect \xC3\x89 to C, Weight 1\n"
+         "Restart at D\n"
+         "Graph is not connected, no spanning tree exists\n"
+         "      Edges: 3\n"
+         "      Weight: 6\n"},
+        {{"--explain", "prim", "--forest"},
+         "take A B 2 cut 2\n"
+         "take A \xC3\x89 3 cut 2\n"
+         "take \xC3\x89 C 1 cut 2\n"
+         "restart D\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        const MstOutcome outcome = RunMst(c.Options + QStringList{path});
         EXPECT_EQ(outcome.ExitCode, 0);
         EXPECT_EQ(outcome.Out.toStdString(), c.Expected.toStdString());
         EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
@@ -185,6 +240,32 @@ TEST_F(MstCli, ExplainPrintsTheReasoningSteps) {
          "take A C 2 cut 2\n"
          "take C B 1 cut 3\n"
          "take C D 3 cut 2\n"},
+        {"boruvka", sample,
+         "round 1\n"
+         "take A B 2\n"
+         "same B A 2\n"
+         "take C \xC3\x89 1\n"
+         "same \xC3\x89 C 1\n"
+         "round 2\n"
+         "take A \xC3\x89 3\n"
+         "same \xC3\x89 A 3\n"},
+        {"reverse-delete", sample,
+         "delete B C 7 via B A \xC3\x89 C\n"
+         "keep A \xC3\x89 3\n"
+         "keep A B 2\n"
+         "keep C \xC3\x89 1\n"},
+        {"boruvka", fourPath,
+         "round 1\n"
+         "take A C 2\n"
+         "take B C 1\n"
+         "same C B 1\n"
+         "take D B 3\n"},
+        {"reverse-delete", fourPath,
+         "delete A B 4 via A C B\n"
+         "delete C D 3 via C B D\n"
+         "keep B D 3\n"
+         "keep A C 2\n"
+         "keep B C 1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Algorithm) + " " + c.Path.toStdString());
@@ -196,9 +277,17 @@ TEST_F(MstCli, ExplainPrintsTheReasoningSteps) {
 }
 
 TEST_F(MstCli, FileThatCannotBeLoadedGivesItsMessage) {
-    ExpectLoadFailures(
-        QByteArray("\x01\x00", 2), // half a vertex count
-        {{"--kruskal"}, {"--prim"}, {"--explain", "kruskal"}, {"--explain", "prim"}});
+    ExpectLoadFailures(QByteArray("\x01\x00", 2), // half a vertex count
+                       {{"--kruskal"},
+                        {"--prim"},
+                        {"--boruvka"},
+                        {"--reverse-delete"},
+                        {"--prim", "--forest"},
+                        {"--explain", "kruskal"},
+                        {"--explain", "prim"},
+                        {"--explain", "boruvka"},
+                        {"--explain", "reverse-delete"},
+                        {"--explain", "prim", "--forest"}});
 }
 
 const char* const EmptyGraphKruskalReport = "0 vertices\n"
@@ -267,13 +356,25 @@ TEST_F(MstCli, WrongCommandLineGivesUsage) {
         {},
         {"--kruskal"},
         {path},
-        {"--boruvka", path},
+        {"--dijkstra", path},
+        {"--boruvka"},
+        {"--reverse-delete", path, path},
         {"--prim", path, "--kruskal"},
+        {"--forest", path},
+        {"--forest", "--prim", path},
+        {"--kruskal", "--forest", path},
+        {"--boruvka", "--forest", path},
+        {"--prim", path, "--forest"},
+        {"--prim", "--forest"},
         {"-prim", path},
         {"--explain"},
         {"--explain", "kruskal"},
         {"--explain", path},
-        {"--explain", "boruvka", path},
+        {"--explain", "dijkstra", path},
+        {"--explain", "boruvka"},
+        {"--explain", "reverse_delete", path},
+        {"--explain", "kruskal", "--forest", path},
+        {"--explain", "--forest", "prim", path},
         {"--explain", "--kruskal", path},
         {"--explain", path, "prim"},
         {"--explain", "prim", path, "kruskal"},
