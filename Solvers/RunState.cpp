@@ -16,6 +16,8 @@ bool TRunState::HoldsGraph() const {
 }
 
 bool TRunState::Allows(TRunCommand command) const {
+    if (held_)
+        return false;
     switch (command) {
     case TRunCommand::Kruskal:
     case TRunCommand::Prim:

@@ -74,6 +74,12 @@ public:
     // stays as it is.
     void Stop();
 
+    // An exercise holds the graph while it is on: Allows is then false for
+    // every command, of either group, as for a run that plays. Hold is kept
+    // apart from the recording: Start and Stop leave it as it is.
+    void Hold(bool held) { held_ = held; }
+    bool Held() const { return held_; }
+
 private:
     void Advance();
     // Pauses, then makes the player's move.
@@ -81,4 +87,5 @@ private:
 
     std::optional<TRunPlayer> player_;
     bool playing_ = false;
+    bool held_ = false;
 };

@@ -444,6 +444,23 @@ const std::vector<StateCase>& StateCases() {
              s.Stop();
          },
          TPlayback::Idle, -1, GraphCommands},
+        {"held_by_an_exercise_allows_nothing", [](TRunState& s) { s.Hold(true); }, TPlayback::Idle,
+         -1, 0u},
+        {"held_with_a_run_at_its_end_allows_nothing",
+         [](TRunState& s) {
+             s.Start(SquareKruskal());
+             s.ToEnd();
+             s.Hold(true);
+         },
+         TPlayback::Ended, 4, 0u},
+        {"let_go_by_the_exercise_allows_again",
+         [](TRunState& s) {
+             s.Hold(true);
+             s.Start(SquareKruskal());
+             s.Stop();
+             s.Hold(false);
+         },
+         TPlayback::Idle, -1, GraphCommands},
         {"player_moves_without_a_recording_do_nothing",
          [](TRunState& s) {
              s.Play();
