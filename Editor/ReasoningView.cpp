@@ -1,85 +1,72 @@
-// View > "Show reasoning": the reasoning panel beside the report and the
-// overlays on the picture, kept in step with the run player. The reasoning
-// itself is the model's (Solvers/RunReasoning); this only wires it.
+#include "Editor/ReasoningView.h"
 
+#include "Editor/EditorDocument.h"
 #include "Editor/ReasoningPanel.h"
-#include "Editor/U_Quillet.h"
-#include "Platform/TImage.h"
+#include "Editor/RunController.h"
 #include "Solvers/RunReasoning.h"
 
 #include <QAction>
 #include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
+#include <QMainWindow>
 
-namespace {
+TReasoningView::TReasoningView(QMainWindow& window, QWidget& client, TReasoningPanel& panel,
+                               QAction& command, TEditorDocument& document, TRunController& runs)
+    : window_(window), document_(document), runs_(runs), panel_(panel), command_(command),
+      plainClientSize_(client.minimumSize()),
+      extraWidth_(panel.width() + plainClientSize_.width() - panel.x()) {}
 
-// The panel stands right of the picture, from its top down to the bottom of
-// the ties lines; the window grows by its width while it shows.
-constexpr int PanelGap = 8;
-constexpr int PanelWidth = 336;
-constexpr int PanelTop = 32;
-constexpr int PanelHeight = 647;
+TReasoningView::~TReasoningView() = default;
 
-} // namespace
-
-void TForm1::CreateReasoningView(QWidget* client) {
-    plainClientSize_ = client->minimumSize();
-    ReasoningPanel = new TReasoningPanel(client);
-    ReasoningPanel->setGeometry(plainClientSize_.width() - PanelGap, PanelTop, PanelWidth,
-                                PanelHeight);
-    ReasoningPanel->hide();
+bool TReasoningView::Shown() const {
+    return command_.isChecked();
 }
 
-void TForm1::CreateReasoningMenu() {
-    View1 = menuBar()->addMenu(tr("&View"));
-    ShowReasoning1 = View1->addAction(tr("Show reasoning"));
-    ShowReasoning1->setCheckable(true);
-    ShowReasoning1->setChecked(false);
-    ConnectGuarded(ShowReasoning1, &QAction::triggered, &TForm1::ShowReasoning1Click);
-}
-
-void TForm1::ShowReasoning1Click() {
-    const bool on = ShowReasoning1->isChecked();
-    QWidget* client = centralWidget();
-    const int extra = PanelWidth + PanelGap;
+void TReasoningView::Switched() {
+    const bool on = command_.isChecked();
+    QWidget* client = window_.centralWidget();
+    const int extra = extraWidth_;
     // The window grows by the panel and gives the width back when it goes,
     // unless the user has resized it meanwhile.
     if (on) {
-        widthWithoutPanel_ = width();
+        widthWithoutPanel_ = window_.width();
         client->setMinimumSize(plainClientSize_ + QSize(extra, 0));
-        resize(width() + extra, height());
-        widthWithPanel_ = width();
+        window_.resize(window_.width() + extra, window_.height());
+        widthWithPanel_ = window_.width();
     } else {
         client->setMinimumSize(plainClientSize_);
         // A shown window's own minimum follows the client's only when its
         // layout next runs; until then it would hold the window at the wider
         // size. A hidden window's layout first runs when it is shown.
-        if (isVisible())
-            layout()->activate();
-        resize(width() == widthWithPanel_ ? widthWithoutPanel_ : width() - extra, height());
+        if (window_.isVisible())
+            window_.layout()->activate();
+        window_.resize(window_.width() == widthWithPanel_ ? widthWithoutPanel_
+                                                          : window_.width() - extra,
+                       window_.height());
     }
-    ReasoningPanel->setVisible(on);
+    panel_.setVisible(on);
 
-    if (run_.Player() && reasoning_) {
-        // The same tree edges and report lines in the other recording.
-        const int position = reasoning_->MapPosition(run_.Player()->Position(), !on);
-        run_.Replace(reasoning_->Recording(on), position);
-        ShowRunPosition(run_.Player()->Position());
-    } else {
-        ShowReasoningFrame();
-    }
+    if (!runs_.ReplaceRecording(on))
+        ShowFrame();
 }
 
-void TForm1::ShowReasoningFrame() {
-    const TRunPlayer* player = run_.Player();
-    if (!ShowReasoning1->isChecked() || !player || !reasoning_) {
+void TReasoningView::ShowFrame() {
+    const TRunPlayer* player = runs_.Run().Player();
+    const TRunReasoning* reasoning = runs_.Reasoning();
+    if (!command_.isChecked() || !player || !reasoning) {
         frame_.reset();
-        ReasoningPanel->Clear();
+        panel_.Clear();
         return;
     }
     const int position = player->Position();
-    frame_ = std::make_unique<TReasoningFrame>(reasoning_->FrameAt(*Graph, position));
-    ReasoningPanel->Show(*reasoning_, *Graph, position, QString::fromStdString(frame_->Sentence),
-                         frame_->CurrentRow);
+    const TGraphList& graph = *document_.Graph;
+    frame_ = std::make_unique<TReasoningFrame>(reasoning->FrameAt(graph, position));
+    panel_.Show(*reasoning, graph, position, QString::fromStdString(frame_->Sentence),
+                frame_->CurrentRow);
+}
+
+void TReasoningView::RunGone() {
+    const bool overlaid = frame_ != nullptr;
+    ShowFrame();
+    if (overlaid)
+        Redraw();
 }

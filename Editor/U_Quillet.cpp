@@ -1,19 +1,24 @@
 #include "Editor/U_Quillet.h"
 
 #include "Desktop/DataFiles.h"
+#include "Editor/CommandGate.h"
+#include "Editor/EditMenu.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/FileCommands.h"
 #include "Editor/FileDrop.h"
-#include "Editor/FileReadFailure.h"
-#include "Picture/GraphPicture.h"
 #include "Editor/PlayerBar.h"
-#include "Editor/PlayerKeys.h"
+#include "Editor/PointerEditor.h"
+#include "Editor/ReasoningPanel.h"
+#include "Editor/ReasoningView.h"
+#include "Editor/RunController.h"
 #include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
-#include "GraphFormats/GraphFormats.h"
-#include "History/GraphHistory.h"
+#include "Picture/GraphPainter.h"
+#include "Picture/GraphPicture.h"
 #include "Picture/VisibleNameCodes.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
-#include "Solvers/RunReasoning.h"
+#include "Platform/TStepTimer.h"
 #include "Utility/UTextPanel.h"
 
 #include <QAction>
@@ -23,6 +28,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -37,11 +43,6 @@ std::int32_t NodeRadius = 5;
 
 namespace {
 
-// The status line without a current file: after Delete graph and Import,
-// and after a file name is set to none.
-const char* const NoFileStatus = "Current graph file: None";
-const char* const NoFileOpenStatus = "No graph file open";
-const char* const FileStatusPrefix = "Current graph file: ";
 const char* const DefaultGraphName = "Default.gra";
 
 // The client area that holds the controls, below the menu bar. The player
@@ -53,6 +54,35 @@ constexpr QRect PlayerBarPlace(16, 560, 752, 52);
 constexpr QRect TiesPanelPlace(16, 614, 752, 65);
 // The inner margin of the tutorial and the report, on all four sides.
 constexpr int PanelMargin = 10;
+// The reasoning panel stands right of the picture, from its top down to the
+// bottom of the ties lines, just past the plain client area's right edge.
+constexpr int ReasoningPanelGap = 8;
+constexpr QRect ReasoningPanelPlace(ClientSize.width() - ReasoningPanelGap, 32, 336, 647);
+
+// The about page's address. A setting without a scheme names a page beside
+// the program, or in the shared data folder of an installed program.
+QUrl AboutPageUrl(const QString& programFolder) {
+    const QString setting = QStringLiteral(QUILLET_ABOUT_URL);
+    QUrl url(setting);
+    if (url.scheme().isEmpty()) {
+        QString page =
+            QDir::isRelativePath(setting) ? FindProgramFile(programFolder, setting) : QString();
+        if (page.isEmpty())
+            page = QDir(programFolder).absoluteFilePath(setting);
+        url = QUrl::fromLocalFile(page);
+    }
+    return url;
+}
+
+// The platform's keys, and the usual ones wherever the platform has none.
+QList<QKeySequence> KeysWithFallbacks(QKeySequence::StandardKey key,
+                                      std::initializer_list<QKeyCombination> fallbacks) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const QKeyCombination fallback : fallbacks)
+        if (!keys.contains(QKeySequence(fallback)))
+            keys.append(QKeySequence(fallback));
+    return keys;
+}
 
 // The platform's key for a standard command, or the usual key where the
 // platform binds none (plain X11 and KDE have no SaveAs, offscreen no Quit).
@@ -72,23 +102,24 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     CreateControls();
-    visibleNameCodes_ = VisibleNameCodes(Image1->Canvas().Font);
     CreateMenus();
     CreateEditMenu();
     CreateReasoningMenu();
-    stepTimer_ = dialogs_.CreateStepTimer();
-    stepTimer_->OnTimeout = [this] { StepTimerTimeout(); };
+    CreateRooms();
     UpdateCommands();
 
     // A graph file dropped anywhere on the window opens whenever Load could.
     fileDrop_ = new TFileDrop(this);
-    fileDrop_->CanOpen = [this] { return run_.Allows(TRunCommand::Load); };
+    fileDrop_->CanOpen = [this] { return Run().Allows(TRunCommand::Load); };
     setAcceptDrops(true);
     installEventFilter(fileDrop_);
     ConnectGuarded(fileDrop_, &TFileDrop::Dropped, &TForm1::FileDropped);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The rooms go one by one; none is told of the others' going.
+    document_->Rooms = {};
+}
 
 void TForm1::CreateControls() {
     auto* client = new QWidget(this);
@@ -120,6 +151,7 @@ void TForm1::CreateControls() {
 
     StaticText2 = new TPathLabel(QStringLiteral("Current Graph file: xxx.xxx"), client);
     StaticText2->setGeometry(376, 8, ClientSize.width() - 376 - 8, 17);
+    document_ = std::make_unique<TEditorDocument>(dialogs_, *this, *StaticText2);
 
     Image1 = new TImage(DrawingAreaSize, DrawingAreaSize, client);
     Image1->move(376, 32);
@@ -130,17 +162,21 @@ void TForm1::CreateControls() {
     place(Memo2, 376, 424, 337, 129);
     Memo2->setReadOnly(true);
 
-    CreateReasoningView(client);
+    ReasoningPanel = new TReasoningPanel(client);
+    ReasoningPanel->setGeometry(ReasoningPanelPlace);
+    ReasoningPanel->hide();
 
     PlayerBar = new TPlayerBar(client);
     PlayerBar->setGeometry(PlayerBarPlace);
-    playerKeys_ = std::make_unique<TPlayerKeys>(
-        *this, [this] { return run_.Player() != nullptr; },
-        [this](TRunCommand command) { Guard([&] { PlayerCommand(command); }); });
 
     TiesPanel1 = new TTiesPanel(client);
     TiesPanel1->setGeometry(TiesPanelPlace.left(), TiesPanelPlace.top(), TiesPanelPlace.width(),
                             TiesPanel1->height());
+    std::unique_ptr<TStepTimer> timer = dialogs_.CreateStepTimer();
+    timer->OnTimeout = [this] { StepTimerTimeout(); };
+    runs_ = std::make_unique<TRunController>(
+        *document_, std::move(timer), *this, *Image1, *Memo2, *PlayerBar, *TiesPanel1,
+        [this](TRunCommand command) { Guard([&] { PlayerCommand(command); }); });
     TiesPanel1->ShowFailure = [this](std::exception_ptr failure) {
         Guard([&] { std::rethrow_exception(failure); });
     };
@@ -236,6 +272,80 @@ void TForm1::CreateMenus() {
     ConnectGuarded(Delete1, &QAction::triggered, &TForm1::Delete1Click);
 }
 
+void TForm1::CreateEditMenu() {
+    Edit1 = menuBar()->addMenu(tr("&Edit"));
+    // After File, whatever else the menu bar holds.
+    menuBar()->insertMenu(menuBar()->actions().value(1), Edit1);
+    Undo1 = Edit1->addAction(tr("&Undo"));
+    Undo1->setShortcuts(KeysWithFallbacks(QKeySequence::Undo, {Qt::CTRL | Qt::Key_Z}));
+    Redo1 = Edit1->addAction(tr("&Redo"));
+    Redo1->setShortcuts(KeysWithFallbacks(
+        QKeySequence::Redo, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
+    for (QAction* a : {Undo1, Redo1})
+        a->setShortcutVisibleInContextMenu(true);
+    ConnectGuarded(Undo1, &QAction::triggered, &TForm1::Undo1Click);
+    ConnectGuarded(Redo1, &QAction::triggered, &TForm1::Redo1Click);
+}
+
+void TForm1::CreateReasoningMenu() {
+    View1 = menuBar()->addMenu(tr("&View"));
+    ShowReasoning1 = View1->addAction(tr("Show reasoning"));
+    ShowReasoning1->setCheckable(true);
+    ShowReasoning1->setChecked(false);
+    ConnectGuarded(ShowReasoning1, &QAction::triggered, &TForm1::ShowReasoning1Click);
+}
+
+void TForm1::CreateRooms() {
+    reasoning_ = std::make_unique<TReasoningView>(*this, *centralWidget(), *ReasoningPanel,
+                                                  *ShowReasoning1, *document_, *runs_);
+    pointer_ = std::make_unique<TPointerEditor>(*document_, *runs_, dialogs_, *this, *Image1,
+                                                *VertexMenu, *EdgeMenu, *cancelKey_,
+                                                VisibleNameCodes(Image1->Canvas().Font));
+    files_ = std::make_unique<TFileCommands>(*document_, *runs_, *pointer_, *reasoning_, dialogs_,
+                                             *this, programFolder_);
+    gate_ = std::make_unique<TCommandGate>(runs_->Run());
+    edit_ = std::make_unique<TEditMenu>(*document_, *runs_, *gate_, *Undo1, *Redo1);
+
+    auto redraw = [this] { DrawGraph(); };
+    auto paint = [this](TCanvas& canvas) { DrawGraphOn(canvas); };
+    auto commandsChanged = [this] { UpdateCommands(); };
+    // The fixed order around a change of the graph: the run stops, the
+    // gesture ends, and after the change the picture is drawn again.
+    document_->Rooms = {.StopRun = [this] { runs_->StopRun(); },
+                        .EndGesture = [this] { pointer_->EndPointerModes(); },
+                        .Redraw = redraw,
+                        .StateRestored = [this] { runs_->StopEndedRun(); },
+                        .HistoryChanged = [this] { edit_->HistoryChanged(); },
+                        .CommandsChanged = commandsChanged};
+    runs_->Rooms = {.Redraw = redraw,
+                    .ShowFrame = [this] { reasoning_->ShowFrame(); },
+                    .RunGone = [this] { reasoning_->RunGone(); },
+                    .ReasoningShown = [this] { return reasoning_->Shown(); },
+                    .CommandsChanged = commandsChanged};
+    reasoning_->Redraw = redraw;
+    pointer_->Rooms = {.Redraw = redraw, .PaintPicture = paint};
+    files_->PaintPicture = paint;
+
+    // The command gate: each command and the controls it greys, then the
+    // rooms that show the commands in their own way.
+    gate_->Add(TRunCommand::Kruskal, {KruskalsBtn});
+    gate_->Add(TRunCommand::Prim, {PrimsBtn});
+    gate_->Add(TRunCommand::ClearTree, {ClearBtn});
+    gate_->Add(TRunCommand::DeleteGraph, {ResetBtn});
+    gate_->Add(TRunCommand::Load, {Load1, Import1});
+    gate_->Add(TRunCommand::Save, {Save1});
+    gate_->Add(TRunCommand::SaveAs, {SaveAs1, ExportGraph1});
+    // The slides need a recording: the run on show, until its marks go.
+    gate_->Add([this] { return Run().Player() != nullptr; }, {ExportRun1});
+    gate_->Add([this] { return edit_->CanUndo(); }, {Undo1});
+    gate_->Add([this] { return edit_->CanRedo(); }, {Redo1});
+    gate_->Follow([this] { PlayerBar->ShowState(Run()); });
+    gate_->Follow(
+        [this] { TiesPanel1->SetCommandsAllowed(Run().Allows(TRunCommand::MarkOtherTree)); });
+    gate_->Follow([this] { pointer_->ShowCursor(Run().Allows(TRunCommand::PointerEditing)); });
+    edit_->HistoryChanged();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         const QWidget* client = centralWidget();
@@ -251,14 +361,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::Image1PictureReset() {
     // On a screen of another pixel ratio the picture starts blank; before
     // start-up there is no graph to draw yet.
-    if (Graph)
+    if (document_->Graph)
         DrawGraph();
 }
 
 void TForm1::ShowState() noexcept {
-    setWindowModified(Modified);
-    // While a run is on show the player's keys take Escape before it.
-    cancelKey_->setEnabled(MakingEdge || MovingNode);
+    // Before the rooms are made nothing has changed yet.
+    if (!pointer_)
+        return;
+    setWindowModified(document_->Modified);
+    pointer_->ShowState();
 }
 
 void TForm1::ShowFailure(const QString& message) noexcept {
@@ -269,16 +381,27 @@ void TForm1::ShowFailure(const QString& message) noexcept {
     }
 }
 
-QString TForm1::ProgramFolder() const {
-    if (!programFolder_.isEmpty())
-        return programFolder_;
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+void TForm1::UpdateCommands() {
+    gate_->Update();
 }
 
-QString TForm1::DialogFolder() const {
-    if (GraphFileName.isEmpty())
-        return ProgramFolder();
-    return QDir::toNativeSeparators(QFileInfo(GraphFileName).absolutePath() + QDir::separator());
+void TForm1::AfterCommand() noexcept {
+    Guard([this] { runs_->FollowGraph(); });
+}
+
+const TRunState& TForm1::Run() const {
+    return runs_->Run();
+}
+
+void TForm1::DrawGraph() {
+    TCanvas& canvas = Image1->Canvas();
+    const TCanvas::Session session(canvas);
+    canvas.FillRect(Image1->ClientRect());
+    DrawGraphOn(canvas);
+}
+
+void TForm1::DrawGraphOn(TCanvas& canvas) const {
+    PaintWindowPicture(canvas, *document_->Graph, NodeRadius, reasoning_->Frame());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -329,173 +452,152 @@ void TForm1::FormActivate() {
     const QString startFile =
         !startFile_.isEmpty()
             ? startFile_
-            : FindProgramFile(ProgramFolder(), QString::fromLatin1(DefaultGraphName));
+            : FindProgramFile(files_->ProgramFolder(), QString::fromLatin1(DefaultGraphName));
     if (!startFile.isEmpty())
-        Guard([&] { OpenAnyGraphFile(startFile); });
+        Guard([&] { files_->OpenAnyGraphFile(startFile); });
     // Nothing before the start to go back to. Only an imported file leaves
     // the graph unsaved, and then no file holds it.
-    if (Modified)
-        history_->ClearUnsaved();
+    if (document_->Modified)
+        document_->History().ClearUnsaved();
     else
-        history_->Clear();
-}
-
-void TForm1::RaiseNextNameFromGraph() {
-    for (int i = 0; i < Graph->Count(); ++i) {
-        const std::string& name = Graph->Get(i);
-        if (name.empty())
-            continue;
-        const auto next = static_cast<std::uint8_t>(static_cast<unsigned char>(name[0]) + 1);
-        if (next > NextName)
-            NextName = next;
-    }
+        document_->History().Clear();
 }
 
 bool TForm1::QuerySave() {
-    if (!Modified)
-        return true;
-    switch (dialogs_.Confirm(this, QStringLiteral("Confirm"),
-                             QStringLiteral("Save current graph first?"))) {
-    case TDialogs::TAnswer::Cancel:
-        return false;
-    case TDialogs::TAnswer::No:
-        // Still modified: the caller clears the flag once it has really
-        // replaced the graph, and a command that stops short loses nothing.
-        return true;
-    case TDialogs::TAnswer::Yes:
-        // Only a graph that was really saved may be discarded.
-        return SaveAs1Click();
-    }
-    return false;
+    return files_->QuerySave();
 }
 
 void TForm1::SetGraphFileName(const QString& fileName) {
-    GraphFileName = fileName;
-    StaticText2->setText(fileName.isEmpty() ? QString::fromLatin1(NoFileOpenStatus)
-                                            : QString::fromLatin1(FileStatusPrefix) + fileName);
-}
-
-void TForm1::EndPointerModes() {
-    MakingEdge = false;
-    MovingNode = false;
-    EdgeFrom = nullptr;
-    HitNode = nullptr;
-    moveStart_.reset();
-    Image1->unsetCursor();
+    document_->SetGraphFileName(fileName);
 }
 
 void TForm1::ResetBtnClick() {
-    if (!run_.Allows(TRunCommand::DeleteGraph) || !QuerySave())
-        return;
-    StopRun();
-    TGraphState before = CaptureState();
-    TGraphFile fileBefore = CurrentGraphFile();
-    NextName = 'A';
-    Graph = std::make_unique<TGraphList>();
-    Graph->ShowMessage = [this](const std::string& text) {
-        dialogs_.ShowMessage(this, QString::fromLatin1(text));
-    };
-    EndPointerModes();
-    DrawGraph();
-    ClearGraphFile();
-    // A step that can be taken back, to a graph that starts out unmodified;
-    // undoing it gives back the graph, its file and Modified as they were.
-    history_->RecordFreshStart(QStringLiteral("Delete graph"), std::move(before), CaptureState(),
-                               std::move(fileBefore));
-    Modified = false;
-}
-
-void TForm1::ClearGraphFile() {
-    SetGraphFileName(QString());
-    StaticText2->setText(QString::fromLatin1(NoFileStatus));
+    if (Run().Allows(TRunCommand::DeleteGraph) && QuerySave())
+        document_->DeleteGraph();
 }
 
 void TForm1::ClearBtnClick() {
-    if (!run_.Allows(TRunCommand::ClearTree))
-        return;
-    StopRun();
-    Graph->ClearTreeMarks();
-    DrawGraph();
+    if (Run().Allows(TRunCommand::ClearTree))
+        document_->ClearTree();
 }
 
 void TForm1::Load1Click() {
-    if (!run_.Allows(TRunCommand::Load) || !QuerySave())
-        return;
-    const std::optional<QString> file = dialogs_.OpenGraphFile(this, DialogFolder());
-    if (!file)
-        return;
-    OpenGraphFile(*file);
+    files_->Load();
 }
 
 void TForm1::FileDropped(const QString& file) {
-    if (!run_.Allows(TRunCommand::Load) || !QuerySave())
-        return;
-    OpenAnyGraphFile(file);
-}
-
-void TForm1::OpenAnyGraphFile(const QString& file) {
-    const std::optional<TGraphFormat> format = FormatOfFile(file);
-    if (format && *format != TGraphFormat::GraphFile)
-        ImportGraphFile(file);
-    else
-        OpenGraphFile(file);
-}
-
-void TForm1::OpenGraphFile(const QString& file) {
-    // The store reads and checks the whole file before it replaces the graph,
-    // so a failure here leaves everything as it was.
-    ReadingFile(file, [&] { Graph->LoadGraph(file); });
-    StopRun();
-    EndPointerModes();
-    NextName = 'A';
-    RaiseNextNameFromGraph();
-    SetGraphFileName(file);
-    DrawGraph();
-    history_->Clear();
-    Modified = false;
+    files_->Dropped(file);
 }
 
 void TForm1::Save1Click() {
-    if (!run_.Allows(TRunCommand::Save))
-        return;
-    if (GraphFileName.isEmpty()) {
-        SaveAs1Click();
-        return;
-    }
-    SettleMove();
-    Graph->SaveGraph(GraphFileName);
-    history_->MarkClean();
-    Modified = false;
+    files_->Save();
 }
 
 bool TForm1::SaveAs1Click() {
-    if (!run_.Allows(TRunCommand::SaveAs))
-        return false;
-    // The dialog offers the current file's name, in its folder.
-    const std::optional<QString> file =
-        dialogs_.SaveGraphFile(this, GraphFileName.isEmpty() ? ProgramFolder() : GraphFileName);
-    if (!file)
-        return false;
-    SettleMove();
-    Graph->SaveGraph(*file);
-    SetGraphFileName(*file);
-    history_->MarkClean();
-    Modified = false;
-    return true;
+    return files_->SaveAs();
+}
+
+void TForm1::Import1Click() {
+    files_->Import();
+}
+
+void TForm1::ExportGraph1Click() {
+    files_->ExportGraph();
+}
+
+void TForm1::ExportPicture1Click() {
+    files_->ExportPicture();
+}
+
+void TForm1::ExportRun1Click() {
+    files_->ExportRun();
+}
+
+void TForm1::Undo1Click() {
+    edit_->Undo();
+}
+
+void TForm1::Redo1Click() {
+    edit_->Redo();
+}
+
+void TForm1::KruskalsBtnClick() {
+    runs_->Kruskal();
+}
+
+void TForm1::PrimsBtnClick() {
+    runs_->Prim();
+}
+
+void TForm1::PlayerCommand(TRunCommand command) {
+    runs_->PlayerCommand(command);
+}
+
+void TForm1::StepTimerTimeout() {
+    bool shownWell = false;
+    Guard([this, &shownWell] {
+        runs_->Tick();
+        shownWell = true;
+    });
+    // A step that failed would fail again at every interval.
+    if (!shownWell)
+        Guard([this] { runs_->StopRun(); });
+}
+
+void TForm1::PlayerSpeedChanged() {
+    runs_->SpeedChanged();
+}
+
+void TForm1::ShowReasoning1Click() {
+    reasoning_->Switched();
+}
+
+void TForm1::AnotherTreeBtnClick() {
+    runs_->AnotherTree();
+}
+
+void TForm1::DifferenceBtnClick() {
+    runs_->Difference();
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    pointer_->MouseUp(x, y);
+}
+
+void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
+    pointer_->MouseMove(x, y);
+}
+
+void TForm1::Image1MouseLeave() {
+    pointer_->MouseLeave();
+}
+
+void TForm1::CancelPointerMode() {
+    pointer_->Cancel();
+}
+
+void TForm1::EdgeStartClick() {
+    pointer_->EdgeStart();
+}
+
+void TForm1::Movevertex1Click() {
+    pointer_->MoveVertex();
+}
+
+void TForm1::DeleteVertex1Click() {
+    pointer_->DeleteVertex();
+}
+
+void TForm1::Changeweight1Click() {
+    pointer_->ChangeWeight();
+}
+
+void TForm1::Delete1Click() {
+    pointer_->DeleteEdge();
 }
 
 void TForm1::StaticText1Click() {
-    const QString setting = QStringLiteral(QUILLET_ABOUT_URL);
-    QUrl url(setting);
-    // A setting without a scheme names a page beside the program, or in the
-    // shared data folder of an installed program.
-    if (url.scheme().isEmpty()) {
-        QString page =
-            QDir::isRelativePath(setting) ? FindProgramFile(ProgramFolder(), setting) : QString();
-        if (page.isEmpty())
-            page = QDir(ProgramFolder()).absoluteFilePath(setting);
-        url = QUrl::fromLocalFile(page);
-    }
+    const QUrl url = AboutPageUrl(files_->ProgramFolder());
     if (!dialogs_.OpenUrl(url))
         throw Exception(tr("The about page could not be opened in a web browser.\n"
                            "Its address is %1")
@@ -505,8 +607,8 @@ void TForm1::StaticText1Click() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A run that plays stops at once; Cancel at the prompt leaves it stopped.
-    if (run_.HoldsGraph())
-        Guard([this] { StopRun(); });
+    if (Run().HoldsGraph())
+        Guard([this] { runs_->StopRun(); });
     bool canClose = false;
     Guard([&] { FormCloseQuery(canClose); });
     if (canClose) {
@@ -518,8 +620,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCloseQuery(bool& canClose) {
     canClose = QuerySave();
-}
-
-QString TForm1::NameOf(int index) const {
-    return QString::fromLatin1(Graph->Get(index));
 }

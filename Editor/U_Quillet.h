@@ -1,21 +1,15 @@
 #pragma once
 
-#include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Platform/TDialogs.h"
-#include "Solvers/RunState.h"
 #include "Platform/TPathLabel.h"
+#include "Solvers/RunState.h"
 
 #include <QMainWindow>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
-#include <bitset>
-#include <cstdint>
 #include <memory>
 #include <new>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -23,24 +17,33 @@ class QMenu;
 class QPushButton;
 class QShortcut;
 class TCanvas;
+class TCommandGate;
+class TEditMenu;
+class TEditorDocument;
+class TFileCommands;
 class TFileDrop;
-class TGraphHistory;
-struct TGraphFile;
-struct TGraphState;
 class TImage;
 class TMemo;
 class TPlayerBar;
-class TPlayerKeys;
-class TTiesPanel;
-struct TEntryRef;
+class TPointerEditor;
 class TReasoningPanel;
-class TRunReasoning;
-struct TReasoningFrame;
+class TReasoningView;
+class TRunController;
+class TTiesPanel;
 
-// The one window: the drawing area, the tutorial and report panels, the
-// buttons, the player bar and the File menu. Handlers turn events into graph
-// store calls and repaint; every handler runs behind Guard, and asks Run()
-// whether its command is available.
+// The one window. It holds the controls (names, places, captions, shortcuts,
+// tab order), the handlers that forward to the rooms, the guard, the window's
+// events and start-up, and the drawing of the picture. The rooms, each with
+// its own state:
+//   TEditorDocument  the graph, its file and status line, Modified, the
+//                    history; the one writer of the graph (EditorDocument.h)
+//   TRunController   the runs, the player bar and keys, the report, the ties
+//   TPointerEditor   the gestures on the picture and the vertex and edge menus
+//   TReasoningView   View > Show reasoning, its panel and overlay
+//   TFileCommands    the File menu, a dropped file, the save prompt
+//   TEditMenu        Undo and Redo
+//   TCommandGate     which controls each command greys
+// Every handler runs behind Guard and then the after-command step.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -135,7 +138,7 @@ public:
     void ShowReasoning1Click();
 
     // The run on show and the commands it leaves available.
-    const TRunState& Run() const { return run_; }
+    const TRunState& Run() const;
     // Mark the tree that the verdict's swap gives, or the entries in which
     // Kruskal's and Prim's trees differ, as a run's tree is marked.
     void AnotherTreeBtnClick();
@@ -158,9 +161,9 @@ public:
     // Clears the picture and draws the graph: the redraw of every command.
     // An edge's marker goes with it and comes back with the next mouse move.
     void DrawGraph();
-    // What the picture shows (the graph with its tree marks), painted over
-    // the canvas: the one drawing of the window's picture, on the screen and
-    // in every exported file.
+    // What the picture shows (the graph with its tree marks and the reasoning
+    // overlay), painted over the canvas: the one drawing of the window's
+    // picture, on the screen and in every exported file.
     void DrawGraphOn(TCanvas& canvas) const;
 
     // Runs the handler; any failure shows its message in the error box and
@@ -179,118 +182,43 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend struct TForm1Probe; // tests read the state
+    friend struct TForm1Probe; // tests read the rooms' state
 
     void CreateControls();
     void CreateMenus();
     void CreateEditMenu();
-    // The graph's state as the history keeps it, and its return: the marks,
-    // an ended run's player and both pointer modes go, as with an edit.
-    TGraphState CaptureState() const;
-    void RestoreState(const TGraphState& state);
-    // Puts the command that has just run, from `before` to now, in the history.
-    void RecordEdit(const QString& text, TGraphState before);
-    // The graph's file and its status line, and their return as an undo or
-    // redo of Import brings them back.
-    TGraphFile CurrentGraphFile() const;
-    TGraphFile SwapGraphFile(const TGraphFile& file);
-    // Before a save: a vertex move under way becomes a step up to here, and
-    // goes on from here, so that the state the save marks clean is a step
-    // that undo and redo can come back to.
-    void SettleMove();
-    // Modified from the history's clean state, then UpdateHistoryCommands.
-    void HistoryChanged();
-    // Undo and Redo greyed or not, their texts naming the steps they take.
-    void UpdateHistoryCommands();
+    void CreateReasoningMenu();
+    // The rooms that need the menus, wired to each other and to the gate.
+    void CreateRooms();
     void ShowFailure(const QString& message) noexcept;
     // Shows the state that a handler may have changed: the title's mark of
-    // unsaved changes.
+    // unsaved changes, and Escape while a gesture is under way.
     void ShowState() noexcept;
     void Image1PictureReset();
-    void OpenGraphFile(const QString& file);
-    // Import, without its dialog.
-    void ImportGraphFile(const QString& file);
-    // A file from outside the program (the command line, a drop): a foreign
-    // format is imported, anything else opened as a graph file.
-    void OpenAnyGraphFile(const QString& file);
-    // No current graph file, and the status line says so.
-    void ClearGraphFile();
-    // Where the file dialogs start: the current graph file's folder, or the
-    // program's folder when there is no current file.
-    QString DialogFolder() const;
-    void RaiseNextNameFromGraph();
-    void EndPointerModes();
-    // While an edge is drawn, the move to (x, y): the marker of the move
-    // before erased, the new one drawn, and the graph painted over both.
-    void DrawEdgeMarker(int x, int y);
-    // Centres the window on its screen; the first show does it.
-    void CentreOnScreen();
-    bool FindNodeAt(int x, int y, TNode*& node) const;
-    bool FindEdgeAt(int x, int y, TEdge& edge) const;
-    void AddNodeAt(int x, int y);
-    void FinishEdge();
-    void PlayRun(TRunRecording recording);
-    // Brings the picture, the report and the timer in line with the player,
-    // which was at position `shown` before; then UpdateCommands.
-    void ShowRunPosition(int shown);
-    // Ends playback where it is: the marks and lines on show stay.
-    void StopRun();
-    // The reasoning's frame and panel for the player's position, or none when
-    // the reasoning is off or no run is on show.
-    void ShowReasoningFrame();
-    void CreateReasoningView(QWidget* client);
-    void CreateReasoningMenu();
-    // Greys every control whose command the run state does not allow, and
-    // shows over the picture whether editing is on.
+    // Greys every control by the command gate's table.
     void UpdateCommands();
-    void ShowTreeEntries(const std::vector<TEntryRef>& entries);
     // After every connected handler: the ties lines follow the graph.
     void AfterCommand() noexcept;
-    QString NameOf(int index) const;
-    QString ProgramFolder() const;
+    // Centres the window on its screen; the first show does it.
+    void CentreOnScreen();
 
     TDialogs& dialogs_;
     QString programFolder_;
     QString startFile_;
     TFileDrop* fileDrop_ = nullptr;
-    bool activated_ = false;
-    TRunState run_;
-    std::unique_ptr<TStepTimer> stepTimer_;
-    std::unique_ptr<TPlayerKeys> playerKeys_;
-    std::unique_ptr<TGraphHistory> history_;
-    // A move has come since the edge was started: the marker may be on show
-    // at LastMovePoint, wherever that is.
-    bool markerMayShow_ = false;
-    // The state a vertex move started from, until the drop records it, and
-    // where the vertex was then: where it was picked up, or where a save
-    // during the move found it.
-    std::unique_ptr<TGraphState> moveStart_;
-    QPoint moveFrom_;
     // Escape while an edge is drawn or a vertex moved; enabled only then.
     QShortcut* cancelKey_ = nullptr;
+    bool activated_ = false;
     bool shown_ = false;
-    // The run on show with its reasoning, and what the picture overlays.
-    std::unique_ptr<TRunReasoning> reasoning_;
-    std::unique_ptr<TReasoningFrame> frame_;
-    QSize plainClientSize_; // the window's client area without the reasoning panel
-    int widthWithoutPanel_ = 0;
-    int widthWithPanel_ = 0;
-    // The codes whose names the picture's font shows; new names take no other.
-    std::bitset<256> visibleNameCodes_;
 
-    // Window state.
-    std::unique_ptr<TGraphList> Graph;
-    std::uint8_t NextName = 0;
-    TNode* EdgeFrom = nullptr;
-    TNode* HitNode = nullptr;
-    TEdge HitEdge;
-    QPoint LastMovePoint;
-    QPoint ScreenUpPoint;
-    QString GraphFileName;
-    bool MakingEdge = false;
-    bool MovingNode = false;
-    bool Modified = false;
-    bool TreeShown = false;
+    // The rooms.
+    std::unique_ptr<TEditorDocument> document_;
+    std::unique_ptr<TRunController> runs_;
+    std::unique_ptr<TReasoningView> reasoning_;
+    std::unique_ptr<TPointerEditor> pointer_;
+    std::unique_ptr<TFileCommands> files_;
+    std::unique_ptr<TCommandGate> gate_;
+    std::unique_ptr<TEditMenu> edit_;
 };
 
 template <class Sender, class Signal, class Result, class... Args>

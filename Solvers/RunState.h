@@ -2,7 +2,8 @@
 
 // The one place that says which commands the window may run, given the
 // recording on show and whether it plays. Handlers ask Allows before they
-// act, and the window greys every control from the same answers.
+// act, and the window's command gate greys every control from the same
+// answers.
 
 #include "Solvers/RunPlayer.h"
 

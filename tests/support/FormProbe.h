@@ -1,24 +1,27 @@
 #pragma once
 
-// Test access to the window's state fields.
+// Test access to the state that the window's rooms hold: the document's graph
+// and file, the pointer editor's gesture.
 
+#include "Editor/EditorDocument.h"
+#include "Editor/PointerEditor.h"
 #include "Editor/U_Quillet.h"
 #include "History/GraphHistory.h"
 
 struct TForm1Probe {
     TForm1& form;
 
-    TGraphList& Graph() const { return *form.Graph; }
-    std::uint8_t& NextName() const { return form.NextName; }
-    TNode*& EdgeFrom() const { return form.EdgeFrom; }
-    TNode*& HitNode() const { return form.HitNode; }
-    TEdge& HitEdge() const { return form.HitEdge; }
-    QPoint& LastMovePoint() const { return form.LastMovePoint; }
-    QPoint& ScreenUpPoint() const { return form.ScreenUpPoint; }
-    QString& GraphFileName() const { return form.GraphFileName; }
-    bool& MakingEdge() const { return form.MakingEdge; }
-    bool& MovingNode() const { return form.MovingNode; }
-    bool& Modified() const { return form.Modified; }
-    bool& TreeShown() const { return form.TreeShown; }
-    TGraphHistory& History() const { return *form.history_; }
+    TGraphList& Graph() const { return *form.document_->Graph; }
+    std::uint8_t& NextName() const { return form.document_->NextName; }
+    TNode*& EdgeFrom() const { return form.pointer_->EdgeFrom; }
+    TNode*& HitNode() const { return form.pointer_->HitNode; }
+    TEdge& HitEdge() const { return form.pointer_->HitEdge; }
+    QPoint& LastMovePoint() const { return form.pointer_->LastMovePoint; }
+    QPoint& ScreenUpPoint() const { return form.pointer_->ScreenUpPoint; }
+    QString& GraphFileName() const { return form.document_->GraphFileName; }
+    bool& MakingEdge() const { return form.pointer_->MakingEdge; }
+    bool& MovingNode() const { return form.pointer_->MovingNode; }
+    bool& Modified() const { return form.document_->Modified; }
+    bool& TreeShown() const { return form.document_->TreeShown; }
+    TGraphHistory& History() const { return form.document_->History(); }
 };

@@ -1,0 +1,210 @@
+#include "Editor/FileCommands.h"
+
+#include "Editor/EditorDocument.h"
+#include "Editor/FileReadFailure.h"
+#include "Editor/PointerEditor.h"
+#include "Editor/ReasoningView.h"
+#include "Editor/RunController.h"
+#include "GraphFormats/FormatError.h"
+#include "GraphFormats/GraphFormats.h"
+#include "Picture/GraphPicture.h"
+#include "Picture/PictureExport.h"
+#include "Picture/RunSlides.h"
+#include "Platform/TDialogs.h"
+#include "Solvers/RunReasoning.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+QString NoticeText(const std::vector<std::string>& notices) {
+    QStringList lines;
+    for (const std::string& notice : notices)
+        lines << QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()));
+    return lines.join(u'\n');
+}
+
+QString SuggestedName(const QString& graphFile) {
+    return graphFile.isEmpty() ? QStringLiteral("graph") : QFileInfo(graphFile).completeBaseName();
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
+
+} // namespace
+
+TFileCommands::TFileCommands(TEditorDocument& document, TRunController& runs,
+                             TPointerEditor& pointer, TReasoningView& reasoning,
+                             TDialogs& dialogs, QWidget& window, QString programFolder)
+    : document_(document), runs_(runs), pointer_(pointer), reasoning_(reasoning),
+      dialogs_(dialogs), window_(window), programFolder_(std::move(programFolder)) {}
+
+QString TFileCommands::ProgramFolder() const {
+    if (!programFolder_.isEmpty())
+        return programFolder_;
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator());
+}
+
+QString TFileCommands::DialogFolder() const {
+    if (document_.GraphFileName.isEmpty())
+        return ProgramFolder();
+    return QDir::toNativeSeparators(QFileInfo(document_.GraphFileName).absolutePath() +
+                                    QDir::separator());
+}
+
+bool TFileCommands::QuerySave() {
+    if (!document_.Modified)
+        return true;
+    switch (dialogs_.Confirm(&window_, QStringLiteral("Confirm"),
+                             QStringLiteral("Save current graph first?"))) {
+    case TDialogs::TAnswer::Cancel:
+        return false;
+    case TDialogs::TAnswer::No:
+        // Still modified: the caller clears the flag once it has really
+        // replaced the graph, and a command that stops short loses nothing.
+        return true;
+    case TDialogs::TAnswer::Yes:
+        // Only a graph that was really saved may be discarded.
+        return SaveAs();
+    }
+    return false;
+}
+
+void TFileCommands::Load() {
+    if (!runs_.Run().Allows(TRunCommand::Load) || !QuerySave())
+        return;
+    const std::optional<QString> file = dialogs_.OpenGraphFile(&window_, DialogFolder());
+    if (!file)
+        return;
+    document_.Open(*file);
+}
+
+void TFileCommands::Dropped(const QString& file) {
+    if (!runs_.Run().Allows(TRunCommand::Load) || !QuerySave())
+        return;
+    OpenAnyGraphFile(file);
+}
+
+void TFileCommands::OpenAnyGraphFile(const QString& file) {
+    const std::optional<TGraphFormat> format = FormatOfFile(file);
+    if (format && *format != TGraphFormat::GraphFile)
+        ImportGraphFile(file);
+    else
+        document_.Open(file);
+}
+
+void TFileCommands::Save() {
+    if (!runs_.Run().Allows(TRunCommand::Save))
+        return;
+    if (document_.GraphFileName.isEmpty()) {
+        SaveAs();
+        return;
+    }
+    pointer_.SettleMove();
+    document_.Save();
+}
+
+bool TFileCommands::SaveAs() {
+    if (!runs_.Run().Allows(TRunCommand::SaveAs))
+        return false;
+    // The dialog offers the current file's name, in its folder.
+    const QString& name = document_.GraphFileName;
+    const std::optional<QString> file =
+        dialogs_.SaveGraphFile(&window_, name.isEmpty() ? ProgramFolder() : name);
+    if (!file)
+        return false;
+    pointer_.SettleMove();
+    document_.SaveAs(*file);
+    return true;
+}
+
+void TFileCommands::Import() {
+    if (!runs_.Run().Allows(TRunCommand::Load) || !QuerySave())
+        return;
+    const std::optional<QString> file =
+        dialogs_.ImportGraphFile(&window_, DialogFolder(), ImportFilter());
+    if (!file)
+        return;
+    ImportGraphFile(*file);
+}
+
+void TFileCommands::ImportGraphFile(const QString& file) {
+    // The file is read and mapped into a graph of its own; a failure leaves
+    // the window's graph, its file and its history as they were.
+    TImportResult imported;
+    ReadingFile(file, [&] { imported = ImportGraph(file); });
+    const std::vector<std::string> notices = std::move(imported.notices);
+    document_.Import(std::move(imported));
+    if (!notices.empty())
+        dialogs_.ShowMessage(&window_, Tr("The graph was imported with these changes:\n") +
+                                           NoticeText(notices));
+}
+
+void TFileCommands::ExportGraph() {
+    if (!runs_.Run().Allows(TRunCommand::SaveAs))
+        return;
+    const QString& name = document_.GraphFileName;
+    const QString suggested =
+        name.isEmpty() ? QStringLiteral("graph") : QFileInfo(name).completeBaseName();
+    const std::optional<TGraphExportChoice> choice =
+        dialogs_.ExportGraphFile(&window_, DialogFolder(), suggested, ExportFilter());
+    if (!choice)
+        return;
+    const std::optional<TGraphFormat> format = FormatOfFilter(choice->Filter);
+    if (!format)
+        throw EGraphFormatError("Choose one of the formats offered to export the graph");
+    // A name that ends in another format's extension would mislead whoever
+    // opens the file.
+    const std::optional<TGraphFormat> named = FormatOfFile(choice->FileName);
+    const bool edgeLists =
+        named && format &&
+        (*named == TGraphFormat::CommaEdgeList || *named == TGraphFormat::BlankEdgeList);
+    if (named && *named != *format &&
+        !(edgeLists && QFileInfo(choice->FileName).suffix().isEmpty()))
+        throw EGraphFormatError("Cannot export to " + choice->FileName.toStdString() +
+                                ": its extension names another format than the one chosen");
+    const std::vector<std::string> notices =
+        ::ExportGraph(*document_.Graph, choice->FileName, *format);
+    if (!notices.empty())
+        dialogs_.ShowMessage(&window_,
+                             Tr("The graph was exported; the format could not keep all of it:\n") +
+                                 NoticeText(notices));
+}
+
+void TFileCommands::ExportRun() {
+    const TRunPlayer* player = runs_.Run().Player();
+    if (player == nullptr)
+        return;
+    const std::optional<QString> file =
+        dialogs_.ExportRunFile(&window_, DialogFolder(),
+                               SuggestedName(document_.GraphFileName) + QStringLiteral("-run"));
+    if (!file)
+        return;
+    // With the reasoning view on, the player holds the reasoning's recording,
+    // and each page carries what the view adds at its step.
+    const TGraphList& graph = *document_.Graph;
+    const TRunReasoning* reasoning = runs_.Reasoning();
+    WriteWholeFileAtomically(*file, reasoning_.Shown() && reasoning
+                                        ? RunSlidesWithReasoning(graph, *reasoning, NodeRadius)
+                                        : RunSlides(graph, player->Recording(), NodeRadius));
+}
+
+void TFileCommands::ExportPicture() {
+    const QString suggested = SuggestedName(document_.GraphFileName);
+    const std::optional<TPictureExportChoice> choice =
+        dialogs_.ExportPictureFile(&window_, DialogFolder(), suggested);
+    if (!choice)
+        return;
+    const std::optional<TPictureFormat> format = PictureFormatOf(choice->FileName);
+    if (!format)
+        throw Exception("Cannot export to " + choice->FileName.toStdString() +
+                        ": the name must end in .png, .svg, .pdf or .tex");
+    TPictureOptions options;
+    options.Scale = choice->Scale;
+    options.Standalone = choice->Standalone;
+    ::ExportPicture(choice->FileName, *format, options, *document_.Graph, NodeRadius, PaintPicture);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The File menu's commands and a file dropped on the window: Load, Save,
+// Save As, Import, the graph, picture and run exports, the save prompt and
+// where the file dialogs start. The graph changes only through the document.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class TCanvas;
+class TDialogs;
+class TEditorDocument;
+class TPointerEditor;
+class TReasoningView;
+class TRunController;
+
+class TFileCommands {
+public:
+    // All must outlive the commands. programFolder ends with a separator;
+    // empty means the folder of the executable.
+    TFileCommands(TEditorDocument& document, TRunController& runs, TPointerEditor& pointer,
+                  TReasoningView& reasoning, TDialogs& dialogs, QWidget& window,
+                  QString programFolder);
+
+    // The window's picture over what the canvas holds, set once by the window.
+    std::function<void(TCanvas&)> PaintPicture;
+
+    // True when the caller may go on and discard or replace the graph.
+    bool QuerySave();
+    void Load();
+    // A file dropped on the window: the save prompt, then the file opens as
+    // Load opens the file chosen in its dialog.
+    void Dropped(const QString& file);
+    // A file from outside the program (the command line, a drop): a foreign
+    // format is imported, anything else opened as a graph file.
+    void OpenAnyGraphFile(const QString& file);
+    void Save();
+    // True when the graph was saved.
+    bool SaveAs();
+    void Import();
+    void ExportGraph();
+    void ExportPicture();
+    void ExportRun();
+    QString ProgramFolder() const;
+
+private:
+    // Import, without its dialog.
+    void ImportGraphFile(const QString& file);
+    // Where the file dialogs start: the current graph file's folder, or the
+    // program's folder when there is no current file.
+    QString DialogFolder() const;
+
+    TEditorDocument& document_;
+    TRunController& runs_;
+    TPointerEditor& pointer_;
+    TReasoningView& reasoning_;
+    TDialogs& dialogs_;
+    QWidget& window_;
+    QString programFolder_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+// View > "Show reasoning": the reasoning panel beside the report and the
+// overlay on the picture, kept in step with the run player. The reasoning
+// itself is the model's (Solvers/RunReasoning); this only shows it.
+
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMainWindow;
+class QWidget;
+class TEditorDocument;
+class TReasoningPanel;
+class TRunController;
+struct TReasoningFrame;
+
+class TReasoningView {
+public:
+    // The panel (hidden, just right of the plain client area) and the
+    // checkable command are the window's; all must outlive the view.
+    TReasoningView(QMainWindow& window, QWidget& client, TReasoningPanel& panel, QAction& command,
+                   TEditorDocument& document, TRunController& runs);
+    ~TReasoningView();
+
+    // The window's picture drawn again, set once by the window.
+    std::function<void()> Redraw;
+
+    bool Shown() const;
+    // The frame the picture overlays; null when none.
+    const TReasoningFrame* Frame() const { return frame_.get(); }
+
+    // The command switched: the panel shown or hidden, and a run on show
+    // re-shown at the same tree with or without its reasoning.
+    void Switched();
+    // The reasoning's frame and panel for the player's position, or none when
+    // the reasoning is off or no run is on show.
+    void ShowFrame();
+    // The run let its recording go: the frame goes, and the picture is drawn
+    // again when it showed one.
+    void RunGone();
+
+private:
+    QMainWindow& window_;
+    TEditorDocument& document_;
+    TRunController& runs_;
+    TReasoningPanel& panel_;
+    QAction& command_;
+    std::unique_ptr<TReasoningFrame> frame_;
+    QSize plainClientSize_; // the window's client area without the panel
+    int extraWidth_ = 0;    // what the panel adds to it
+    int widthWithoutPanel_ = 0;
+    int widthWithPanel_ = 0;
+};
