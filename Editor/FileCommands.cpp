@@ -38,10 +38,10 @@ QString Tr(const char* text) {
 } // namespace
 
 TFileCommands::TFileCommands(TEditorDocument& document, TRunController& runs,
-                             TPointerEditor& pointer, TReasoningView& reasoning,
-                             TDialogs& dialogs, QWidget& window, QString programFolder)
-    : document_(document), runs_(runs), pointer_(pointer), reasoning_(reasoning),
-      dialogs_(dialogs), window_(window), programFolder_(std::move(programFolder)) {}
+                             TPointerEditor& pointer, TReasoningView& reasoning, TDialogs& dialogs,
+                             QWidget& window, QString programFolder)
+    : document_(document), runs_(runs), pointer_(pointer), reasoning_(reasoning), dialogs_(dialogs),
+      window_(window), programFolder_(std::move(programFolder)) {}
 
 QString TFileCommands::ProgramFolder() const {
     if (!programFolder_.isEmpty())
@@ -179,9 +179,8 @@ void TFileCommands::ExportRun() {
     const TRunPlayer* player = runs_.Run().Player();
     if (player == nullptr)
         return;
-    const std::optional<QString> file =
-        dialogs_.ExportRunFile(&window_, DialogFolder(),
-                               SuggestedName(document_.GraphFileName) + QStringLiteral("-run"));
+    const std::optional<QString> file = dialogs_.ExportRunFile(
+        &window_, DialogFolder(), SuggestedName(document_.GraphFileName) + QStringLiteral("-run"));
     if (!file)
         return;
     // With the reasoning view on, the player holds the reasoning's recording,

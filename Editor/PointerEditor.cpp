@@ -27,9 +27,8 @@ std::string OneCharName(std::uint8_t code) {
 } // namespace
 
 TPointerEditor::TPointerEditor(TEditorDocument& document, TRunController& runs, TDialogs& dialogs,
-                               QWidget& window, TImage& picture, QMenu& vertexMenu,
-                               QMenu& edgeMenu, QShortcut& cancelKey,
-                               std::bitset<256> visibleNameCodes)
+                               QWidget& window, TImage& picture, QMenu& vertexMenu, QMenu& edgeMenu,
+                               QShortcut& cancelKey, std::bitset<256> visibleNameCodes)
     : document_(document), runs_(runs), dialogs_(dialogs), window_(window), picture_(picture),
       vertexMenu_(vertexMenu), edgeMenu_(edgeMenu), cancelKey_(cancelKey),
       visibleNameCodes_(visibleNameCodes) {}

@@ -29,8 +29,8 @@ class TPointerEditor {
 public:
     // What the editor asks of the window, set once by it.
     struct TRooms {
-        std::function<void()> Redraw;                // clears the picture and draws it again
-        std::function<void(TCanvas&)> PaintPicture;  // the picture over what the canvas holds
+        std::function<void()> Redraw;               // clears the picture and draws it again
+        std::function<void(TCanvas&)> PaintPicture; // the picture over what the canvas holds
     };
 
     // All must outlive the editor. `visibleNameCodes` are the codes whose

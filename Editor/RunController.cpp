@@ -12,9 +12,8 @@
 #include <QStringList>
 
 TRunController::TRunController(TEditorDocument& document, std::unique_ptr<TStepTimer> timer,
-                               QWidget& window, TImage& picture, TMemo& report,
-                               TPlayerBar& player, TTiesPanel& ties,
-                               std::function<void(TRunCommand)> keyCommand)
+                               QWidget& window, TImage& picture, TMemo& report, TPlayerBar& player,
+                               TTiesPanel& ties, std::function<void(TRunCommand)> keyCommand)
     : document_(document), picture_(picture), report_(report), player_(player), ties_(ties),
       stepTimer_(std::move(timer)) {
     playerKeys_ = std::make_unique<TPlayerKeys>(
@@ -40,9 +39,8 @@ void TRunController::Prim() {
 void TRunController::Start(TRunKind kind) {
     ties_.RunStarted(kind);
     const TGraphList& graph = *document_.Graph;
-    reasoning_ = std::make_unique<TRunReasoning>(kind == TRunKind::Kruskal
-                                                     ? TRunReasoning::Kruskal(graph)
-                                                     : TRunReasoning::Prim(graph));
+    reasoning_ = std::make_unique<TRunReasoning>(
+        kind == TRunKind::Kruskal ? TRunReasoning::Kruskal(graph) : TRunReasoning::Prim(graph));
     PlayRun(reasoning_->Recording(Rooms.ReasoningShown()));
 }
 
