@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -144,13 +146,19 @@ void TKruskalReasoning::Path(int a, int b, TTreePath& path) const {
         std::int32_t Low;
         std::int32_t High;
     };
-    // A way up leaves a heavy path at most log2 V < 32 times.
-    std::array<TRun, 33> upA, upB;
+    // Leaving a heavy path for its parent's at least doubles the subtree, so
+    // a way up leaves at most log2 V < 31 paths (V < 2^31), one run each, and
+    // ends with one more run on the path where the ends meet.
+    constexpr std::size_t MaxRuns = std::numeric_limits<std::int32_t>::digits + 2;
+    std::array<TRun, MaxRuns> upA, upB;
     std::size_t runsA = 0, runsB = 0;
     std::int32_t pa = placeOf_[At(a)], pb = placeOf_[At(b)];
     while (places_[At(pa)].Top != places_[At(pb)].Top) {
         const TPlace& x = places_[At(pa)];
         const TPlace& y = places_[At(pb)];
+        // Only a broken decomposition gets here; never write past the runs.
+        if (runsA + 1 >= MaxRuns || runsB + 1 >= MaxRuns)
+            throw std::logic_error("A tree path leaves more heavy paths than log2 V");
         if (x.TopDepth >= y.TopDepth) {
             upA[runsA++] = {x.Top, pa};
             pa = x.Up;

@@ -74,8 +74,8 @@ public:
     TReasoningFrame FrameAt(const TGraphList& graph, int position) const;
 
     // The state panel: Kruskal's entries in the run's order (edge, weight,
-    // status), or Prim's vertices (vertex, in tree, best crossing edge,
-    // its weight), as text at a position.
+    // status), or Prim's vertices (vertex, in tree, best
+    // crossing edge, its weight), as text at a position.
     static constexpr int Columns = 4;
     std::vector<std::string> ColumnTitles() const;
     int RowCount() const;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -194,6 +195,111 @@ TEST(KruskalReasoning, SmallAndDisconnectedGraphs) {
         EXPECT_EQ(KruskalExplainLines(*graph, r), c.Explain);
         EXPECT_EQ(r.Order().size() - r.Looked(), c.Waiting);
         EXPECT_EQ(r.ClosingSentence(), c.Closing);
+    }
+}
+
+// "The lightest edge" unless a later entry of the same weight also leaves
+// the tree: one inside the tree (C-A once A-C joined them), or the entry
+// itself, is no tie.
+TEST(KruskalReasoning, TheLightestOrOneOfTheLightest) {
+    const struct {
+        const char* Name;
+        std::vector<EntrySpec> Entries; // among A, B, C
+        std::string Sentence;           // of the step that takes A-B
+    } cases[] = {
+        {"a later entry of the weight inside the tree",
+         {{0, 2, 1}, {0, 1, 2}, {2, 0, 2}},
+         "A\u2013B, weight 2: A and B are in different trees; the lightest edge leaving the tree "
+         "of A; taken"},
+        {"no other entry of the weight",
+         {{0, 1, 1}, {1, 2, 2}},
+         "A\u2013B, weight 1: A and B are in different trees; the lightest edge leaving the tree "
+         "of A; taken"},
+        {"a later entry of the weight leaving the tree",
+         {{0, 1, 2}, {0, 2, 2}},
+         "A\u2013B, weight 2: A and B are in different trees; one of the lightest edges leaving "
+         "the tree of A; taken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(3, c.Entries);
+        const TKruskalReasoning r = ExplainKruskal(*graph).Reasoning;
+        const auto ab =
+            std::find_if(r.Order().begin(), r.Order().end(),
+                         [](const TKruskalEntry& e) { return e.Low == 0 && e.High == 1; });
+        ASSERT_NE(ab, r.Order().end());
+        const auto step = static_cast<std::size_t>(ab - r.Order().begin());
+        ASSERT_EQ(r.Status(step), TEntryStatus::Taken);
+        EXPECT_EQ(r.Sentence(*graph, step), c.Sentence);
+    }
+}
+
+// A chord of weight 5 over trees of weight-1 edges whose tree path leaves
+// many heavy paths or none: a comb (a path with a leaf on each vertex) and a
+// complete binary tree (a path from its rightmost leaf turns off a heavy path
+// at every level), with a lone vertex besides. The skipped chord's path is checked against the tree
+// path found by a plain search.
+TEST(KruskalReasoning, TreePathsThroughCombsAndBinaryTrees) {
+    const auto name = [](int v) {
+        char text[16];
+        std::snprintf(text, sizeof text, "V%04d", v);
+        return std::string(text);
+    };
+    const struct {
+        const char* Name;
+        int Vertices;
+        std::function<int(int)> Parent; // of every vertex but 0, which is the root
+        int A, B;                       // the chord's ends
+    } cases[] = {
+        // V0000..V0099 the spine, V0100 + i the leaf on spine vertex i.
+        {"comb", 200, [](int v) { return v < 100 ? v - 1 : v - 100; }, 0, 99},
+        {"complete binary tree", 2047, [](int v) { return (v - 1) / 2; }, 1023, 2046},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> names;
+        std::vector<EntrySpec> entries;
+        std::vector<std::vector<int>> around(static_cast<std::size_t>(c.Vertices));
+        for (int v = 0; v < c.Vertices; ++v) {
+            names.push_back(name(v));
+            if (v == 0)
+                continue;
+            const int p = c.Parent(v);
+            entries.push_back({p, v, 1});
+            around[static_cast<std::size_t>(p)].push_back(v);
+            around[static_cast<std::size_t>(v)].push_back(p);
+        }
+        entries.push_back({c.A, c.B, 5});
+        // A vertex of its own keeps the run going to the chord, after the
+        // tree's lighter edges.
+        names.push_back("W");
+        // The tree path from A to B by a breadth-first search.
+        std::vector<int> from(static_cast<std::size_t>(c.Vertices), -1);
+        std::vector<int> queue{c.A};
+        from[static_cast<std::size_t>(c.A)] = c.A;
+        for (std::size_t q = 0; q < queue.size(); ++q)
+            for (const int w : around[static_cast<std::size_t>(queue[q])])
+                if (from[static_cast<std::size_t>(w)] < 0) {
+                    from[static_cast<std::size_t>(w)] = queue[q];
+                    queue.push_back(w);
+                }
+        std::vector<int> path{c.B};
+        while (path.back() != c.A)
+            path.push_back(from[static_cast<std::size_t>(path.back())]);
+        std::reverse(path.begin(), path.end());
+        std::string skip = "skip ";
+        skip.append(name(c.A)).append(" ").append(name(c.B)).append(" 5 via");
+        for (const int v : path)
+            skip.append(" ").append(name(v));
+
+        const auto graph = MakeGraph(names, entries);
+        const TKruskalReasoning r = ExplainKruskal(*graph).Reasoning;
+        const Lines lines = KruskalExplainLines(*graph, r);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.Vertices));
+        EXPECT_EQ(lines.back(), skip);
+        if (std::string(c.Name) == "comb") {
+            EXPECT_EQ(path.size(), 100u);
+        }
     }
 }
 
@@ -452,6 +558,142 @@ TEST(RunReasoning, RecordingsMapToTheSameTreeBothWays) {
                     << "reasoning position " << q;
             if (HasFailure())
                 return;
+        }
+    }
+}
+
+} // namespace
+
+static void PrintTo(const TFrameEdge& e, std::ostream* os) {
+    *os << "{{" << e.Entry.Vertex << ", " << e.Entry.Entry << "}, role " << static_cast<int>(e.Role)
+        << "}";
+}
+
+namespace {
+
+// What the reasoning view shows at chosen positions of small worked graphs:
+// the groups, the entries drawn and their roles, the current row, and rows of
+// the state panel.
+TEST(RunReasoning, FramesAndRowsAtPositions) {
+    using R = TEdgeRole;
+    struct Position {
+        int At;
+        std::vector<std::int32_t> Groups;
+        std::int32_t Lower, Joined; // -1: no join drawn
+        std::vector<TFrameEdge> Edges;
+        int CurrentRow;
+        std::vector<Lines> Rows; // the panel's rows at the position, from the first
+    };
+    const struct {
+        const char* Name;
+        bool Kruskal;
+        std::vector<std::string> Names;
+        std::vector<EntrySpec> Entries;
+        std::vector<Position> Positions;
+    } cases[] = {
+        // A-B is stored at A with weight 1 and at B with 4; E stays alone, so
+        // the run looks at every entry.
+        {"Kruskal, an edge of two weights and a lone vertex",
+         true,
+         {"A", "B", "C", "D", "E"},
+         {{0, 1, 1}, {1, 0, 4}, {2, 3, 2}, {1, 2, 3}},
+         {
+             // Two lone vertices join: each is its own group.
+             {1,
+              {0, 1, -1, -1, -1},
+              0,
+              1,
+              {{{0, 0}, R::Taken}},
+              0,
+              {{"1", "A\u2013B", "1", "looking"},
+               {"2", "C\u2013D", "2", "waiting"},
+               {"3", "B\u2013C", "3", "waiting"},
+               {"4", "A\u2013B", "4", "waiting"}}},
+             {3, {0, 0, 2, 2, -1}, 0, 2, {{{1, 1}, R::Taken}}, 2, {}},
+             // B's own entry of weight 4 is the one rejected; the cycle is
+             // drawn on A's entry of weight 1.
+             {4,
+              {0, 0, 0, 0, -1},
+              -1,
+              -1,
+              {{{0, 0}, R::Cycle}, {{1, 0}, R::Rejected}},
+              3,
+              {{"1", "A\u2013B", "1", "taken"},
+               {"2", "C\u2013D", "2", "taken"},
+               {"3", "B\u2013C", "3", "taken"},
+               {"4", "A\u2013B", "4", "looking"}}},
+             {5,
+              {0, 0, 0, 0, -1},
+              -1,
+              -1,
+              {},
+              -1,
+              {{"1", "A\u2013B", "1", "taken"},
+               {"2", "C\u2013D", "2", "taken"},
+               {"3", "B\u2013C", "3", "taken"},
+               {"4", "A\u2013B", "4", "skipped: cycle"}}},
+         }},
+        // The run stops with A-C never looked at.
+        {"Kruskal, an entry never looked at",
+         true,
+         {"A", "B", "C"},
+         {{0, 1, 1}, {1, 2, 2}, {0, 2, 3}},
+         {
+             {2,
+              {0, 0, 2},
+              0,
+              2,
+              {{{1, 0}, R::Taken}},
+              1,
+              {{"1", "A\u2013B", "1", "taken"},
+               {"2", "B\u2013C", "2", "looking"},
+               {"3", "A\u2013C", "3", "waiting"}}},
+         }},
+        // From A: A-C (1), then C-D (2), then D-B (3) against A-B (4).
+        {"Prim",
+         false,
+         {"A", "B", "C", "D"},
+         {{0, 1, 4}, {0, 2, 1}, {2, 3, 2}, {3, 1, 3}},
+         {
+             {0, {0, -1, -1, -1}, -1, -1, {{{0, 1}, R::Crossing}, {{0, 0}, R::Crossing}}, -1, {}},
+             // The chosen entry is drawn once, as chosen.
+             {1,
+              {0, -1, -1, -1},
+              -1,
+              -1,
+              {{{0, 0}, R::Crossing}, {{0, 1}, R::Chosen}},
+              2,
+              {{"A", "in tree", "\u2013", "\u2013"},
+               {"B", "outside", "A\u2013B", "4"},
+               {"C", "outside", "A\u2013C", "1"},
+               {"D", "outside", "\u2013", "\u2013"}}},
+             {3,
+              {0, -1, 0, 0},
+              -1,
+              -1,
+              {{{0, 0}, R::Crossing}, {{3, 0}, R::Chosen}},
+              1,
+              {{"A", "in tree", "\u2013", "\u2013"},
+               {"B", "outside", "D\u2013B", "3"},
+               {"C", "in tree", "\u2013", "\u2013"},
+               {"D", "in tree", "\u2013", "\u2013"}}},
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(c.Names, c.Entries);
+        const TRunReasoning r =
+            c.Kruskal ? TRunReasoning::Kruskal(*graph) : TRunReasoning::Prim(*graph);
+        for (const Position& p : c.Positions) {
+            SCOPED_TRACE("position " + std::to_string(p.At));
+            const TReasoningFrame frame = r.FrameAt(*graph, p.At);
+            EXPECT_EQ(frame.Groups, p.Groups);
+            EXPECT_EQ(frame.LowerGroup, p.Lower);
+            EXPECT_EQ(frame.JoinedGroup, p.Joined);
+            EXPECT_EQ(frame.Edges, p.Edges);
+            EXPECT_EQ(frame.CurrentRow, p.CurrentRow);
+            for (std::size_t row = 0; row < p.Rows.size(); ++row)
+                EXPECT_EQ(r.Row(*graph, p.At, static_cast<int>(row)), p.Rows[row]) << "row " << row;
         }
     }
 }

@@ -429,13 +429,37 @@ TEST(TreeVerdict, SwapNamesTheTiedEntries) {
 }
 
 TEST(TreeVerdict, TreeOfOnePartFindsItsSwapOnlyThere) {
-    // A, B, C joined by a triangle of weight 3 with a unique tree; D-E joined
-    // both ways with weight 2, a tie that Prim's tree from A never sees.
-    const auto graph = MakeGraph(5, {{0, 1, 3}, {1, 2, 3}, {0, 2, 4}, {3, 4, 2}, {4, 3, 2}});
-    const auto tree = TreeEntries(*graph, RunPrim(*graph));
-    const TTreeVerdict verdict = JudgeTree(*graph, tree);
-    EXPECT_FALSE(verdict.Unique);
-    EXPECT_FALSE(verdict.Swap.has_value());
+    // A, B, C joined by a triangle; D-E joined both ways with weight 2, a
+    // lighter tie that Prim's tree from A never sees. A swap is found inside
+    // the triangle when it has a tie, and never from D-E.
+    const struct {
+        const char* Name;
+        std::int32_t Ac; // the third side; A-B and B-C weigh 3
+        bool Swap;
+    } cases[] = {
+        {"the triangle's tree is its only one", 4, false},
+        {"the triangle ties", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(5, {{0, 1, 3}, {1, 2, 3}, {0, 2, c.Ac}, {3, 4, 2}, {4, 3, 2}});
+        const auto tree = TreeEntries(*graph, RunPrim(*graph));
+        const TTreeVerdict verdict = JudgeTree(*graph, tree);
+        EXPECT_FALSE(verdict.Unique);
+        ASSERT_EQ(verdict.Swap.has_value(), c.Swap);
+        if (!c.Swap)
+            continue;
+        const TEdge& in = graph->Node(verdict.Swap->In.Vertex)
+                              ->Edges[static_cast<std::size_t>(verdict.Swap->In.Entry)];
+        EXPECT_LT(verdict.Swap->In.Vertex, 3);
+        EXPECT_LT(in.ToIndex, 3);
+        EXPECT_EQ(std::find(tree.begin(), tree.end(), verdict.Swap->In), tree.end());
+        EXPECT_NE(std::find(tree.begin(), tree.end(), verdict.Swap->Out), tree.end());
+        long long before = 0, after = 0;
+        ASSERT_TRUE(IsSpanningForestOf(*graph, tree, before));
+        EXPECT_TRUE(IsSpanningForestOf(*graph, SwappedTree(tree, *verdict.Swap), after));
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST(CompareTrees, KruskalAndPrim) {

@@ -693,6 +693,38 @@ TEST_F(BoundedHistoryTest, TheOldestStepsGoAndThoseThatStayUndoExactly) {
     CheckEveryState({states.end() - 3, states.end()});
 }
 
+// Steps that fill the budget exactly stay; one byte less and the oldest goes.
+TEST(HistoryBudget, StepsThatFillItExactlyStay) {
+    const struct {
+        std::size_t Budget;
+        int Kept; // of six moves
+    } cases[] = {
+        {3 * MoveStep, 3}, {3 * MoveStep - 1, 2}, {3 * MoveStep + 1, 3},
+        {MoveStep, 1},     {MoveStep - 1, 1}, // the newest step stays whatever its size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Budget);
+        TGraphList graph;
+        for (const char* name : {"A", "B", "C"})
+            ASSERT_TRUE(graph.AddNode(name, 10, 10));
+        const auto state = [&] { return TGraphState{graph.SaveToBytes(), graph.Indexed, 'D'}; };
+        ASSERT_EQ(2 * state().Bytes.size(), MoveStep);
+        TGraphHistory history([&](const TGraphState& s) { graph.LoadFromBytes(s.Bytes); }, {},
+                              c.Budget);
+        for (int x = 1; x <= 6; ++x) {
+            const TGraphState before = state();
+            graph.MoveNodeAt(0, x, 0);
+            history.Record(QStringLiteral("Move vertex A"), before, state());
+        }
+        EXPECT_EQ(history.Count(), c.Kept);
+        EXPECT_EQ(history.Bytes(), static_cast<std::size_t>(c.Kept) * MoveStep);
+        for (int k = 0; k < c.Kept; ++k)
+            history.Undo();
+        EXPECT_FALSE(history.CanUndo());
+        EXPECT_EQ(graph.Node(0)->X, 6 - c.Kept);
+    }
+}
+
 TEST_F(BoundedHistoryTest, TheNewestStepStaysWhateverItsSize) {
     Move(1);
     Move(2);
