@@ -3,6 +3,7 @@
 #include "GraphStore/UTGraphSearch.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -22,6 +23,14 @@ TEntryRef StoredEntry(const TGraphList& graph, int a, int b, std::int32_t weight
     return {-1, -1};
 }
 
+// The edges of a tree path, as the picture draws them.
+void AddPath(const TGraphList& graph, const TTreePath& path, TReasoningFrame& frame) {
+    for (std::size_t k = 0; k + 1 < path.Vertices.size(); ++k)
+        frame.Edges.push_back(
+            {StoredEntry(graph, path.Vertices[k], path.Vertices[k + 1], path.Weights[k]),
+             TEdgeRole::Cycle});
+}
+
 } // namespace
 
 TRunReasoning TRunReasoning::Kruskal(const TGraphList& graph) {
@@ -32,19 +41,76 @@ TRunReasoning TRunReasoning::Kruskal(const TGraphList& graph) {
     for (std::size_t i = 0; i < steps.Looked(); ++i)
         if (steps.Status(i) == TEntryStatus::Taken)
             r.takenAt_.push_back(i);
+    r.reasoningSteps_ = steps.Looked();
     return r;
 }
 
-TRunReasoning TRunReasoning::Prim(const TGraphList& graph) {
+TRunReasoning TRunReasoning::Prim(const TGraphList& graph, TPrimSpan span) {
     TRunReasoning r;
     r.kind_ = TRunKind::Prim;
-    r.explained_ = ExplainPrim(graph);
+    r.explained_ = ExplainPrim(graph, span);
     return r;
+}
+
+TRunReasoning TRunReasoning::Boruvka(const TGraphList& graph) {
+    TRunReasoning r;
+    r.kind_ = TRunKind::Boruvka;
+    r.explained_ = ExplainBoruvka(graph);
+    const std::vector<TBoruvkaChoice>& choices = r.BoruvkaSteps()->Choices();
+    for (std::size_t k = 0; k < choices.size(); ++k)
+        if (choices[k].New)
+            r.takenAt_.push_back(k);
+    r.reasoningSteps_ = choices.size();
+    return r;
+}
+
+TRunReasoning TRunReasoning::ReverseDelete(const TGraphList& graph) {
+    TRunReasoning r;
+    r.kind_ = TRunKind::ReverseDelete;
+    r.explained_ = ExplainReverseDelete(graph);
+    const TReverseDeleteReasoning& steps = *r.ReverseDeleteSteps();
+    for (std::size_t j = 0; j < steps.Entries(); ++j)
+        if (steps.Kept(j))
+            r.takenAt_.push_back(j);
+    r.reasoningSteps_ = steps.Entries();
+    // Kruskal's order is stable: entries of one key keep the order in which
+    // they are stored, so sorting the stored entries the same way pairs them.
+    struct TStored {
+        std::tuple<std::int32_t, int, int> Key;
+        TEntryRef Entry;
+    };
+    std::vector<TStored> stored;
+    for (int v = 0; v < graph.Count(); ++v) {
+        const TEdgeArray& edges = graph.Node(v)->Edges;
+        for (std::size_t p = 0; p < edges.size(); ++p)
+            stored.push_back(
+                {{edges[p].Weight, std::min(v, edges[p].ToIndex), std::max(v, edges[p].ToIndex)},
+                 {v, static_cast<int>(p)}});
+    }
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const TStored& a, const TStored& b) { return a.Key < b.Key; });
+    for (const TStored& s : stored)
+        r.entryOf_.push_back(s.Entry);
+    return r;
+}
+
+TRunReasoning TRunReasoning::Of(TRunKind kind, const TGraphList& graph, TPrimSpan span) {
+    switch (kind) {
+    case TRunKind::Kruskal:
+        return Kruskal(graph);
+    case TRunKind::Prim:
+        return Prim(graph, span);
+    case TRunKind::Boruvka:
+        return Boruvka(graph);
+    case TRunKind::ReverseDelete:
+        return ReverseDelete(graph);
+    }
+    return Kruskal(graph);
 }
 
 const TSpanningRun& TRunReasoning::Run() const {
-    return kind_ == TRunKind::Kruskal ? std::get<TKruskalExplained>(explained_).Run
-                                      : std::get<TPrimExplained>(explained_).Run;
+    return std::visit([](const auto& explained) -> const TSpanningRun& { return explained.Run; },
+                      explained_);
 }
 
 const TKruskalReasoning* TRunReasoning::KruskalSteps() const {
@@ -57,34 +123,40 @@ const TPrimReasoning* TRunReasoning::PrimSteps() const {
     return p ? &p->Reasoning : nullptr;
 }
 
+const TBoruvkaReasoning* TRunReasoning::BoruvkaSteps() const {
+    const auto* b = std::get_if<TBoruvkaExplained>(&explained_);
+    return b ? &b->Reasoning : nullptr;
+}
+
+const TReverseDeleteReasoning* TRunReasoning::ReverseDeleteSteps() const {
+    const auto* d = std::get_if<TReverseDeleteExplained>(&explained_);
+    return d ? &d->Reasoning : nullptr;
+}
+
 TRunRecording TRunReasoning::Recording(bool reasoning) const {
     if (!reasoning || kind_ == TRunKind::Prim)
         return RecordRun(Run());
+    // A step that takes a tree edge carries the run's step; the others mark
+    // and write nothing.
     const TSpanningRun& run = Run();
-    const TKruskalReasoning& steps = *KruskalSteps();
     TRunRecording recording;
     recording.Header = run.Header;
-    recording.Steps.reserve(steps.Looked() + 1);
-    std::size_t tree = 0;
-    for (std::size_t i = 0; i < steps.Looked(); ++i) {
-        if (steps.Status(i) == TEntryStatus::Taken) {
-            const TTreeStep& step = run.Steps[tree++];
-            recording.Steps.push_back({step.Marks, {std::string(step.Line)}});
-        } else {
-            recording.Steps.push_back({});
-        }
+    recording.Steps.resize(reasoningSteps_ + 1);
+    for (std::size_t t = 0; t < takenAt_.size(); ++t) {
+        const TTreeStep& step = run.Steps[t];
+        recording.Steps[takenAt_[t]] = {step.Marks, {std::string(step.Line)}};
     }
-    recording.Steps.push_back({TStepMarks{}, run.Closing});
+    recording.Steps.back() = {TStepMarks{}, run.Closing};
     return recording;
 }
 
 int TRunReasoning::MapPosition(int position, bool fromReasoning) const {
     if (kind_ == TRunKind::Prim || position <= 0)
         return std::max(position, 0);
-    const auto looked = static_cast<int>(KruskalSteps()->Looked());
+    const auto steps = static_cast<int>(reasoningSteps_);
     const auto trees = static_cast<int>(takenAt_.size());
     if (fromReasoning) {
-        if (position > looked)
+        if (position > steps)
             return trees + 1;
         // The tree edges taken at steps 1 .. position.
         return static_cast<int>(
@@ -92,65 +164,106 @@ int TRunReasoning::MapPosition(int position, bool fromReasoning) const {
             takenAt_.begin());
     }
     if (position > trees)
-        return looked + 1;
+        return steps + 1;
     return static_cast<int>(takenAt_[At(position - 1)]) + 1;
 }
 
-long long TRunReasoning::KruskalEntryAt(int position) const {
-    const auto looked = static_cast<long long>(KruskalSteps()->Looked());
-    return position >= 1 && position <= looked ? position - 1 : -1;
+long long TRunReasoning::ReasoningStepAt(int position) const {
+    return position >= 1 && At(position) <= reasoningSteps_ ? position - 1 : -1;
+}
+
+std::pair<std::size_t, long long> TRunReasoning::PrimStepAt(int position) const {
+    const TPrimReasoning& steps = *PrimSteps();
+    const std::size_t choices = steps.Choices().size();
+    if (position <= 0)
+        return {0, -1};
+    // Position p shows the run's step p - 1: a restart or a growth step,
+    // the restarts before it counted out.
+    std::size_t step = At(position - 1), restarts = 0;
+    for (const TPrimRestart& r : steps.Restarts()) {
+        const std::size_t at = r.Before + restarts; // its place among the run's steps
+        if (at == step)
+            return {r.Before, static_cast<long long>(restarts)};
+        if (at > step)
+            break;
+        ++restarts;
+    }
+    return {std::min(step - restarts, choices), -1};
+}
+
+int TRunReasoning::BoruvkaRoundAt(int position) const {
+    const TBoruvkaReasoning& steps = *BoruvkaSteps();
+    const long long k = ReasoningStepAt(position);
+    if (k >= 0)
+        return steps.Choices()[At(k)].Round;
+    return position <= 0 ? 1 : std::max(steps.Rounds(), 1);
 }
 
 TReasoningFrame TRunReasoning::FrameAt(const TGraphList& graph, int position) const {
+    switch (kind_) {
+    case TRunKind::Kruskal:
+        return KruskalFrame(graph, position);
+    case TRunKind::Prim:
+        return PrimFrame(graph, position);
+    case TRunKind::Boruvka:
+        return BoruvkaFrame(graph, position);
+    case TRunKind::ReverseDelete:
+        return ReverseDeleteFrame(graph, position);
+    }
+    return {};
+}
+
+TReasoningFrame TRunReasoning::KruskalFrame(const TGraphList& graph, int position) const {
     TReasoningFrame frame;
-    if (const TKruskalReasoning* steps = KruskalSteps()) {
-        const long long entry = KruskalEntryAt(position);
-        if (entry < 0) {
-            frame.Groups = steps->TreesAt(position <= 0 ? 0 : steps->Looked());
-            frame.Sentence =
-                position <= 0
-                    ? "Kruskal's run looks at the edges in the order of the table, lightest first"
-                    : steps->ClosingSentence();
-            return frame;
-        }
-        const std::size_t i = At(entry);
-        const TKruskalEntry& e = steps->Order()[i];
-        frame.Groups = steps->TreesAt(i);
-        frame.Sentence = steps->Sentence(graph, i);
-        frame.CurrentRow = static_cast<int>(i);
-        const TEntryRef stored = StoredEntry(graph, e.Low, e.High, e.Weight);
-        if (steps->Status(i) == TEntryStatus::Taken) {
-            // The two trees before the join, a vertex alone being a tree too.
-            for (const std::int32_t end : {e.Low, e.High})
-                if (frame.Groups[At(end)] < 0)
-                    frame.Groups[At(end)] = end;
-            frame.LowerGroup = frame.Groups[At(e.Low)];
-            frame.JoinedGroup = frame.Groups[At(e.High)];
-            frame.Edges.push_back({stored, TEdgeRole::Taken});
-        } else {
-            const TTreePath cycle = steps->Cycle(i);
-            for (std::size_t k = 0; k + 1 < cycle.Vertices.size(); ++k)
-                frame.Edges.push_back(
-                    {StoredEntry(graph, cycle.Vertices[k], cycle.Vertices[k + 1], cycle.Weights[k]),
-                     TEdgeRole::Cycle});
-            frame.Edges.push_back({stored, TEdgeRole::Rejected});
-        }
+    const TKruskalReasoning& steps = *KruskalSteps();
+    const long long entry = ReasoningStepAt(position);
+    if (entry < 0) {
+        frame.Groups = steps.TreesAt(position <= 0 ? 0 : steps.Looked());
+        frame.Sentence =
+            position <= 0
+                ? "Kruskal's run looks at the edges in the order of the table, lightest first"
+                : steps.ClosingSentence();
         return frame;
     }
+    const std::size_t i = At(entry);
+    const TKruskalEntry& e = steps.Order()[i];
+    frame.Groups = steps.TreesAt(i);
+    frame.Sentence = steps.Sentence(graph, i);
+    frame.CurrentRow = static_cast<int>(i);
+    const TEntryRef stored = StoredEntry(graph, e.Low, e.High, e.Weight);
+    if (steps.Status(i) == TEntryStatus::Taken) {
+        // The two trees before the join, a vertex alone being a tree too.
+        for (const std::int32_t end : {e.Low, e.High})
+            if (frame.Groups[At(end)] < 0)
+                frame.Groups[At(end)] = end;
+        frame.LowerGroup = frame.Groups[At(e.Low)];
+        frame.JoinedGroup = frame.Groups[At(e.High)];
+        frame.Edges.push_back({stored, TEdgeRole::Taken});
+    } else {
+        AddPath(graph, steps.Cycle(i), frame);
+        frame.Edges.push_back({stored, TEdgeRole::Rejected});
+    }
+    return frame;
+}
 
+TReasoningFrame TRunReasoning::PrimFrame(const TGraphList& graph, int position) const {
+    TReasoningFrame frame;
     const TPrimReasoning& steps = *PrimSteps();
     const std::size_t choices = steps.Choices().size();
-    const std::size_t step = position <= 0 ? 0 : std::min(At(position - 1), choices);
+    const auto [step, restart] = PrimStepAt(position);
     const std::vector<bool> tree = steps.TreeAt(step);
     frame.Groups.assign(tree.size(), -1);
     for (std::size_t v = 0; v < tree.size(); ++v)
         if (tree[v])
             frame.Groups[v] = 0;
     const std::vector<TCutEntry> cut = steps.CutAt(graph, step);
-    const bool chosen = position >= 1 && step < choices;
+    const bool chosen = position >= 1 && restart < 0 && step < choices;
     for (std::size_t c = chosen ? 1 : 0; c < cut.size(); ++c)
         frame.Edges.push_back({cut[c].Entry, TEdgeRole::Crossing});
-    if (chosen) {
+    if (restart >= 0) {
+        frame.CurrentRow = steps.Restarts()[At(restart)].Vertex;
+        frame.Sentence = steps.RestartSentence(graph, At(restart));
+    } else if (chosen) {
         frame.Edges.push_back({cut.front().Entry, TEdgeRole::Chosen});
         frame.CurrentRow = steps.Choices()[step].Joins;
         frame.Sentence = steps.Sentence(graph, step);
@@ -166,22 +279,110 @@ TReasoningFrame TRunReasoning::FrameAt(const TGraphList& graph, int position) co
     return frame;
 }
 
-std::vector<std::string> TRunReasoning::ColumnTitles() const {
-    if (kind_ == TRunKind::Kruskal)
-        return {"#", "Edge", "Weight", "Status"};
-    return {"Vertex", "Tree", "Best crossing", "Weight"};
+TReasoningFrame TRunReasoning::BoruvkaFrame(const TGraphList& graph, int position) const {
+    TReasoningFrame frame;
+    const TBoruvkaReasoning& steps = *BoruvkaSteps();
+    const long long k = ReasoningStepAt(position);
+    if (k < 0) {
+        frame.Groups = steps.ComponentsAt(position <= 0 ? 1 : steps.Rounds() + 1);
+        frame.Sentence = position <= 0 ? "Bor\u016Fvka's run goes in rounds: in each, every "
+                                         "component takes its lightest leaving edge, all at once"
+                                       : steps.ClosingSentence();
+        return frame;
+    }
+    const TBoruvkaChoice& c = steps.Choices()[At(k)];
+    frame.Groups = steps.ComponentsAt(c.Round);
+    frame.LowerGroup = c.Component;
+    frame.JoinedGroup = c.Other;
+    frame.CurrentRow = static_cast<int>(At(k) - steps.RoundStart(c.Round));
+    frame.Sentence = steps.Sentence(graph, At(k));
+    // The component's cut, then its choice over it.
+    const TEntryRef chosen = StoredEntry(graph, c.Inside, c.Outside, c.Weight);
+    for (int v = 0; v < graph.Count(); ++v) {
+        const TEdgeArray& edges = graph.Node(v)->Edges;
+        for (std::size_t p = 0; p < edges.size(); ++p) {
+            const bool inside = frame.Groups[At(v)] == c.Component;
+            const TEntryRef ref{v, static_cast<int>(p)};
+            if (inside != (frame.Groups[At(edges[p].ToIndex)] == c.Component) && ref != chosen)
+                frame.Edges.push_back({ref, TEdgeRole::Crossing});
+        }
+    }
+    frame.Edges.push_back({chosen, TEdgeRole::Chosen});
+    return frame;
 }
 
-int TRunReasoning::RowCount() const {
-    if (const TKruskalReasoning* steps = KruskalSteps())
-        return static_cast<int>(steps->Order().size());
-    return PrimSteps()->Vertices();
+TReasoningFrame TRunReasoning::ReverseDeleteFrame(const TGraphList& graph, int position) const {
+    TReasoningFrame frame;
+    const TReverseDeleteReasoning& steps = *ReverseDeleteSteps();
+    frame.Groups.assign(At(graph.Count()), -1);
+    const long long looking = ReasoningStepAt(position);
+    const std::size_t done = position <= 0 ? 0 : std::min(At(position - 1), steps.Entries());
+    const auto entryOf = [&](std::size_t j) { return entryOf_[steps.Entries() - 1 - j]; };
+    for (std::size_t j = 0; j < done; ++j)
+        if (!steps.Kept(j))
+            frame.Deleted.push_back(entryOf(j));
+    if (looking < 0) {
+        frame.Sentence = position <= 0 ? "Reverse-delete looks at the edges heaviest first and "
+                                         "deletes each one that lies on a cycle of the edges left"
+                                       : steps.ClosingSentence();
+        return frame;
+    }
+    const std::size_t j = At(looking);
+    const TKruskalEntry& e = steps.Entry(j);
+    frame.Sentence = steps.Sentence(graph, j);
+    frame.CurrentRow = static_cast<int>(j);
+    if (steps.Kept(j)) {
+        // The two sides of the cut it crosses alone.
+        const std::vector<std::int8_t> side = steps.CutAt(j);
+        for (std::size_t v = 0; v < side.size(); ++v)
+            if (side[v] >= 0)
+                frame.Groups[v] = side[v] == 0 ? e.Low : e.High;
+        frame.LowerGroup = e.Low;
+        frame.JoinedGroup = e.High;
+        frame.Edges.push_back({entryOf(j), TEdgeRole::Taken});
+    } else {
+        AddPath(graph, steps.Path(j), frame);
+        frame.Edges.push_back({entryOf(j), TEdgeRole::Rejected});
+    }
+    return frame;
+}
+
+std::vector<std::string> TRunReasoning::ColumnTitles() const {
+    switch (kind_) {
+    case TRunKind::Kruskal:
+    case TRunKind::ReverseDelete:
+        return {"#", "Edge", "Weight", "Status"};
+    case TRunKind::Prim:
+        return {"Vertex", "Tree", "Best crossing", "Weight"};
+    case TRunKind::Boruvka:
+        return {"Component", "Lightest leaving", "Weight", "Status"};
+    }
+    return {};
+}
+
+int TRunReasoning::RowCountAt(int position) const {
+    switch (kind_) {
+    case TRunKind::Kruskal:
+        return static_cast<int>(KruskalSteps()->Order().size());
+    case TRunKind::Prim:
+        return PrimSteps()->Vertices();
+    case TRunKind::ReverseDelete:
+        return static_cast<int>(ReverseDeleteSteps()->Entries());
+    case TRunKind::Boruvka: {
+        const TBoruvkaReasoning& steps = *BoruvkaSteps();
+        const int round = BoruvkaRoundAt(position);
+        if (round > steps.Rounds())
+            return 0;
+        return static_cast<int>(steps.RoundStart(round + 1) - steps.RoundStart(round));
+    }
+    }
+    return 0;
 }
 
 std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int position, int row) const {
     if (const TKruskalReasoning* steps = KruskalSteps()) {
         const TKruskalEntry& e = steps->Order()[At(row)];
-        const long long looking = KruskalEntryAt(position);
+        const long long looking = ReasoningStepAt(position);
         const std::size_t done = position <= 0 ? 0 : std::min(At(position - 1), steps->Looked());
         std::string status = "waiting";
         if (row == looking)
@@ -191,8 +392,35 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
         return {std::to_string(row + 1), EdgeText(graph, e.Low, e.High), std::to_string(e.Weight),
                 status};
     }
+    if (const TReverseDeleteReasoning* steps = ReverseDeleteSteps()) {
+        const TKruskalEntry& e = steps->Entry(At(row));
+        const long long looking = ReasoningStepAt(position);
+        const std::size_t done = position <= 0 ? 0 : std::min(At(position - 1), steps->Entries());
+        std::string status = "waiting";
+        if (row == looking)
+            status = "looking";
+        else if (At(row) < done)
+            status = steps->Kept(At(row)) ? "kept: bridge" : "deleted: cycle";
+        return {std::to_string(row + 1), EdgeText(graph, e.Low, e.High), std::to_string(e.Weight),
+                status};
+    }
+    if (const TBoruvkaReasoning* steps = BoruvkaSteps()) {
+        const int round = BoruvkaRoundAt(position);
+        const std::size_t k = steps->RoundStart(round) + At(row);
+        const TBoruvkaChoice& c = steps->Choices()[k];
+        const long long looking = ReasoningStepAt(position);
+        // The round's choices up to the one on show are made; at the end, all.
+        const bool made = looking < 0 ? position > 0 : k < At(looking);
+        std::string status = "waiting";
+        if (static_cast<long long>(k) == looking)
+            status = "choosing";
+        else if (made)
+            status = c.New ? "new" : "same as " + VertexText(graph, c.Other) + "'s";
+        return {VertexText(graph, c.Component), EdgeText(graph, c.Inside, c.Outside),
+                std::to_string(c.Weight), status};
+    }
     const TPrimReasoning& steps = *PrimSteps();
-    const std::size_t step = position <= 0 ? 0 : std::min(At(position - 1), steps.Choices().size());
+    const std::size_t step = PrimStepAt(position).first;
     if (bestPosition_ != position) {
         best_ = steps.BestAt(graph, step);
         tree_ = steps.TreeAt(step);
@@ -205,4 +433,19 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
         return {VertexText(graph, row), inTree ? "in tree" : "outside", none, none};
     return {VertexText(graph, row), "outside", EdgeText(graph, best.TreeSide, best.Outside),
             std::to_string(best.Weight)};
+}
+
+TReasoningFrame NaiveTiesFrame(const TGraphList& graph) {
+    TReasoningFrame frame;
+    const std::optional<TNaiveTies> ties = NaiveTies(graph);
+    if (!ties) {
+        frame.Groups.assign(At(graph.Count()), -1);
+        frame.Sentence = NoNaiveTiesSentence();
+        return frame;
+    }
+    frame.Groups = ties->Groups;
+    for (const TNaiveTieChoice& c : ties->Cycle)
+        frame.Edges.push_back({c.Entry, TEdgeRole::Rejected});
+    frame.Sentence = ties->Sentence;
+    return frame;
 }
