@@ -3,6 +3,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphLayout.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/TJob.h"
 
 #include <graphviz/cgraph.h>
 
@@ -69,6 +70,10 @@ struct Channel {
 
 int ReadBlock(void* chan, char* buffer, int room) {
     auto& channel = *static_cast<Channel*>(chan);
+    // A cancelled job's parse sees the end of its input; ReadDot raises
+    // the cancel once the scanner is back at its start.
+    if (JobReport(channel.at, channel.size))
+        return 0;
     const std::size_t count =
         std::min(channel.size - channel.at, static_cast<std::size_t>(std::max(room, 0)));
     std::memcpy(buffer, channel.data + channel.at, count);
@@ -271,6 +276,7 @@ TForeignGraph ReadDot(std::string_view bytes) {
         const std::string messages = Messages();
         ScannerWasClean(discipline, htmlDepth);
         Messages() = messages;
+        JobStep();
         FailWithMessages("The file holds no graph");
     }
     Messages().clear();
@@ -280,6 +286,7 @@ TForeignGraph ReadDot(std::string_view bytes) {
     const std::string after = Messages();
     const bool clean = ScannerWasClean(discipline, htmlDepth);
     Messages() = after;
+    JobStep();
     if (!Messages().empty())
         FailWithMessages("The file goes on after its graph");
     if (!clean)

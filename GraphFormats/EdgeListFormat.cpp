@@ -3,6 +3,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/SysUtils.h"
+#include "Platform/TJob.h"
 
 #include <QByteArray>
 #include <QString>
@@ -189,6 +190,7 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
     bool first = true;
     int line = 0; // the line on which the record starts
     int nextLine = 1;
+    std::uint32_t records = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
         line = nextLine;
@@ -212,6 +214,8 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
         ++nextLine;
         const std::string_view text = Trim(bytes.substr(start, end - start));
         start = end + 1;
+        if (++records % 4096 == 0)
+            JobStep(start, bytes.size());
         if (skipped)
             continue;
         const std::vector<Field> fields = Fields(text, quotes, line);

@@ -6,6 +6,7 @@
 #include "GraphFormats/GraphMLFormat.h"
 #include "Platform/FileIO.h"
 #include "Platform/SysUtils.h"
+#include "Platform/TJob.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -53,6 +54,21 @@ std::optional<TGraphFormat> FormatOfFile(const QString& fileName) {
     return std::nullopt;
 }
 
+namespace {
+
+// A job's shares of the reading and the mapping, roughly as they take time.
+template <class Read> TImportResult ReadAndMap(Read read) {
+    TForeignGraph foreign;
+    {
+        const TJobPhase reading(0, 0.3);
+        foreign = read();
+    }
+    const TJobPhase mapping(0.3, 1);
+    return MapToStore(foreign);
+}
+
+} // namespace
+
 TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes) {
     TImportResult result;
     switch (format) {
@@ -61,13 +77,13 @@ TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes) {
         result.graph->LoadFromBytes(bytes);
         return result;
     case TGraphFormat::GraphML:
-        return MapToStore(ReadGraphML(bytes));
+        return ReadAndMap([&] { return ReadGraphML(bytes); });
     case TGraphFormat::Dot:
-        return MapToStore(ReadDot(bytes));
+        return ReadAndMap([&] { return ReadDot(bytes); });
     case TGraphFormat::CommaEdgeList:
-        return MapToStore(ReadEdgeList(bytes, TEdgeListSeparator::Comma));
+        return ReadAndMap([&] { return ReadEdgeList(bytes, TEdgeListSeparator::Comma); });
     case TGraphFormat::BlankEdgeList:
-        return MapToStore(ReadEdgeList(bytes, TEdgeListSeparator::Blank));
+        return ReadAndMap([&] { return ReadEdgeList(bytes, TEdgeListSeparator::Blank); });
     }
     return result;
 }
@@ -82,7 +98,12 @@ TImportResult ImportGraph(const QString& fileName) {
         result.graph->LoadGraph(fileName);
         return result;
     }
-    const QByteArray bytes = ReadWholeFile(fileName);
+    QByteArray bytes;
+    {
+        const TJobPhase reading(0, 0.05);
+        bytes = ReadWholeFile(fileName);
+    }
+    const TJobPhase rest(0.05, 1);
     try {
         return ImportGraphBytes(
             *format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

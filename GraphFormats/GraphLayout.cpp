@@ -2,6 +2,8 @@
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/circle_layout.hpp>
+#include "Platform/TJob.h"
+
 #include <boost/graph/fruchterman_reingold.hpp>
 #include <boost/graph/kamada_kawai_spring_layout.hpp>
 #include <boost/graph/random_layout.hpp>
@@ -188,6 +190,29 @@ struct BoundedTolerance {
     }
 };
 
+// Boost's own force and cooling, with a job's stops: between rounds, and
+// every so many pairs within a round, which on a large component is long.
+struct StoppableRepulsion {
+    std::uint32_t* pairs;
+    template <class Graph, class T>
+    T operator()(typename boost::graph_traits<Graph>::vertex_descriptor u,
+                 typename boost::graph_traits<Graph>::vertex_descriptor v, T k, T d,
+                 const Graph& g) const {
+        if (++*pairs % 65536 == 0)
+            JobStep();
+        return boost::square_distance_repulsive_force()(u, v, k, d, g);
+    }
+};
+struct StoppableCooling {
+    boost::linear_cooling<double> inner;
+    std::uint64_t rounds;
+    std::uint64_t done = 0;
+    double operator()() {
+        JobStep(done++, rounds);
+        return inner();
+    }
+};
+
 // One connected component, in units of one edge length, from (0, 0).
 std::vector<std::pair<Real, Real>>
 LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
@@ -220,8 +245,11 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
         std::minstd_rand random(12345);
         const boost::rectangle_topology<std::minstd_rand> topology(random, -0.5, -0.5, 0.5, 0.5);
         boost::random_graph_layout(g, map, topology);
+        std::uint32_t pairs = 0;
         boost::fruchterman_reingold_force_directed_layout(
-            g, map, topology, boost::cooling(boost::linear_cooling<double>(60, 6.0 / unit)));
+            g, map, topology,
+            boost::cooling(StoppableCooling{boost::linear_cooling<double>(60, 6.0 / unit), 60})
+                .repulsive_force(StoppableRepulsion{&pairs}));
         for (Point& p : position) {
             p[0] *= unit;
             p[1] *= unit;

@@ -2,6 +2,7 @@
 
 #include "GraphFormats/FormatError.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/TJob.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -57,11 +58,14 @@ Role RoleOf(QStringView forKind, QStringView name) {
 class Reader {
 public:
     explicit Reader(std::string_view bytes)
-        : xml_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))) {}
+        : xml_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))),
+          size_(bytes.size()) {}
 
     TForeignGraph Read() {
         bool rooted = false;
-        while (!xml_.atEnd()) {
+        for (std::uint32_t tokens = 1; !xml_.atEnd(); ++tokens) {
+            if (tokens % 4096 == 0)
+                JobStep(static_cast<std::uint64_t>(xml_.characterOffset()), size_);
             const QXmlStreamReader::TokenType token = xml_.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 if (!rooted) {
@@ -312,6 +316,7 @@ private:
     }
 
     QXmlStreamReader xml_;
+    std::size_t size_;
     TForeignGraph graph_;
     QHash<QString, Key> keys_;
     QHash<QString, std::int32_t> nodeIndex_;

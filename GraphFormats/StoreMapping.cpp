@@ -3,6 +3,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphLayout.h"
 #include "Platform/SysUtils.h"
+#include "Platform/TJob.h"
 #include "Utility/UGeometry.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         pairs.reserve(foreign.edges.size());
         for (const TForeignEdge& edge : foreign.edges)
             pairs.emplace_back(edge.source, edge.target);
+        const TJobPhase layout(0, 0.9);
         positions = LayOutGraph(static_cast<std::int32_t>(n), pairs, nameRoom);
         result.notices.push_back(placed == 0
                                      ? "The file gives no positions: the graph was laid out."
@@ -195,7 +197,11 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
                static_cast<std::uint32_t>(b);
     };
     NameList merged;
+    const TJobPhase mapping(0.9, 1);
+    std::uint64_t mapped = 0;
     for (const TForeignEdge& edge : foreign.edges) {
+        if (++mapped % 4096 == 0)
+            JobStep(mapped, foreign.edges.size());
         const auto s = static_cast<std::size_t>(edge.source);
         const auto t = static_cast<std::size_t>(edge.target);
         const std::string label =

@@ -6,6 +6,7 @@
 
 #include "Platform/FileIO.h"
 #include "Platform/SysUtils.h"
+#include "Platform/TJob.h"
 
 #include <QFile>
 
@@ -124,7 +125,8 @@ class FileOut {
 public:
     static constexpr std::size_t MaxRoom = 256 * 1024;
 
-    explicit FileOut(TSaveFile& file) : file_(file), buffer_(new char[MaxRoom]) {}
+    FileOut(TSaveFile& file, std::size_t total)
+        : file_(file), buffer_(new char[MaxRoom]), total_(total) {}
     char* Room(std::size_t bytes) {
         if (MaxRoom - used_ < bytes)
             Flush();
@@ -134,26 +136,35 @@ public:
     void Put(std::string_view bytes) {
         Flush();
         file_.Write(bytes);
+        written_ += bytes.size();
     }
+    // A save under way as a job stops here, before the file is committed.
     void Flush() {
         file_.Write({buffer_.get(), used_});
+        written_ += used_;
         used_ = 0;
+        JobStep(written_, total_);
     }
 
 private:
     TSaveFile& file_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
+    std::size_t written_ = 0;
+    std::size_t total_;
 };
+
+template <class Items> std::size_t FileSize(const Items& items) {
+    std::size_t size = IntSize;
+    for (const auto& item : items)
+        size += VertexFixedSize + item.name.size() + EntrySize * item.object->Edges.size();
+    return size;
+}
 
 } // namespace
 
 std::string TGraphList::SaveToBytes() const {
-    std::size_t size = IntSize;
-    for (const Item& item : items_)
-        size += VertexFixedSize + item.name.size() + EntrySize * item.object->Edges.size();
-
-    std::string out(size, '\0');
+    std::string out(FileSize(items_), '\0');
     MemoryOut memory(out.data());
     WriteFileForm(items_, memory);
     return out;
@@ -161,7 +172,7 @@ std::string TGraphList::SaveToBytes() const {
 
 void TGraphList::SaveGraph(const QString& fileName) const {
     TSaveFile file(fileName);
-    FileOut out(file);
+    FileOut out(file, FileSize(items_));
     WriteFileForm(items_, out);
     out.Flush();
     file.Commit();
@@ -220,6 +231,8 @@ private:
                 ShortFile();
             end += got;
             readSoFar_ += got;
+            // A load under way as a job stops here, before the graph changes.
+            JobStep(readSoFar_, file_->Size() == TReadFile::UnknownSize ? 0 : file_->Size());
         }
         at_ = start;
         end_ = end;

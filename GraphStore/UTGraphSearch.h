@@ -226,10 +226,13 @@ public:
 
     // Writes the graph to the file, replacing it only once every byte is
     // written. Raises EFCreateError or EWriteError; the old file then stays.
+    // Run as a job, it reports the bytes written and may stop (EJobCancelled)
+    // until the file is complete; the old file then stays too.
     void SaveGraph(const QString& fileName) const;
     // Replaces the graph by the file's. The records are read and checked
     // first, and nothing after the last one: on any error the graph stays
-    // exactly as it was.
+    // exactly as it was. Run as a job, it reports the bytes read and may stop
+    // (EJobCancelled) while reading, the graph also staying as it was.
     void LoadGraph(const QString& fileName);
     // The same for a file named by the bytes of its path, as the system
     // takes them (a name need not be valid in any encoding).

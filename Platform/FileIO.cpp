@@ -1,6 +1,7 @@
 #include "Platform/FileIO.h"
 
 #include "Platform/Exceptions.h"
+#include "Platform/TJob.h"
 
 #include <QFile>
 
@@ -25,9 +26,22 @@ QByteArray ReadWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(fileName.toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EReadError();
+    // In pieces, so that a read under way as a job reports and can stop.
+    constexpr qint64 Piece = 1 << 20;
+    const qint64 size = file.size();
+    QByteArray bytes;
+    if (size > 0)
+        bytes.reserve(size);
+    QByteArray piece;
+    for (;;) {
+        piece = file.read(Piece);
+        if (file.error() != QFileDevice::NoError)
+            throw EReadError();
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        JobStep(static_cast<std::uint64_t>(bytes.size()), static_cast<std::uint64_t>(size));
+    }
     return bytes;
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
     const auto button = QMessageBox::question(
@@ -23,6 +24,12 @@ TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, cons
     default:
         return TAnswer::Cancel;
     }
+}
+
+TDialogs::TAnswer TQtDialogs::AskYesNo(QWidget* owner, const QString& title, const QString& text) {
+    const auto button = QMessageBox::question(owner, title, text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return button == QMessageBox::Yes ? TAnswer::Yes : TAnswer::No;
 }
 
 void TQtDialogs::ShowMessage(QWidget* owner, const QString& text) {
@@ -188,4 +195,49 @@ bool TQtDialogs::OpenUrl(const QUrl& url) {
 
 std::unique_ptr<TStepTimer> TQtDialogs::CreateStepTimer() {
     return std::make_unique<TQtStepTimer>();
+}
+
+std::unique_ptr<TProgressView> TQtDialogs::CreateProgress(QWidget* owner) {
+    return std::make_unique<TQtProgress>(owner);
+}
+
+TQtProgress::TQtProgress(QWidget* owner) : owner_(owner) {}
+
+TQtProgress::~TQtProgress() = default;
+
+void TQtProgress::Show(const QString& label) {
+    dialog_ = std::make_unique<QProgressDialog>(label, QProgressDialog::tr("Cancel"), 0, 0, owner_);
+    dialog_->setWindowTitle(QApplication::applicationDisplayName());
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(0);
+    // The button gives canceled; Escape rejects the dialog without it.
+    const auto cancel = [this] {
+        if (OnCancel)
+            OnCancel();
+    };
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(), cancel);
+    QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(), cancel);
+    dialog_->show();
+}
+
+void TQtProgress::SetFraction(std::optional<double> fraction) {
+    if (!dialog_)
+        return;
+    if (!fraction) {
+        dialog_->setRange(0, 0);
+        return;
+    }
+    dialog_->setRange(0, 1000);
+    const int value = static_cast<int>(*fraction * 1000);
+    if (dialog_->value() != value)
+        dialog_->setValue(value);
+}
+
+void TQtProgress::Close() {
+    if (!dialog_)
+        return;
+    dialog_->hide();
+    dialog_.reset();
 }

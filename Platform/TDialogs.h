@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/TJob.h"
 #include "Platform/TStepTimer.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ public:
 
     // A question with Yes, No and Cancel; closing the box is Cancel.
     virtual TAnswer Confirm(QWidget* owner, const QString& title, const QString& text) = 0;
+    // A question with Yes (the default, so Return takes it) and No; closing
+    // the box is No.
+    virtual TAnswer AskYesNo(QWidget* owner, const QString& title, const QString& text) = 0;
     // A box with the text and an OK button.
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
     // The program's error box.
@@ -67,6 +71,8 @@ public:
     virtual bool OpenUrl(const QUrl& url) = 0;
     // A stopped clock for playing a run; the window owns it.
     virtual std::unique_ptr<TStepTimer> CreateStepTimer() = 0;
+    // What shows a long job's progress, modal to `owner`; the caller owns it.
+    virtual std::unique_ptr<TProgressView> CreateProgress(QWidget* owner) = 0;
 };
 
 // The desktop's own boxes and dialogs.
@@ -76,6 +82,7 @@ public:
     static constexpr const char* GraphFileSuffix = "gra";
 
     TAnswer Confirm(QWidget* owner, const QString& title, const QString& text) override;
+    TAnswer AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowError(QWidget* owner, const QString& text) override;
     QString InputBox(QWidget* owner, const QString& caption, const QString& prompt,
@@ -93,4 +100,26 @@ public:
                                          const QString& suggestedName) override;
     bool OpenUrl(const QUrl& url) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
+    std::unique_ptr<TProgressView> CreateProgress(QWidget* owner) override;
+};
+
+class QProgressDialog;
+
+// A QProgressDialog modal to its owner: Cancel and Escape cancel, the bar
+// counts thousandths or, while the fraction is not known, shows that work
+// goes on.
+class TQtProgress : public TProgressView {
+public:
+    explicit TQtProgress(QWidget* owner);
+    ~TQtProgress() override;
+
+    void Show(const QString& label) override;
+    void SetFraction(std::optional<double> fraction) override;
+    void Close() override;
+    // The dialog while shown, else null.
+    QProgressDialog* Dialog() const { return dialog_.get(); }
+
+private:
+    QWidget* owner_;
+    std::unique_ptr<QProgressDialog> dialog_;
 };

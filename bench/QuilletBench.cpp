@@ -239,9 +239,17 @@ void RegisterFiles() {
     })->Unit(benchmark::kMillisecond);
 }
 
+class SilentProgress : public TProgressView {
+public:
+    void Show(const QString&) override {}
+    void SetFraction(std::optional<double>) override {}
+    void Close() override {}
+};
+
 class SilentDialogs : public TDialogs {
 public:
     TAnswer Confirm(QWidget*, const QString&, const QString&) override { return TAnswer::No; }
+    TAnswer AskYesNo(QWidget*, const QString&, const QString&) override { return TAnswer::No; }
     void ShowMessage(QWidget*, const QString&) override {}
     void ShowError(QWidget*, const QString& text) override {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
@@ -269,6 +277,9 @@ public:
     bool OpenUrl(const QUrl&) override { return true; }
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         return std::make_unique<TQtStepTimer>();
+    }
+    std::unique_ptr<TProgressView> CreateProgress(QWidget*) override {
+        return std::make_unique<SilentProgress>();
     }
 };
 

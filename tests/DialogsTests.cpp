@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <optional>
 #include <ostream>
 #include <QStringList>
@@ -110,6 +116,99 @@ TEST(QtDialogs, ConfirmAsksYesNoCancelAndClosingIsCancel) {
         EXPECT_EQ(title, QStringLiteral("Confirm"));
         EXPECT_EQ(text, QStringLiteral("Save current graph first?"));
         EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_TRUE(answerer.leftOpen.empty());
+    }
+}
+
+TEST(QtDialogs, AskYesNoHasYesForDefaultAndClosingIsNo) {
+    const ConfirmCase cases[] = {
+        {"Yes", [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); },
+         TDialogs::TAnswer::Yes},
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+         TDialogs::TAnswer::Yes},
+        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); },
+         TDialogs::TAnswer::No},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+         TDialogs::TAnswer::No},
+        {"closed", [](QMessageBox* box) { box->close(); }, TDialogs::TAnswer::No},
+    };
+    for (const ConfirmCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        QMessageBox::StandardButtons buttons;
+        QPushButton* defaultButton = nullptr;
+        QAbstractButton* yes = nullptr;
+        DialogAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+            buttons = box->standardButtons();
+            defaultButton = box->defaultButton();
+            yes = box->button(QMessageBox::Yes);
+            c.answer(box);
+        });
+        TQtDialogs dialogs;
+        EXPECT_EQ(dialogs.AskYesNo(nullptr, QStringLiteral("Recover"), QStringLiteral("Recover?")),
+                  c.expected);
+        EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(defaultButton, yes);
+        EXPECT_TRUE(answerer.leftOpen.empty());
+    }
+}
+
+// --- The progress dialog ----------------------------------------------------
+
+TEST(QtDialogs, TheProgressDialogIsModalShowsTheFractionAndCancels) {
+    struct Case {
+        const char* label;
+        std::function<void(QProgressDialog*)> cancel;
+    };
+    const Case cases[] = {
+        {"Cancel button",
+         [](QProgressDialog* d) {
+             for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+                 b->click();
+         }},
+        {"Escape", [](QProgressDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget owner;
+        owner.show();
+        std::atomic<int> step = 0;
+        QString text;
+        bool modal = false;
+        int maximum = -1;
+        int value = -1;
+        DialogAnswerer answerer([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+            ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+            // Until the job reports, the bar only shows that work goes on.
+            EXPECT_EQ(dialog->maximum(), 0);
+            step = 1; // the job reports half, and then waits for the cancel
+            QTRY_COMPARE(dialog->value(), 500);
+            text = dialog->labelText();
+            modal = dialog->windowModality() == Qt::WindowModal && dialog->parentWidget() == &owner;
+            maximum = dialog->maximum();
+            value = dialog->value();
+            c.cancel(dialog);
+        });
+        TQtProgress view(&owner);
+        const bool finished =
+            RunJob(view, QStringLiteral("Importing big.csv"),
+                   [&] {
+                       while (step == 0)
+                           JobStep();
+                       for (;;) {
+                           JobStep(1, 2);
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                       }
+                   },
+                   {0, 10});
+        EXPECT_FALSE(finished);
+        EXPECT_EQ(text, QStringLiteral("Importing big.csv"));
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(maximum, 1000);
+        EXPECT_EQ(value, 500);
+        EXPECT_EQ(view.Dialog(), nullptr) << "the dialog stays after the job";
         EXPECT_TRUE(answerer.leftOpen.empty());
     }
 }

@@ -5,6 +5,7 @@
 // timer runs only when the test fires it.
 
 #include "Platform/TDialogs.h"
+#include "support/ScriptedProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,12 @@ public:
         return answer;
     }
 
+    // Yes or No from confirmAnswers (Cancel there is No), recorded with the others.
+    TAnswer AskYesNo(QWidget* owner, const QString& title, const QString& text) override {
+        const TAnswer answer = Confirm(owner, title, text);
+        return answer == TAnswer::Yes ? TAnswer::Yes : TAnswer::No;
+    }
+
     void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
 
     void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
@@ -173,6 +180,19 @@ public:
         auto made = std::make_unique<ScriptedStepTimer>();
         timer = made.get();
         return made;
+    }
+
+    // The records of the progress views that long work made, oldest first;
+    // each is scripted by `progressScript` as it is made, and outlives the view.
+    std::vector<std::shared_ptr<ScriptedProgress>> progressViews;
+    std::function<void(ScriptedProgress&)> progressScript;
+
+    std::unique_ptr<TProgressView> CreateProgress(QWidget*) override {
+        auto record = std::make_shared<ScriptedProgress>();
+        if (progressScript)
+            progressScript(*record);
+        progressViews.push_back(record);
+        return std::make_unique<ScriptedProgressHandle>(record);
     }
 
     // True when every scripted answer was used.

@@ -1,0 +1,135 @@
+#include "Platform/TJob.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <thread>
+
+namespace {
+
+thread_local TJobProgress* currentJob = nullptr;
+
+} // namespace
+
+std::optional<double> TJobProgress::Fraction() const {
+    const std::int32_t m = millionths_.load(std::memory_order_relaxed);
+    if (m < 0)
+        return std::nullopt;
+    return m / 1e6;
+}
+
+void TJobProgress::Report(std::uint64_t done, std::uint64_t total) {
+    if (total == 0)
+        return;
+    const double part = std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
+    const double whole = phaseFrom_ + (phaseTo_ - phaseFrom_) * part;
+    millionths_.store(static_cast<std::int32_t>(std::clamp(whole, 0.0, 1.0) * 1e6),
+                      std::memory_order_relaxed);
+}
+
+void TJobProgress::Step(std::uint64_t done, std::uint64_t total) {
+    Report(done, total);
+    Step();
+}
+
+void TJobProgress::Step() {
+    if (Cancelled())
+        throw EJobCancelled();
+}
+
+std::pair<double, double> TJobProgress::SetPhase(double from, double to) {
+    return {std::exchange(phaseFrom_, from), std::exchange(phaseTo_, to)};
+}
+
+TJobProgress* CurrentJob() {
+    return currentJob;
+}
+
+TJobScope::TJobScope(TJobProgress& progress) : outer_(std::exchange(currentJob, &progress)) {}
+
+TJobScope::~TJobScope() {
+    currentJob = outer_;
+}
+
+TJobPhase::TJobPhase(double from, double to) : job_(CurrentJob()) {
+    if (!job_)
+        return;
+    const auto [outerFrom, outerTo] = job_->SetPhase(0, 1);
+    outer_ = {outerFrom, outerTo};
+    const double span = outerTo - outerFrom;
+    job_->SetPhase(outerFrom + span * from, outerFrom + span * to);
+}
+
+TJobPhase::~TJobPhase() {
+    if (job_)
+        job_->SetPhase(outer_.first, outer_.second);
+}
+
+bool RunJob(TProgressView& view, const QString& label, const std::function<void()>& job,
+            TJobTiming timing) {
+    struct TShared {
+        TJobProgress Progress;
+        std::atomic<bool> Done = false;
+        bool Finished = false; // ran to its end; written before Done
+        std::exception_ptr Failure;
+    };
+    const auto shared = std::make_shared<TShared>();
+    QEventLoop loop;
+    bool shown = false;
+    bool cancelAsked = false;
+
+    view.OnCancel = [&] {
+        cancelAsked = true;
+        shared->Progress.Cancel();
+        loop.quit(); // on again without the user's input until the job has stopped
+    };
+    QTimer showTimer;
+    showTimer.setSingleShot(true);
+    showTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&showTimer, &QTimer::timeout, &loop, [&] {
+        if (shared->Done.load(std::memory_order_acquire) || cancelAsked)
+            return;
+        shown = true;
+        view.Show(label);
+        view.SetFraction(shared->Progress.Fraction());
+        loop.quit(); // on again with the user's input, for the view
+    });
+    QTimer updateTimer;
+    QObject::connect(&updateTimer, &QTimer::timeout, &loop, [&] {
+        if (shown && !cancelAsked)
+            view.SetFraction(shared->Progress.Fraction());
+    });
+
+    std::jthread worker([&job, shared, &loop] {
+        TJobScope scope(shared->Progress);
+        try {
+            job();
+            shared->Finished = true;
+        } catch (const EJobCancelled&) {
+        } catch (...) {
+            shared->Failure = std::current_exception();
+        }
+        shared->Done.store(true, std::memory_order_release);
+        // The loop outlives the thread: the caller joins before it goes.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    showTimer.start(timing.ShowAfterMs);
+    updateTimer.start(timing.UpdateEveryMs);
+    while (!shared->Done.load(std::memory_order_acquire)) {
+        const bool input = shown && !cancelAsked;
+        loop.exec(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
+    worker.join();
+    showTimer.stop();
+    updateTimer.stop();
+    if (shown)
+        view.Close();
+    view.OnCancel = nullptr;
+    if (shared->Failure)
+        std::rethrow_exception(shared->Failure);
+    return shared->Finished;
+}

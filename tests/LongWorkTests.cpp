@@ -1,0 +1,424 @@
+// Long work off the caller's thread: the runner (the view shown only for
+// work that outlasts a moment, the caller's event loop running meanwhile,
+// Cancel, failures carried back) and the stops in the slow model paths (the
+// graph file's load and save, the import's reading and mapping, the layout),
+// each of which must leave what the caller had exactly as it was.
+
+#include "GraphFormats/DotFormat.h"
+#include "GraphFormats/FormatError.h"
+#include "GraphFormats/GraphFormats.h"
+#include "GraphFormats/GraphLayout.h"
+#include "GraphStore/UTGraphSearch.h"
+#include "Platform/Exceptions.h"
+#include "Platform/TJob.h"
+#include "support/ScriptedProgress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Shows at once, so that tests need not wait for the moment to pass.
+constexpr TJobTiming AtOnce{0, 5};
+
+// Steps until cancelled, at most `limit` steps of 1 ms.
+void StepUntilCancelled(int limit = 20000) {
+    for (int i = 0; i < limit; ++i) {
+        JobStep(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(limit));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+std::map<std::string, std::string> FolderContents(const QString& path) {
+    std::map<std::string, std::string> out;
+    for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(info.filePath());
+        out[info.fileName().toStdString()] =
+            f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<unreadable>";
+    }
+    return out;
+}
+
+void WriteRaw(const QString& path, const std::string& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+// A graph whose file is well over one write buffer: a ring of n vertices.
+std::unique_ptr<TGraphList> Ring(int n) {
+    auto g = std::make_unique<TGraphList>();
+    for (int i = 0; i < n; ++i)
+        g->AddNode(std::to_string(100000 + i), 10 + i % 300, 10 + i / 300 % 300);
+    for (int i = 0; i < n; ++i)
+        g->AddEdge(g->Node(i), g->Node((i + 1) % n), i % 17);
+    return g;
+}
+
+// An edge list of a ring, as an import reads it.
+std::string RingEdgeList(int n) {
+    std::string text = "source,target,weight\n";
+    for (int i = 0; i < n; ++i)
+        text.append(std::to_string(i))
+            .append(",")
+            .append(std::to_string((i + 1) % n))
+            .append(",3\n");
+    return text;
+}
+
+// Runs `work` as a job that is cancelled before it starts: it goes as far as
+// its first stop. True when it stopped there.
+bool StopsWhenCancelled(const std::function<void()>& work) {
+    TJobProgress progress;
+    progress.Cancel();
+    const TJobScope scope(progress);
+    try {
+        work();
+    } catch (const EJobCancelled&) {
+        return true;
+    }
+    return false;
+}
+
+TEST(JobRunner, WorkDoneWithinTheMomentShowsNothing) {
+    ScriptedProgress view;
+    const std::optional<int> result =
+        RunJobFor<int>(view, QStringLiteral("Adding"), [] { return 6 * 7; });
+    EXPECT_EQ(result, 42);
+    EXPECT_FALSE(view.Shown());
+    EXPECT_FALSE(view.OnCancel) << "the view keeps a cancel that leads nowhere";
+}
+
+TEST(JobRunner, LongWorkShowsTheViewWhileTheCallersLoopRuns) {
+    ScriptedProgress view;
+    // The caller's own timer must fire while the job runs; the job waits
+    // for three of its beats.
+    std::atomic<int> beats = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ++beats; });
+    beat.start(1);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id worker;
+    const bool finished = RunJob(
+        view, QStringLiteral("Waiting for the beat"),
+        [&] {
+            worker = std::this_thread::get_id();
+            while (beats < 3)
+                JobStep();
+        },
+        AtOnce);
+    EXPECT_TRUE(finished);
+    EXPECT_NE(worker, caller);
+    EXPECT_GE(beats, 3);
+    EXPECT_EQ(view.labels, std::vector<QString>{QStringLiteral("Waiting for the beat")});
+    EXPECT_EQ(view.closes, 1);
+}
+
+TEST(JobRunner, CancelStopsTheJobAndGivesNoResult) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedProgress&)> script;
+    };
+    const std::vector<Case> cases = {
+        {"cancel as the view shows", [](ScriptedProgress& v) { v.cancelOnShow = true; }},
+        {"cancel halfway", [](ScriptedProgress& v) { v.cancelAtFraction = 0.01; }},
+        {"cancel at the third update",
+         [](ScriptedProgress& v) {
+             v.onUpdate = [&v] {
+                 if (v.fractions.size() == 3)
+                     v.Cancel();
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        ScriptedProgress view;
+        c.script(view);
+        std::atomic<bool> stopped = false;
+        const std::optional<int> result = RunJobFor<int>(
+            view, QStringLiteral("Stepping"),
+            [&] {
+                try {
+                    StepUntilCancelled();
+                } catch (const EJobCancelled&) {
+                    stopped = true;
+                    throw;
+                }
+                return 1;
+            },
+            AtOnce);
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_TRUE(stopped) << c.what;
+        EXPECT_EQ(view.closes, 1) << c.what;
+    }
+}
+
+TEST(JobRunner, TheJobsFailureIsRaisedOnTheCallersThread) {
+    ScriptedProgress view;
+    EXPECT_THROW(RunJob(
+                     view, QStringLiteral("Failing"), [] { throw EReadError(); }, AtOnce),
+                 EReadError);
+    ScriptedProgress slowView;
+    try {
+        RunJob(
+            slowView, QStringLiteral("Failing late"),
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                throw EFOpenError("/no/such.gra");
+            },
+            AtOnce);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file /no/such.gra");
+    }
+    EXPECT_EQ(slowView.closes, static_cast<int>(slowView.labels.size()));
+}
+
+TEST(JobRunner, TheViewShowsTheFractionOfTheWholeAcrossPhases) {
+    ScriptedProgress view;
+    // Two phases of 40 steps each: the first covers a quarter of the whole.
+    const bool finished = RunJob(
+        view, QStringLiteral("Phases"),
+        [] {
+            {
+                const TJobPhase first(0, 0.25);
+                for (int i = 0; i <= 40; ++i) {
+                    JobStep(static_cast<std::uint64_t>(i), 40);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+            const TJobPhase second(0.25, 1);
+            for (int i = 0; i <= 40; ++i) {
+                JobStep(static_cast<std::uint64_t>(i), 40);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        },
+        AtOnce);
+    EXPECT_TRUE(finished);
+    std::vector<double> known;
+    for (const std::optional<double>& f : view.fractions)
+        if (f)
+            known.push_back(*f);
+    ASSERT_GE(known.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(known.begin(), known.end()));
+    EXPECT_GE(known.front(), 0.0);
+    EXPECT_LE(known.back(), 1.0);
+}
+
+TEST(JobProgress, PhasesNestAndStepsOutsideAJobDoNothing) {
+    struct Case {
+        std::vector<std::pair<double, double>> phases; // outermost first
+        std::uint64_t done;
+        std::uint64_t total;
+        std::optional<double> expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1, 4, 0.25},
+        {{{0.5, 1}}, 1, 2, 0.75},
+        {{{0.2, 0.6}, {0.5, 1}}, 0, 1, 0.4},
+        {{{0.2, 0.6}, {0.5, 1}}, 1, 1, 0.6},
+        {{{0, 0.5}}, 9, 3, 0.5},  // more done than the total: the phase's end
+        {{}, 5, 0, std::nullopt}, // no total: not known
+    };
+    for (const Case& c : cases) {
+        TJobProgress progress;
+        const TJobScope scope(progress);
+        std::vector<std::unique_ptr<TJobPhase>> phases;
+        for (const auto& [from, to] : c.phases)
+            phases.push_back(std::make_unique<TJobPhase>(from, to));
+        JobStep(c.done, c.total);
+        ASSERT_EQ(progress.Fraction().has_value(), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_NEAR(*progress.Fraction(), *c.expected, 1e-6);
+        }
+    }
+    EXPECT_EQ(CurrentJob(), nullptr);
+    JobStep(1, 2); // outside a job: no job to report to, nothing raised
+    EXPECT_FALSE(JobReport(1, 2));
+}
+
+TEST(JobStops, ACancelledSaveLeavesTheOldFileByteForByte) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("graph.gra");
+    const std::string old = Ring(5)->SaveToBytes();
+    WriteRaw(path, old);
+    const auto big = Ring(40000); // over a megabyte: several buffers' worth
+    EXPECT_TRUE(StopsWhenCancelled([&] { big->SaveGraph(path); }));
+    EXPECT_EQ(FolderContents(folder.path()),
+              (std::map<std::string, std::string>{{"graph.gra", old}}));
+
+    // A save that is not cancelled still writes it all.
+    TJobProgress progress;
+    {
+        const TJobScope scope(progress);
+        big->SaveGraph(path);
+    }
+    EXPECT_EQ(FolderContents(folder.path()).at("graph.gra"), big->SaveToBytes());
+    EXPECT_EQ(progress.Fraction(), 1.0);
+}
+
+TEST(JobStops, ACancelledLoadLeavesTheGraphAsItWas) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("big.gra");
+    WriteRaw(path, Ring(40000)->SaveToBytes());
+    const auto graph = Ring(7);
+    const std::string before = graph->SaveToBytes();
+    EXPECT_TRUE(StopsWhenCancelled([&] { graph->LoadGraph(path); }));
+    EXPECT_EQ(graph->SaveToBytes(), before);
+}
+
+TEST(JobStops, ALoadFromAPipeStopsAtTheNextPieceOnceCancelled) {
+    // The reader blocks on the pipe until the test writes; the cancel comes
+    // while it waits, mid-file, and the next piece stops it.
+    QTemporaryDir folder;
+    const std::string fifo = folder.filePath("pipe.gra").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string bytes = Ring(40000)->SaveToBytes();
+    const auto graph = Ring(3);
+    const std::string before = graph->SaveToBytes();
+    TJobProgress progress;
+    std::atomic<bool> cancelled = false;
+    std::thread reader([&] {
+        const TJobScope scope(progress);
+        try {
+            graph->LoadGraphFromPath(fifo);
+        } catch (const EJobCancelled&) {
+            cancelled = true;
+        } catch (const Exception&) {
+        }
+    });
+    // The reader closes its end once it stops: the rest meets a closed pipe.
+    const auto oldPipeSignal = std::signal(SIGPIPE, SIG_IGN);
+    const int out = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(out, 0);
+    const std::size_t half = bytes.size() / 2;
+    ASSERT_EQ(::write(out, bytes.data(), half), static_cast<ssize_t>(half));
+    progress.Cancel();
+    // The rest, as far as the reader takes it before it stops.
+    [[maybe_unused]] const auto rest = ::write(out, bytes.data() + half, bytes.size() - half);
+    ::close(out);
+    reader.join();
+    std::signal(SIGPIPE, oldPipeSignal);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(graph->SaveToBytes(), before);
+}
+
+TEST(JobStops, EveryImportReaderStopsWhenCancelled) {
+    const int n = 20000;
+    std::string graphml = "<graphml><graph edgedefault=\"undirected\">";
+    std::string dot = "graph {\n";
+    for (int i = 0; i < n; ++i) {
+        graphml.append("<node id=\"").append(std::to_string(i)).append("\"/>");
+        dot.append(std::to_string(i))
+            .append(" -- ")
+            .append(std::to_string((i + 1) % n))
+            .append(";\n");
+    }
+    graphml += "</graph></graphml>";
+    dot += "}\n";
+    const std::vector<std::pair<TGraphFormat, std::string>> cases = {
+        {TGraphFormat::CommaEdgeList, RingEdgeList(n)},
+        {TGraphFormat::GraphML, graphml},
+        {TGraphFormat::Dot, dot},
+    };
+    for (const auto& [format, bytes] : cases)
+        EXPECT_TRUE(StopsWhenCancelled([&, &bytes = bytes, format = format] {
+            ImportGraphBytes(format, bytes);
+        })) << static_cast<int>(format);
+}
+
+TEST(JobStops, DotReadsCleanlyAfterAReadCancelledInsideAString) {
+    // The DOT parser keeps its scanner's state between parses: a read cut
+    // short inside a quoted string must leave it ready for the next file.
+    // The cancel comes once the parser has taken its first block of a
+    // string far longer than one.
+    std::string dot = "graph { a [label=\"";
+    dot.append(8u << 20, 'x');
+    dot += "\"]; a -- b; }\n";
+    TJobProgress progress;
+    std::atomic<bool> cancelled = false;
+    std::thread parser([&] {
+        const TJobScope scope(progress);
+        try {
+            ReadDot(dot);
+        } catch (const EJobCancelled&) {
+            cancelled = true;
+        } catch (const Exception&) {
+        }
+    });
+    while (!progress.Fraction())
+        std::this_thread::yield();
+    progress.Cancel();
+    parser.join();
+    ASSERT_TRUE(cancelled) << "the parse ended before the cancel came";
+    const TForeignGraph read = ReadDot("graph { x -- y [weight=4]; }\n");
+    ASSERT_EQ(read.nodes.size(), 2u);
+    ASSERT_EQ(read.edges.size(), 1u);
+    EXPECT_EQ(read.edges[0].weight, "4");
+}
+
+TEST(JobStops, TheLayoutOfALargeComponentStopsWhenCancelled) {
+    const std::int32_t n = 2 * KamadaKawaiLimit;
+    std::vector<std::pair<std::int32_t, std::int32_t>> ring;
+    for (std::int32_t i = 0; i < n; ++i)
+        ring.emplace_back(i, (i + 1) % n);
+    EXPECT_TRUE(StopsWhenCancelled([&] { LayOutGraph(n, ring); }));
+    // Not cancelled, the same layout as outside a job.
+    TJobProgress progress;
+    std::vector<TPoint> inJob;
+    {
+        const TJobScope scope(progress);
+        inJob = LayOutGraph(n, ring);
+    }
+    EXPECT_EQ(inJob, LayOutGraph(n, ring));
+    ASSERT_TRUE(progress.Fraction());
+    EXPECT_GT(*progress.Fraction(), 0.5);
+}
+
+TEST(JobStops, ACancelledImportThroughTheRunnerChangesNoFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("ring.csv");
+    WriteRaw(path, RingEdgeList(2000));
+    const auto before = FolderContents(folder.path());
+    ScriptedProgress view;
+    view.cancelOnShow = true;
+    // The first stop comes long before the import could end.
+    const std::optional<TImportResult> imported = RunJobFor<TImportResult>(
+        view, QStringLiteral("Importing"),
+        [&] {
+            JobStep();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return ImportGraph(path);
+        },
+        AtOnce);
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(FolderContents(folder.path()), before);
+
+    // And to its end when nobody cancels.
+    ScriptedProgress patient;
+    const std::optional<TImportResult> whole = RunJobFor<TImportResult>(
+        patient, QStringLiteral("Importing"), [&] { return ImportGraph(path); }, AtOnce);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->graph->Count(), 2000);
+    EXPECT_EQ(whole->graph->EdgeTotal, 2000);
+}
+
+} // namespace
