@@ -17,6 +17,7 @@
 // export changed on the way goes to stderr too, and leaves the status 0.
 
 #include "Picture/GraphPicture.h"
+#include "Exercises/ExerciseGenerator.h"
 #include "GraphFormats/GraphFormats.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Picture/GraphPainter.h"
@@ -36,6 +37,8 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <new>
 #include <span>
@@ -56,6 +59,8 @@ constexpr const char* UsageText =
     "       quillet-mst --explain prim --forest FILE\n"
     "       quillet-mst --grade kruskal|prim FILE ANSWER\n"
     "       quillet-mst --convert IN OUT\n"
+    "       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]\n"
+    "                   [--skips K]\n"
     "Prints the spanning-tree report for the graph in FILE or the\n"
     "number of its minimal spanning trees, or writes its picture to\n"
     "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
@@ -67,7 +72,11 @@ constexpr const char* UsageText =
     "run span every part of the graph, restarting at the first vertex of\n"
     "each part it has not reached. --grade grades the steps in ANSWER\n"
     "(\"U V\" or \"U V W\" a line, for Prim's a first \"start X\"), one\n"
-    "verdict a line, then whether the tree is complete.\n";
+    "verdict a line, then whether the tree is complete.\n"
+    "--generate writes an exercise of N vertices and M edges made from\n"
+    "SEED to OUT: with one minimal spanning tree (--unique) or several\n"
+    "(--ties), weights from LO to HI (1..20 unless told), and Kruskal's\n"
+    "run skipping at least K edges.\n";
 
 int Usage() {
     std::fputs(UsageText, stderr);
@@ -236,12 +245,83 @@ int Convert(std::span<char*> args) {
     return 0;
 }
 
+// A whole number, all of the text and nothing else.
+template <typename Number> std::optional<Number> WholeNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "quillet-mst: %s\n", message.c_str());
+    return 2;
+}
+
+int Generate(std::span<char*> args) {
+    TExerciseRequest request;
+    const std::optional<int> vertices = WholeNumber<int>(args[0]);
+    const std::optional<int> edges = WholeNumber<int>(args[1]);
+    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(args[2]);
+    if (!vertices || !edges || !seed)
+        return Refuse("N and M must be whole numbers and SEED one from 0 to 18446744073709551615");
+    request.Vertices = *vertices;
+    request.Edges = *edges;
+    request.Seed = *seed;
+    const QString out = FileArgument(args[3]);
+    if (!FormatOfFile(out))
+        return Refuse(std::string("no graph format has the extension of ") + args[3]);
+    bool goalGiven = false;
+    for (std::size_t i = 4; i < args.size(); ++i) {
+        const std::string_view option = args[i];
+        if (option == "--unique" || option == "--ties") {
+            if (goalGiven)
+                return Refuse("--unique and --ties go alone, once");
+            goalGiven = true;
+            request.Trees = option == "--unique" ? TTreeGoal::Unique : TTreeGoal::Several;
+        } else if ((option == "--weights" || option == "--skips") && i + 1 < args.size()) {
+            const std::string_view value = args[++i];
+            if (option == "--skips") {
+                const std::optional<int> skips = WholeNumber<int>(value);
+                if (!skips)
+                    return Refuse("--skips takes a whole number");
+                request.Skips = *skips;
+                continue;
+            }
+            const std::size_t dots = value.find("..", 1);
+            const std::optional<std::int32_t> low =
+                dots == std::string_view::npos ? std::nullopt
+                                               : WholeNumber<std::int32_t>(value.substr(0, dots));
+            const std::optional<std::int32_t> high =
+                dots == std::string_view::npos ? std::nullopt
+                                               : WholeNumber<std::int32_t>(value.substr(dots + 2));
+            if (!low || !high)
+                return Refuse("--weights takes LO..HI, two whole numbers");
+            request.LowWeight = *low;
+            request.HighWeight = *high;
+        } else {
+            return Usage();
+        }
+    }
+    std::unique_ptr<TGraphList> graph;
+    try {
+        graph = GenerateExercise(request);
+    } catch (const EExerciseRequest& refused) {
+        return Refuse(refused.Message());
+    }
+    Tell(ExportGraph(*graph, out));
+    return 0;
+}
+
 // A mode is known by the words that start the command line, blank-separated
-// in `flag`, and takes a fixed number of arguments after them.
+// in `flag`, and takes a fixed number of arguments after them (up to
+// mostArguments when options may follow).
 struct Mode {
     std::string_view flag;
     std::size_t arguments; // after the flag
     int (*run)(std::span<char*> arguments);
+    std::size_t mostArguments = 0;
 };
 
 const Mode Modes[] = {
@@ -264,6 +344,7 @@ const Mode Modes[] = {
     {"--explain prim --forest", 1, ExplainPrimForest},
     {"--grade", 3, Grade},
     {"--convert", 2, Convert},
+    {"--generate", 4, Generate, 11},
 };
 
 // How many arguments the mode's words take up at the start of args; 0 when
@@ -294,7 +375,8 @@ int main(int argc, char* argv[]) {
             words = matched;
         }
     if (mode) {
-        if (args.size() != words + mode->arguments)
+        const std::size_t given = args.size() - words;
+        if (given < mode->arguments || given > std::max(mode->arguments, mode->mostArguments))
             return Usage();
         try {
             return mode->run(args.subspan(words));

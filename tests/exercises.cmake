@@ -1,0 +1,10 @@
+# Exercises made to order: the generator's graphs measured against the
+# picture's own placement and font (offscreen, no window).
+add_executable(exercise_generator_tests ExerciseGeneratorTests.cpp)
+target_link_libraries(exercise_generator_tests PRIVATE quillet_picture GTest::gtest)
+target_include_directories(exercise_generator_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+gtest_discover_tests(exercise_generator_tests PROPERTIES TIMEOUT 300)
+
+# quillet-mst --generate as a black box.
+quillet_add_mst_test(mst_generate_tests MstGenerateTests.cpp)
+target_link_libraries(mst_generate_tests PRIVATE quillet_formats)
