@@ -94,8 +94,8 @@ double Distance(double ax, double ay, double bx, double by) {
 // only hull that allows 3V - 6).
 enum class TRegion { Square, Corners, Triangle };
 
-constexpr int Inset = 18;        // corner vertices' distance from the border
-constexpr int InnerMargin = 26;  // free vertices' distance from a fixed hull
+constexpr int Inset = 18;       // corner vertices' distance from the border
+constexpr int InnerMargin = 26; // free vertices' distance from a fixed hull
 constexpr int CandidateDraws = 12;
 
 bool InsideRegion(TRegion region, int x, int y) {
@@ -180,8 +180,8 @@ std::vector<TPair> GreedyTriangulation(const std::vector<TPoint64>& points) {
             const TPair& e = kept[i];
             if (e.a == pair.a || e.a == pair.b || e.b == pair.a || e.b == pair.b)
                 continue;
-            free = !SegmentsMeet(a.x, a.y, b.x, b.y, points[e.a].x, points[e.a].y,
-                                 points[e.b].x, points[e.b].y);
+            free = !SegmentsMeet(a.x, a.y, b.x, b.y, points[e.a].x, points[e.a].y, points[e.b].x,
+                                 points[e.b].y);
         }
         if (free)
             kept.push_back(pair);
@@ -192,8 +192,7 @@ std::vector<TPair> GreedyTriangulation(const std::vector<TPoint64>& points) {
 // M of the candidate edges, connected: a spanning tree, then the rest, each
 // time the edges that leave a vertex little room going last.
 std::vector<TPair> ChooseEdges(const std::vector<TPoint64>& points,
-                               const std::vector<TPair>& candidates, int m,
-                               TSeededRandom& random) {
+                               const std::vector<TPair>& candidates, int m, TSeededRandom& random) {
     const int n = static_cast<int>(points.size());
     std::vector<std::pair<double, std::size_t>> order;
     for (std::size_t i = 0; i < candidates.size(); ++i) {

@@ -56,8 +56,8 @@ bool BoxesOverlap(const TLayoutBox& a, const TLayoutBox& b) {
 
 namespace {
 
-int Orientation(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
-                std::int64_t cx, std::int64_t cy) {
+int Orientation(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                std::int64_t cy) {
     const std::int64_t cross = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
     return (cross > 0) - (cross < 0);
 }
@@ -118,8 +118,8 @@ std::vector<std::string> LayoutProblems(const TGraphList& graph) {
             else if (!pairs.emplace(std::min(v, e.ToIndex), std::max(v, e.ToIndex)).second)
                 problems.push_back("vertices " + name(v) + " and " + name(e.ToIndex) +
                                    " are joined twice");
-            edges.push_back({v, e.ToIndex, WeightLabelBox(node(v).X, node(v).Y, to.X, to.Y,
-                                                          e.Weight)});
+            edges.push_back(
+                {v, e.ToIndex, WeightLabelBox(node(v).X, node(v).Y, to.X, to.Y, e.Weight)});
         }
     auto edgeName = [&](const Edge& e) { return name(e.from) + name(e.to); };
 
@@ -131,8 +131,8 @@ std::vector<std::string> LayoutProblems(const TGraphList& graph) {
             const Edge& f = edges[j];
             const TNode& c = node(f.from);
             const TNode& d = node(f.to);
-            const bool shared = e.from == f.from || e.from == f.to || e.to == f.from ||
-                                e.to == f.to;
+            const bool shared =
+                e.from == f.from || e.from == f.to || e.to == f.from || e.to == f.to;
             if (!shared && SegmentsMeet(a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y))
                 problems.push_back("edges " + edgeName(e) + " and " + edgeName(f) + " cross");
             if (BoxesOverlap(e.label, f.label))
@@ -145,8 +145,7 @@ std::vector<std::string> LayoutProblems(const TGraphList& graph) {
                 SegmentDistance(p.X, p.Y, a.X, a.Y, b.X, b.Y) < MinEdgeClearance)
                 problems.push_back("edge " + edgeName(e) + " passes too near " + name(v));
             if (BoxDistance(p.X, p.Y, e.label) < DiscRadius)
-                problems.push_back("the label of " + edgeName(e) + " is on the disc of " +
-                                   name(v));
+                problems.push_back("the label of " + edgeName(e) + " is on the disc of " + name(v));
         }
         if (e.label.Left < 0 || e.label.Top < 0 || e.label.Right > PictureSize ||
             e.label.Bottom > PictureSize)

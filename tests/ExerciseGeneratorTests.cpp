@@ -132,7 +132,8 @@ QPointF Centre(const TGraphList& graph, int v) {
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
     const QPointF d = b - a;
     const double squared = QPointF::dotProduct(d, d);
-    const double t = squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0);
+    const double t =
+        squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0);
     const QPointF nearest = a + t * d;
     return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
@@ -154,8 +155,7 @@ void ExpectPictureKeepsRules(const TGraphList& graph) {
     const QRect picture(0, 0, DrawingAreaSize, DrawingAreaSize);
     for (int v = 0; v < n; ++v) {
         const TNode& node = *graph.Node(v);
-        const QRect disc(node.X - Radius, node.Y - Radius, 2 * Radius + 1,
-                         2 * Radius + 1);
+        const QRect disc(node.X - Radius, node.Y - Radius, 2 * Radius + 1, 2 * Radius + 1);
         EXPECT_TRUE(picture.contains(disc)) << graph.Get(v) << " disc outside";
         const QString name = QString::fromLatin1(graph.Get(v));
         const QPoint corner = place.Corner(node.X, node.Y, name);
@@ -292,7 +292,8 @@ TEST(ExerciseGenerator, RandomStreamIsTheSpecifiedOne) {
     EXPECT_EQ(random.Next(), 0xE220A8397B1DCDAFull);
     EXPECT_EQ(random.Next(), 0x6E789E6AA1B965F4ull);
     EXPECT_EQ(random.Next(), 0x06C45D188009454Full);
-    for (const auto& [low, high] : {std::pair<std::int64_t, std::int64_t>{1, 20}, {-3, 3}, {7, 7}}) {
+    for (const auto& [low, high] :
+         {std::pair<std::int64_t, std::int64_t>{1, 20}, {-3, 3}, {7, 7}}) {
         std::set<std::int64_t> seen;
         for (int i = 0; i < 2000; ++i) {
             const std::int64_t value = random.Between(low, high);
@@ -315,9 +316,9 @@ TEST(ExerciseGenerator, LayoutMeasuresAreThePictures) {
     struct Entry {
         int x1, y1, x2, y2, weight;
     };
-    const Entry entries[] = {{100, 100, 201, 100, 5},  {201, 100, 100, 100, 5},
-                             {0, 0, 100, 100, 17},     {100, 100, 0, 0, -3},
-                             {40, 300, 47, 120, 999},  {300, 20, 290, 370, 12},
+    const Entry entries[] = {{100, 100, 201, 100, 5}, {201, 100, 100, 100, 5},
+                             {0, 0, 100, 100, 17},    {100, 100, 0, 0, -3},
+                             {40, 300, 47, 120, 999}, {300, 20, 290, 370, 12},
                              {-5, 0, 0, 3, 1}};
     for (const Entry& e : entries) {
         SCOPED_TRACE(std::to_string(e.x1) + "," + std::to_string(e.y1) + " to " +

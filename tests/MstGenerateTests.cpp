@@ -38,17 +38,21 @@ TEST(MstGenerate, WritesTheGraphAskedForInTheFormatOfItsExtension) {
         {{}, "plain.gra", 8, 12, 1, 20, ""},
         {{"--unique"}, "unique.graphml", 10, 20, 1, 20, "Minimal spanning trees: 1\n"},
         {{"--ties", "--weights", "3..5"}, "ties.dot", 9, 16, 3, 5, ""},
-        {{"--weights", "-4..4", "--unique"}, "signed.csv", 7, 11, -4, 4,
+        {{"--weights", "-4..4", "--unique"},
+         "signed.csv",
+         7,
+         11,
+         -4,
+         4,
          "Minimal spanning trees: 1\n"},
         {{"--unique", "--skips", "3"}, "skips.gra", 12, 24, 1, 20, "Minimal spanning trees: 1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         const QString out = dir.filePath(c.File);
-        const MstOutcome outcome =
-            RunMst(QStringList{"--generate", QString::number(c.Vertices), QString::number(c.Edges),
-                               "42", out} +
-                   c.Arguments);
+        const MstOutcome outcome = RunMst(QStringList{"--generate", QString::number(c.Vertices),
+                                                      QString::number(c.Edges), "42", out} +
+                                          c.Arguments);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err.toStdString();
         EXPECT_TRUE(outcome.Out.isEmpty());
         const TImportResult imported = ImportGraph(out);
@@ -119,7 +123,8 @@ TEST(MstGenerate, RefusesWithStatusTwoAndWritesNothing) {
         EXPECT_TRUE(outcome.Err.contains(c.Message)) << outcome.Err.toStdString();
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
-    for (const QStringList& wrong : {QStringList{"6", "9", "5"}, {"6", "9", "5", out, "--fast"},
+    for (const QStringList& wrong : {QStringList{"6", "9", "5"},
+                                     {"6", "9", "5", out, "--fast"},
                                      {"6", "9", "5", out, "--weights"}}) {
         SCOPED_TRACE(wrong.join(' ').toStdString());
         ExpectUsage(QStringList{"--generate"} + wrong);
