@@ -3,6 +3,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/SpanningReport.h"
+#include "Solvers/SpanningTreeCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +203,7 @@ std::optional<mpz_class> ClassTrees(int count, const std::vector<std::pair<int, 
 
     mpz_class product = 1;
     std::vector<int> place(At(count), -1), members;
+    std::vector<std::pair<int, int>> pieceEdges;
     for (int root = 0; root < count; ++root) {
         if (!alive[At(root)] || place[At(root)] >= 0)
             continue;
@@ -220,22 +222,14 @@ std::optional<mpz_class> ClassTrees(int count, const std::vector<std::pair<int, 
         }
         if (members.size() < 2)
             continue; // one vertex: one tree
-        // The reduced Laplacian: the last member's row and column left out.
-        TIntMatrix m;
-        m.Order = static_cast<int>(members.size()) - 1;
-        m.Cells.assign(At(m.Order) * At(m.Order), 0);
-        for (int row = 0; row < m.Order; ++row) {
-            const int v = members[At(row)];
+        pieceEdges.clear();
+        for (const int v : members)
             for (int i = first[At(v)]; i < first[At(v) + 1]; ++i) {
                 const int u = ends[At(i)];
-                if (!alive[At(u)])
-                    continue;
-                ++m.At(row, row);
-                if (place[At(u)] < m.Order)
-                    --m.At(row, place[At(u)]);
+                if (alive[At(u)] && place[At(v)] < place[At(u)])
+                    pieceEdges.emplace_back(place[At(v)], place[At(u)]);
             }
-        }
-        const auto trees = IntegerDeterminant(m, stop);
+        const auto trees = CountSpanningTrees(static_cast<int>(members.size()), pieceEdges, stop);
         if (!trees)
             return std::nullopt;
         product *= *trees;

@@ -28,9 +28,10 @@ struct TTreeCount {
 // count is their product. Vertices of degree 1 are stripped from a piece, again
 // and again, first (their edge is in every tree), so a piece that is a tree
 // contributes 1 without a matrix. Cost O(E log E) plus, for each piece left
-// with k vertices of degree 2 or more, a determinant of order k - 1 (see
-// IntegerDeterminant). Checks `stop` between classes and within determinants
-// and gives nothing when a stop was requested.
+// with vertices of degree 2 or more, its count by CountSpanningTrees (a sparse
+// elimination within the envelope of its ordered reduced Laplacian). Checks
+// `stop` between classes and within each count and gives nothing when a stop
+// was requested.
 std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_token stop = {});
 
 // A square matrix of integers, row by row.
@@ -44,7 +45,8 @@ struct TIntMatrix {
     }
 };
 
-// The exact determinant, found modulo as many primes below 2^26 as Hadamard's
+// The exact determinant of any square integer matrix, densely: found modulo
+// as many primes below 2^26 as Hadamard's
 // bound needs and put together by the Chinese remainder theorem. Cost
 // O(n^3) per prime, with O(n log(n * largest entry)) primes; O(n^2) memory.
 // Entries must lie within +-2^62. Gives nothing when `stop` is requested.

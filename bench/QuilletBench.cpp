@@ -348,7 +348,8 @@ void RegisterDrawing() {
     })->Unit(benchmark::kMillisecond);
 }
 
-// Collects the median of every benchmark's repetitions.
+// Collects the median of every benchmark's repetitions, or the time of its
+// one run when it is set to a single repetition (a reference of minutes).
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> medians; // by name without the aggregate suffix
@@ -356,6 +357,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.repetitions == 1)
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);

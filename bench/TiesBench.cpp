@@ -1,8 +1,11 @@
-// Ties: the verdict on a run's tree against the plain Kruskal's run, and the
+// Ties: the verdict on a run's tree against the plain Kruskal's run; the
 // exact count of the densest graph a user can draw against a plain
 // fraction-free (Bareiss) determinant of the same reduced Laplacian with GMP
-// integers. Registered before main runs, so QuilletBench.cpp runs and
-// reports them with the others ("verdict_1e6", "count_k230").
+// integers; and the count of a grid, a sparse and a half-dense graph, all of
+// equal weights, against FLINT's fmpz_mat_det of the same reduced Laplacian.
+// Registered before main runs, so QuilletBench.cpp runs and reports them
+// with the others ("verdict_1e6", "count_k230", "count_grid_50",
+// "count_sparse_2000", "count_half_1000").
 
 #include "BenchGraphs.h"
 
@@ -12,11 +15,15 @@
 #include "Solvers/TreeVerdict.h"
 
 #include <benchmark/benchmark.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
 #include <gmpxx.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +92,76 @@ mpz_class BareissDeterminant(std::vector<mpz_class> m, std::size_t order) {
     return sign * m[order * order - 1];
 }
 
+// The graphs of equal weights whose count is timed against FLINT, in the
+// store and as the dense reduced Laplacian (the last vertex left out).
+struct CountCase {
+    BenchGraph Plain;
+    std::unique_ptr<TGraphList> Graph;
+    fmpz_mat_t Laplacian;
+
+    explicit CountCase(BenchGraph plain) : Plain(std::move(plain)) {
+        for (BenchEdge& e : Plain.edges)
+            e.weight = 5;
+        Graph = std::make_unique<TGraphList>();
+        Graph->LoadFromBytes(ToGraphFileBytes(Plain));
+        const int order = Plain.vertices - 1;
+        fmpz_mat_init(Laplacian, order, order);
+        for (const BenchEdge& e : Plain.edges) {
+            for (const int v : {e.from, e.to})
+                if (v < order)
+                    fmpz_add_ui(fmpz_mat_entry(Laplacian, v, v), fmpz_mat_entry(Laplacian, v, v),
+                                1);
+            if (e.from < order && e.to < order) {
+                fmpz_sub_ui(fmpz_mat_entry(Laplacian, e.from, e.to),
+                            fmpz_mat_entry(Laplacian, e.from, e.to), 1);
+                fmpz_sub_ui(fmpz_mat_entry(Laplacian, e.to, e.from),
+                            fmpz_mat_entry(Laplacian, e.to, e.from), 1);
+            }
+        }
+    }
+    ~CountCase() { fmpz_mat_clear(Laplacian); }
+    CountCase(const CountCase&) = delete;
+    CountCase& operator=(const CountCase&) = delete;
+};
+
+BenchGraph MakeGrid(int side) {
+    BenchGraph grid;
+    grid.vertices = side * side;
+    for (int v = 0; v < grid.vertices; ++v) {
+        grid.x.push_back(v % side);
+        grid.y.push_back(v / side);
+        if (v % side + 1 < side)
+            grid.edges.push_back({v, v + 1, 5});
+        if (v + side < grid.vertices)
+            grid.edges.push_back({v, v + side, 5});
+    }
+    return grid;
+}
+
+CountCase& Counted(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<CountCase>> cases;
+    auto& c = cases[name];
+    if (!c) {
+        if (name == "count_grid_50")
+            c = std::make_unique<CountCase>(MakeGrid(50));
+        else if (name == "count_sparse_2000") // 6,000 edges: degree 6 on average
+            c = std::make_unique<CountCase>(MakeBenchGraph(2000, 6000, 2028, 0));
+        else // half of the 499,500 pairs
+            c = std::make_unique<CountCase>(MakeBenchGraph(1000, 249750, 1028, 0));
+    }
+    return *c;
+}
+
+mpz_class FlintDeterminant(const fmpz_mat_t m) {
+    fmpz_t det;
+    fmpz_init(det);
+    fmpz_mat_det(det, m);
+    mpz_class value;
+    fmpz_get_mpz(value.get_mpz_t(), det);
+    fmpz_clear(det);
+    return value;
+}
+
 void Check(bool ok, const char* what) {
     if (!ok) {
         std::fprintf(stderr, "%s\n", what);
@@ -123,6 +200,33 @@ const bool registered = [] {
         for (auto _ : state)
             benchmark::DoNotOptimize(BareissDeterminant(laplacian, DensestOrder - 1));
     })->Unit(benchmark::kMillisecond);
+
+    // FLINT takes from seconds to minutes here: one iteration a repetition,
+    // three repetitions, on both sides, but one run of FLINT on the grid (it
+    // takes minutes: the dense elimination of order 2,499 for some 80 primes).
+    for (const char* name : {"count_grid_50", "count_sparse_2000", "count_half_1000"}) {
+        benchmark::RegisterBenchmark((std::string(name) + "/ours").c_str(),
+                                     [name](benchmark::State& state) {
+                                         CountCase& c = Counted(name);
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(CountMinimalTrees(*c.Graph));
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(3);
+        benchmark::RegisterBenchmark(
+            (std::string(name) + "/reference").c_str(),
+            [name](benchmark::State& state) {
+                CountCase& c = Counted(name);
+                mpz_class det;
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(det = FlintDeterminant(c.Laplacian));
+                Check(CountMinimalTrees(*c.Graph)->Count == det, "count: not FLINT's determinant");
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(std::string(name) == "count_grid_50" ? 1 : 3);
+    }
     return true;
 }();
 

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cmath>
 #include <iterator>
 #include <random>
 #include <string>
@@ -79,24 +80,20 @@ TEST(MstCount, PrintsOneLine) {
     }
 }
 
-// quillet-mst --count on a graph of 10^5 vertices named V000000... whose
-// entries, all of weight 1, go from vertex i to parents[i] (i >= 1), plus
-// `extra`. Where the build has no address sanitizer (which needs a vast
-// address space), the child may use at most 512 MiB: far less than a
-// matrix of the graph's order, a little more than the program itself needs.
-MstOutcome CountLargeGraph(const QTemporaryDir& dir, const std::vector<int>& parents,
-                           const std::vector<std::pair<int, int>>& extra) {
+// quillet-mst --count on a graph of vertices named V000000... and these
+// entries, all of weight 1. Where the build has no address sanitizer (which
+// needs a vast address space), the child may use at most 512 MiB: far less
+// than a matrix of the graph's order, a little more than the program itself
+// needs.
+MstOutcome CountInLittleMemory(const QTemporaryDir& dir, int vertices,
+                               const std::vector<std::pair<int, int>>& entries) {
     TGraphList graph;
-    const int n = static_cast<int>(parents.size());
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < vertices; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "V%06d", i);
         EXPECT_TRUE(graph.AddNode(name, i % 1000, i / 1000));
     }
-    for (int i = 1; i < n; ++i)
-        EXPECT_TRUE(
-            graph.AddEdge(graph.Node(i), graph.Node(parents[static_cast<std::size_t>(i)]), 1));
-    for (const auto& [a, b] : extra)
+    for (const auto& [a, b] : entries)
         EXPECT_TRUE(graph.AddEdge(graph.Node(a), graph.Node(b), 1));
     const QString path = dir.filePath("large.gra");
     graph.SaveGraph(path);
@@ -138,11 +135,90 @@ TEST(MstCount, TreesOfManyVerticesCountInLittleMemory) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         QTemporaryDir dir;
-        const MstOutcome outcome = CountLargeGraph(dir, c.Parents, c.Extra);
+        std::vector<std::pair<int, int>> entries;
+        for (int i = 1; i < N; ++i)
+            entries.emplace_back(i, c.Parents[static_cast<std::size_t>(i)]);
+        entries.insert(entries.end(), c.Extra.begin(), c.Extra.end());
+        const MstOutcome outcome = CountInLittleMemory(dir, N, entries);
         EXPECT_EQ(outcome.ExitCode, 0);
         EXPECT_EQ(outcome.Out.toStdString(), c.Expected);
         EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
     }
+}
+
+// Graphs whose Laplacian is a narrow band once ordered: a cycle of 10^5
+// (n trees), a ladder of 10^4 rungs (t(n) = 4 t(n - 1) - t(n - 2)), each of
+// which as a dense matrix would take gigabytes, and the 71 x 71 grid, whose
+// dense elimination takes minutes.
+TEST(MstCount, BandedGraphsCountInLittleMemory) {
+    constexpr int Cycle = 100000, Rungs = 10000;
+    std::vector<std::pair<int, int>> cycle, ladder;
+    for (int v = 1; v < Cycle; ++v)
+        cycle.emplace_back(v, v - 1);
+    cycle.emplace_back(Cycle - 1, 0);
+    for (int r = 0; r < Rungs; ++r) {
+        ladder.emplace_back(2 * r + 1, 2 * r);
+        if (r > 0) {
+            ladder.emplace_back(2 * r, 2 * r - 2);
+            ladder.emplace_back(2 * r + 1, 2 * r - 1);
+        }
+    }
+    mpz_class previous = 1, rungs = 4; // one rung, two rungs
+    for (int k = 3; k <= Rungs; ++k) {
+        mpz_class next = 4 * rungs - previous;
+        previous = std::move(rungs);
+        rungs = std::move(next);
+    }
+    const struct {
+        const char* Name;
+        int Vertices;
+        const std::vector<std::pair<int, int>>& Entries;
+        std::string Expected;
+    } cases[] = {
+        {"cycle", Cycle, cycle, "Minimal spanning trees: 100000\n"},
+        {"ladder", 2 * Rungs, ladder, "Minimal spanning trees: " + rungs.get_str() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        const MstOutcome outcome = CountInLittleMemory(dir, c.Vertices, c.Entries);
+        EXPECT_EQ(outcome.ExitCode, 0);
+        EXPECT_EQ(outcome.Out.toStdString(), c.Expected);
+        EXPECT_TRUE(outcome.Err.isEmpty()) << outcome.Err.toStdString();
+    }
+
+    // The grid's count against the product of its Laplacian's eigenvalues,
+    // 4 sin^2(pi i / 2s) + 4 sin^2(pi j / 2s) for (i, j) != (0, 0), over s^2:
+    // its base-10 logarithm to about 12 digits, from the printed digits.
+    constexpr int Side = 71;
+    std::vector<std::pair<int, int>> grid;
+    for (int v = 0; v < Side * Side; ++v) {
+        if (v % Side > 0)
+            grid.emplace_back(v, v - 1);
+        if (v >= Side)
+            grid.emplace_back(v, v - Side);
+    }
+    long double logCount = -std::log10(static_cast<long double>(Side) * Side);
+    const long double pi = std::acos(-1.0L);
+    for (int i = 0; i < Side; ++i)
+        for (int j = 0; j < Side; ++j)
+            if (i + j > 0) {
+                const long double si = std::sin(pi * i / (2 * Side)),
+                                  sj = std::sin(pi * j / (2 * Side));
+                logCount += std::log10(4 * si * si + 4 * sj * sj);
+            }
+    QTemporaryDir dir;
+    const MstOutcome outcome = CountInLittleMemory(dir, Side * Side, grid);
+    EXPECT_EQ(outcome.ExitCode, 0);
+    const std::string prefix = "Minimal spanning trees: ";
+    const std::string out = outcome.Out.toStdString();
+    ASSERT_EQ(out.rfind(prefix, 0), 0u) << out;
+    const std::string digits = out.substr(prefix.size(), out.size() - prefix.size() - 1);
+    ASSERT_GT(digits.size(), 20u);
+    ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
+    const long double printed =
+        std::log10(std::stold(digits.substr(0, 18))) + static_cast<long double>(digits.size() - 18);
+    EXPECT_NEAR(static_cast<double>(printed), static_cast<double>(logCount), 1e-9);
 }
 
 TEST(MstCount, FileThatCannotBeLoadedGivesItsMessage) {

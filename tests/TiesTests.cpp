@@ -5,6 +5,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/SpanningTree.h"
+#include "Solvers/SpanningTreeCount.h"
 #include "Solvers/TieLines.h"
 #include "Solvers/TreeCount.h"
 #include "Solvers/TreeVerdict.h"
@@ -18,7 +19,9 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +238,228 @@ TEST(TreeCount, StopRequestedGivesNothing) {
     std::stop_source source;
     source.request_stop();
     EXPECT_FALSE(CountMinimalTrees(*graph, source.get_token()).has_value());
+}
+
+using EdgeList = std::vector<std::pair<int, int>>;
+
+EdgeList GridEdges(int rows, int columns) {
+    EdgeList edges;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int v = r * columns + c;
+            if (c + 1 < columns)
+                edges.emplace_back(v, v + 1);
+            if (r + 1 < rows)
+                edges.emplace_back(v, v + columns);
+        }
+    return edges;
+}
+
+// A random spanning tree, then `extra` further edges between random pairs,
+// repeats allowed (parallel edges) when `parallel`.
+EdgeList RandomConnected(int n, int extra, unsigned seed, bool parallel) {
+    std::mt19937 random(seed);
+    EdgeList edges;
+    for (int v = 1; v < n; ++v)
+        edges.emplace_back(std::uniform_int_distribution<int>(0, v - 1)(random), v);
+    std::vector<char> used(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
+    for (const auto& [a, b] : edges)
+        used[static_cast<std::size_t>(a) * static_cast<std::size_t>(n) +
+             static_cast<std::size_t>(b)] = 1;
+    std::uniform_int_distribution<int> pick(0, n - 1);
+    while (extra > 0) {
+        int a = pick(random), b = pick(random);
+        if (a == b)
+            continue;
+        if (a > b)
+            std::swap(a, b);
+        char& seen = used[static_cast<std::size_t>(a) * static_cast<std::size_t>(n) +
+                          static_cast<std::size_t>(b)];
+        if (seen && !parallel)
+            continue;
+        seen = 1;
+        edges.emplace_back(a, b);
+        --extra;
+    }
+    return edges;
+}
+
+// Each pair joined with chance `density`.
+EdgeList RandomDense(int n, double density, unsigned seed) {
+    std::mt19937 random(seed);
+    std::bernoulli_distribution join(density);
+    EdgeList edges;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (join(random))
+                edges.emplace_back(a, b);
+    return edges;
+}
+
+// The count as it was first found: the dense determinant of the reduced
+// Laplacian with the last vertex left out, the graph in its own order.
+mpz_class DenseCount(int n, const EdgeList& edges) {
+    TIntMatrix m{n - 1, std::vector<std::int64_t>(
+                            static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(n - 1), 0)};
+    for (const auto& [a, b] : edges) {
+        if (a < n - 1)
+            ++m.At(a, a);
+        if (b < n - 1)
+            ++m.At(b, b);
+        if (a < n - 1 && b < n - 1) {
+            --m.At(a, b);
+            --m.At(b, a);
+        }
+    }
+    return IntegerDeterminant(m).value_or(-1);
+}
+
+// Grids, sparse and half-dense random graphs of a few hundred vertices, and
+// shapes where the vertex left out or the order matters: the sparse count,
+// and the minimal-tree count of the graph with every weight equal, give the
+// dense determinant's digits. The dense ones go through the divisor found by
+// lifting, the narrow ones straight to the primes.
+TEST(CountSpanningTrees, MatchesTheDenseDeterminant) {
+    EdgeList bridged = RandomDense(60, 0.5, 11); // two dense halves joined only through a hub
+    for (const auto& [a, b] : RandomDense(60, 0.5, 12))
+        bridged.emplace_back(a + 60, b + 60);
+    for (int v = 0; v < 120; v += 3)
+        bridged.emplace_back(v, 120);
+    EdgeList wheel;
+    for (int v = 0; v < 150; ++v) {
+        wheel.emplace_back(v, (v + 1) % 150);
+        wheel.emplace_back(v, 150);
+    }
+    EdgeList heavy = RandomConnected(80, 200, 13, true); // every edge repeated 1 to 40 times
+    {
+        std::mt19937 random(14);
+        const EdgeList once = heavy;
+        for (const auto& e : once)
+            for (int k = std::uniform_int_distribution<int>(0, 39)(random); k > 0; --k)
+                heavy.push_back(e);
+    }
+    EdgeList bipartite;
+    for (int a = 0; a < 25; ++a)
+        for (int b = 25; b < 65; ++b)
+            bipartite.emplace_back(a, b);
+    const struct {
+        const char* Name;
+        int Vertices;
+        EdgeList Edges;
+    } cases[] = {
+        {"2 x 60 ladder", 120, GridEdges(2, 60)},
+        {"7 x 30 grid", 210, GridEdges(7, 30)},
+        {"15 x 15 grid", 225, GridEdges(15, 15)},
+        {"20 x 20 grid", 400, GridEdges(20, 20)},
+        {"sparse, degree 3", 300, RandomConnected(300, 151, 1, false)},
+        {"sparse, degree 6", 400, RandomConnected(400, 801, 2, false)},
+        {"sparse with parallel edges", 250, RandomConnected(250, 500, 3, true)},
+        {"half-dense, 150 vertices", 150, RandomDense(150, 0.5, 4)},
+        {"half-dense, 250 vertices", 250, RandomDense(250, 0.5, 5)},
+        {"nine tenths dense", 120, RandomDense(120, 0.9, 6)},
+        {"two dense halves through a hub", 121, bridged},
+        {"wheel", 151, wheel},
+        {"heavy parallel edges", 80, heavy},
+        {"complete bipartite 25 x 40", 65, bipartite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const mpz_class expected = DenseCount(c.Vertices, c.Edges);
+        ASSERT_GT(expected, 0);
+        const auto sparse = CountSpanningTrees(c.Vertices, c.Edges);
+        ASSERT_TRUE(sparse.has_value());
+        EXPECT_EQ(*sparse, expected) << sparse->get_str();
+
+        std::vector<EntrySpec> entries;
+        for (const auto& [a, b] : c.Edges)
+            entries.push_back({b, a, 6}); // owned by the later vertex
+        const auto graph = MakeGraph(Names(c.Vertices), entries);
+        const TTreeCount count = Count(*graph);
+        EXPECT_EQ(count.Count, expected) << count.Count.get_str();
+        EXPECT_TRUE(count.Connected);
+    }
+}
+
+// Closed forms, some far beyond a dense matrix's reach: a cycle of n has n
+// trees; a ladder of n rungs t(n) = 4 t(n - 1) - t(n - 2); a wheel of n rim
+// vertices the Lucas number L(2n) less 2; K_n n^(n - 2); K_{a,b}
+// a^(b - 1) b^(a - 1); a graph in two parts none; one vertex one.
+TEST(CountSpanningTrees, ClosedForms) {
+    const auto cycle = [](int n) {
+        EdgeList edges;
+        for (int v = 0; v < n; ++v)
+            edges.emplace_back(v, (v + 1) % n);
+        return edges;
+    };
+    const auto ladderCount = [](int n) {
+        mpz_class previous = 1, current = 4; // one rung, two rungs
+        if (n == 1)
+            return previous;
+        for (int k = 3; k <= n; ++k) {
+            mpz_class next = 4 * current - previous;
+            previous = std::move(current);
+            current = std::move(next);
+        }
+        return current;
+    };
+    const auto wheel = [](int n) {
+        EdgeList edges;
+        for (int v = 0; v < n; ++v) {
+            edges.emplace_back(v, (v + 1) % n);
+            edges.emplace_back(n, v);
+        }
+        return edges;
+    };
+    const auto wheelCount = [](int n) {
+        mpz_class lucas;
+        mpz_lucnum_ui(lucas.get_mpz_t(), static_cast<unsigned long>(2 * n));
+        return mpz_class(lucas - 2);
+    };
+    const auto complete = [](int n) {
+        EdgeList edges;
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                edges.emplace_back(a, b);
+        return edges;
+    };
+    const auto bipartite = [](int a, int b) {
+        EdgeList edges;
+        for (int x = 0; x < a; ++x)
+            for (int y = a; y < a + b; ++y)
+                edges.emplace_back(y, x);
+        return edges;
+    };
+    EdgeList twoParts = cycle(5);
+    twoParts.emplace_back(5, 6);
+    const struct {
+        const char* Name;
+        int Vertices;
+        EdgeList Edges;
+        mpz_class Expected;
+    } cases[] = {
+        {"one vertex", 1, {}, 1},
+        {"two vertices, three edges", 2, {{0, 1}, {1, 0}, {0, 1}}, 3},
+        {"two parts", 7, twoParts, 0},
+        {"cycle of 5", 5, cycle(5), 5},
+        {"cycle of 100000", 100000, cycle(100000), 100000},
+        {"ladder of 5000 rungs", 10000, GridEdges(5000, 2), ladderCount(5000)},
+        {"wheel of 3000", 3001, wheel(3000), wheelCount(3000)},
+        {"K120", 120, complete(120), Power(120, 118)},
+        {"K_{30,70}", 100, bipartite(30, 70), Power(30, 69) * Power(70, 29)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto count = CountSpanningTrees(c.Vertices, c.Edges);
+        ASSERT_TRUE(count.has_value());
+        EXPECT_EQ(*count, c.Expected) << count->get_str();
+    }
+}
+
+TEST(CountSpanningTrees, StopRequestedGivesNothing) {
+    std::stop_source source;
+    source.request_stop();
+    for (const EdgeList& edges : {GridEdges(20, 20), RandomDense(400, 0.5, 7)})
+        EXPECT_FALSE(CountSpanningTrees(400, edges, source.get_token()).has_value());
 }
 
 TEST(IntegerDeterminant, KnownValues) {
