@@ -102,11 +102,14 @@ std::string ReadAll(const char* fileName) {
     return bytes;
 }
 
-std::unique_ptr<TGraphList> Read(const char* fileName) {
+// Reads the graph in the file. Only the modes whose output shows or keeps
+// the positions ask for them: the others read a file without positions as
+// it stands, without laying it out.
+std::unique_ptr<TGraphList> Read(const char* fileName, TPositionUse use = TPositionUse::Unused) {
     const QString name = FileArgument(fileName);
     const std::optional<TGraphFormat> format = FormatOfFile(name);
     if (QFile::encodeName(name) == fileName || !format) {
-        TImportResult imported = ImportGraph(name);
+        TImportResult imported = ImportGraph(name, use);
         Tell(imported.notices);
         return std::move(imported.graph);
     }
@@ -117,7 +120,7 @@ std::unique_ptr<TGraphList> Read(const char* fileName) {
         graph->LoadGraphFromPath(fileName);
         return graph;
     }
-    TImportResult imported = ImportGraphBytes(*format, ReadAll(fileName));
+    TImportResult imported = ImportGraphBytes(*format, ReadAll(fileName), use);
     Tell(imported.notices);
     return std::move(imported.graph);
 }
@@ -227,7 +230,7 @@ int WritePicture(std::span<char*> args) {
     char name[] = "quillet-mst";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    const std::unique_ptr<TGraphList> graph = Read(args[0], TPositionUse::Needed);
     ExportPicture(out, *format, TPictureOptions{}, *graph, WindowNodeRadius, [&](TCanvas& canvas) {
         PaintWindowPicture(canvas, *graph, WindowNodeRadius, nullptr);
     });
@@ -240,7 +243,9 @@ int Convert(std::span<char*> args) {
             std::fprintf(stderr, "quillet-mst: no graph format has the extension of %s\n", file);
             return Usage();
         }
-    const std::unique_ptr<TGraphList> graph = Read(args[0]);
+    const bool kept = KeepsPositions(*FormatOfFile(FileArgument(args[1])));
+    const std::unique_ptr<TGraphList> graph =
+        Read(args[0], kept ? TPositionUse::Needed : TPositionUse::Unused);
     Tell(ExportGraph(*graph, FileArgument(args[1])));
     return 0;
 }

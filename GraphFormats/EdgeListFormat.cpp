@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
+#include <array>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -71,14 +73,38 @@ char SeparatorOf(std::string_view record, bool quotes) {
     return comma ? ',' : ' ';
 }
 
+// A record's fields, kept from one record to the next so that their texts
+// keep their storage; a record of more than MaxFields is not an edge, so
+// only how many more it has is kept.
+class RecordFields {
+public:
+    static constexpr std::size_t MaxFields = 4;
+    void Clear() { count_ = 0; }
+    // A new field at the end, empty.
+    Field& Add() {
+        Field& field = count_ < MaxFields ? fields_[count_] : spare_;
+        ++count_;
+        field.text.clear();
+        field.quoted = false;
+        return field;
+    }
+    std::size_t size() const { return count_; }
+    const Field& operator[](std::size_t i) const { return fields_[i]; }
+
+private:
+    std::array<Field, MaxFields> fields_;
+    Field spare_; // what fields past MaxFields are read into
+    std::size_t count_ = 0;
+};
+
 // Splits a record at its separator outside double quotes. With quotes, a
 // field whose first non-blank character is '"' is quoted as RFC 4180 says
 // ("" inside for one quote; separators and line breaks kept), and only
 // blanks may follow its closing quote; other fields are taken as they
 // stand, blanks around them trimmed.
-std::vector<Field> Fields(std::string_view record, bool quotes, int line) {
+void Fields(std::string_view record, bool quotes, int line, RecordFields& fields) {
     const char separator = SeparatorOf(record, quotes);
-    std::vector<Field> fields;
+    fields.Clear();
     std::size_t i = 0;
     const auto skipBlanks = [&] {
         while (i < record.size() && Blank(record[i]) &&
@@ -88,8 +114,8 @@ std::vector<Field> Fields(std::string_view record, bool quotes, int line) {
     for (;;) {
         skipBlanks();
         if (separator == ' ' && i == record.size())
-            return fields;
-        Field field;
+            return;
+        Field& field = fields.Add();
         if (quotes && i < record.size() && record[i] == '"') {
             field.quoted = true;
             for (++i;; ++i) {
@@ -116,14 +142,77 @@ std::vector<Field> Fields(std::string_view record, bool quotes, int line) {
             while (i < record.size() && record[i] != separator &&
                    !(separator == ' ' && Blank(record[i])))
                 ++i;
-            field.text = std::string(Trim(record.substr(start, i - start)));
+            field.text.assign(Trim(record.substr(start, i - start)));
         }
-        fields.push_back(std::move(field));
         if (i == record.size())
-            return fields;
+            return;
         ++i; // the separator
     }
 }
+
+// The position of each name met so far: open addressing with linear probing
+// over the names' hashes, since a large file looks a name up twice per line.
+// A place holds a name's first eight bytes, so that short names (the usual
+// numbers) are told apart without reading them from elsewhere.
+class NameIndex {
+public:
+    explicit NameIndex(const std::vector<TForeignNode>& nodes) : nodes_(nodes) {}
+    // Asks the memory for the name's place ahead of Find, since the table
+    // of a large file is far larger than the cache.
+    void Prefetch(std::string_view name) const {
+        if (!places_.empty())
+            __builtin_prefetch(
+                &places_[std::hash<std::string_view>{}(name) & (places_.size() - 1)]);
+    }
+    // The name's position, or `next` (which it then gets) when it is new.
+    std::int32_t Find(std::string_view name, std::int32_t next) {
+        if (2 * (count_ + 1) > places_.size())
+            Grow();
+        const std::uint64_t head = Head(name);
+        const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(name.size(), ~0u));
+        const std::size_t mask = places_.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>{}(name)&mask;; i = (i + 1) & mask) {
+            Place& p = places_[i];
+            if (p.position < 0) {
+                p = {head, length, next};
+                ++count_;
+                return next;
+            }
+            if (p.head == head && p.length == length &&
+                (length <= 8 || nodes_[static_cast<std::size_t>(p.position)].id == name))
+                return p.position;
+        }
+    }
+
+private:
+    struct Place {
+        std::uint64_t head = 0;
+        std::uint32_t length = 0;
+        std::int32_t position = -1;
+    };
+    static std::uint64_t Head(std::string_view name) {
+        std::uint64_t head = 0;
+        std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
+        return head;
+    }
+    void Grow() {
+        std::vector<Place> old(std::max<std::size_t>(64, 2 * places_.size()));
+        old.swap(places_);
+        const std::size_t mask = places_.size() - 1;
+        for (const Place& p : old) {
+            if (p.position < 0)
+                continue;
+            const std::string& name = nodes_[static_cast<std::size_t>(p.position)].id;
+            std::size_t i = std::hash<std::string_view>{}(name)&mask;
+            while (places_[i].position >= 0)
+                i = (i + 1) & mask;
+            places_[i] = p;
+        }
+    }
+    const std::vector<TForeignNode>& nodes_;
+    std::vector<Place> places_;
+    std::size_t count_ = 0;
+};
 
 bool SameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -175,17 +264,22 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
 
     TForeignGraph graph;
     graph.defaultWeightWhy = "the lines give no third field";
-    std::unordered_map<std::string, std::int32_t> index;
+    NameIndex index(graph.nodes);
     const auto node = [&](const std::string& id, int line) {
-        const auto [at, added] = index.emplace(id, static_cast<std::int32_t>(graph.nodes.size()));
-        if (added) {
+        const auto next = static_cast<std::int32_t>(graph.nodes.size());
+        const std::int32_t at = index.Find(id, next);
+        if (at == next) {
             TForeignNode n;
             n.id = id;
             n.line = line;
             graph.nodes.push_back(std::move(n));
         }
-        return at->second;
+        return at;
     };
+    // One edge a line at most: the edges are not moved as they come.
+    graph.edges.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    RecordFields fields;
+    std::string lastSource; // the source's name on the last edge
 
     bool first = true;
     int line = 0; // the line on which the record starts
@@ -218,7 +312,7 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
             JobStep(start, bytes.size());
         if (skipped)
             continue;
-        const std::vector<Field> fields = Fields(text, quotes, line);
+        Fields(text, quotes, line, fields);
         const auto third = [&] { return std::string_view(fields[2].text); };
         const bool header = first && ((fields.size() >= 3 && !ParseReal(third())) ||
                                       (fields.size() >= 2 && SameWord(fields[0].text, "source") &&
@@ -234,7 +328,15 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
         if (fields[0].text.empty() || fields[1].text.empty())
             throw EGraphFormatError("A vertex name is empty", line);
         TForeignEdge edge;
-        edge.source = node(fields[0].text, line);
+        // Files often give a vertex's edges one after another.
+        if (!graph.edges.empty() && fields[0].text == lastSource) {
+            edge.source = graph.edges.back().source;
+        } else {
+            index.Prefetch(fields[0].text);
+            index.Prefetch(fields[1].text);
+            edge.source = node(fields[0].text, line);
+            lastSource = fields[0].text;
+        }
         edge.target = node(fields[1].text, line);
         if (fields.size() == 3)
             edge.weight = fields[2].text;

@@ -54,22 +54,27 @@ std::optional<TGraphFormat> FormatOfFile(const QString& fileName) {
     return std::nullopt;
 }
 
+bool KeepsPositions(TGraphFormat format) {
+    return format == TGraphFormat::GraphFile || format == TGraphFormat::GraphML ||
+           format == TGraphFormat::Dot;
+}
+
 namespace {
 
 // A job's shares of the reading and the mapping, roughly as they take time.
-template <class Read> TImportResult ReadAndMap(Read read) {
+template <class Read> TImportResult ReadAndMap(Read read, TPositionUse use) {
     TForeignGraph foreign;
     {
         const TJobPhase reading(0, 0.3);
         foreign = read();
     }
     const TJobPhase mapping(0.3, 1);
-    return MapToStore(foreign);
+    return MapToStore(foreign, use);
 }
 
 } // namespace
 
-TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes) {
+TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes, TPositionUse use) {
     TImportResult result;
     switch (format) {
     case TGraphFormat::GraphFile:
@@ -77,18 +82,18 @@ TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes) {
         result.graph->LoadFromBytes(bytes);
         return result;
     case TGraphFormat::GraphML:
-        return ReadAndMap([&] { return ReadGraphML(bytes); });
+        return ReadAndMap([&] { return ReadGraphML(bytes); }, use);
     case TGraphFormat::Dot:
-        return ReadAndMap([&] { return ReadDot(bytes); });
+        return ReadAndMap([&] { return ReadDot(bytes); }, use);
     case TGraphFormat::CommaEdgeList:
-        return ReadAndMap([&] { return ReadEdgeList(bytes, TEdgeListSeparator::Comma); });
+        return ReadAndMap([&] { return ReadEdgeList(bytes, TEdgeListSeparator::Comma); }, use);
     case TGraphFormat::BlankEdgeList:
-        return ReadAndMap([&] { return ReadEdgeList(bytes, TEdgeListSeparator::Blank); });
+        return ReadAndMap([&] { return ReadEdgeList(bytes, TEdgeListSeparator::Blank); }, use);
     }
     return result;
 }
 
-TImportResult ImportGraph(const QString& fileName) {
+TImportResult ImportGraph(const QString& fileName, TPositionUse use) {
     const std::optional<TGraphFormat> format = FormatOfFile(fileName);
     if (!format)
         NoFormat(fileName);
@@ -106,7 +111,8 @@ TImportResult ImportGraph(const QString& fileName) {
     const TJobPhase rest(0.05, 1);
     try {
         return ImportGraphBytes(
-            *format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            *format, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            use);
     } catch (const EGraphFormatError& e) {
         const std::string where =
             e.Line() > 0 ? Format("Cannot import %s (line %d): ", Utf8(fileName).c_str(), e.Line())

@@ -20,13 +20,22 @@ enum class TGraphFormat { GraphFile, GraphML, Dot, CommaEdgeList, BlankEdgeList 
 
 std::optional<TGraphFormat> FormatOfFile(const QString& fileName);
 
+// Whether the formats write the vertices' positions (and so need a layout of
+// a graph read without them): the graph file, GraphML and DOT do; edge lists
+// do not.
+bool KeepsPositions(TGraphFormat format);
+
 // Reads the file into a new graph; nothing else changes. A foreign file's
 // failure is an EGraphFormatError whose message names the file and, where
 // known, the line; a graph file fails as LoadGraph does; a file that cannot
 // be opened raises EFOpenError; an extension of no format, EGraphFormatError.
-TImportResult ImportGraph(const QString& fileName);
+// With TPositionUse::Unused a foreign file without positions is not laid out
+// (see MapToStore): for a graph that is only solved, counted or written
+// where positions are not kept.
+TImportResult ImportGraph(const QString& fileName, TPositionUse use = TPositionUse::Needed);
 // The same for bytes already in memory; the errors carry no file name.
-TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes);
+TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes,
+                               TPositionUse use = TPositionUse::Needed);
 
 // Writes the graph in the format of the file's extension, replacing the
 // file only once every byte is written. Gives back what the format could not

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
-#include <unordered_map>
+#include <bit>
 
 namespace {
 
@@ -88,22 +89,95 @@ private:
     std::size_t count_ = 0;
 };
 
-struct Entry {
-    std::int32_t to;
-    std::int32_t weight;
-    std::int32_t distance;
+// The edge whose entry (from, to) is: open addressing with
+// linear probing, since a file of a million edges asks it twice per edge.
+class PairSlots {
+public:
+    explicit PairSlots(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < 2 * expected)
+            size *= 2;
+        keys_.assign(size, Free);
+        slots_.resize(size);
+        shift_ = 64 - static_cast<int>(std::countr_zero(size));
+    }
+    static std::uint64_t Key(std::int32_t from, std::int32_t to) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32 |
+               static_cast<std::uint32_t>(to);
+    }
+    // The slot of the key, or nullptr.
+    const std::uint32_t* Find(std::uint64_t key) const {
+        for (std::size_t i = Home(key);; i = (i + 1) & (keys_.size() - 1)) {
+            if (keys_[i] == key)
+                return &slots_[i];
+            if (keys_[i] == Free)
+                return nullptr;
+        }
+    }
+    // Adds a key that is not there yet.
+    void Add(std::uint64_t key, std::uint32_t slot) {
+        std::size_t i = Home(key);
+        while (keys_[i] != Free)
+            i = (i + 1) & (keys_.size() - 1);
+        keys_[i] = key;
+        slots_[i] = slot;
+    }
+
+private:
+    // No key has both halves all ones: positions are below 2^31.
+    static constexpr std::uint64_t Free = ~std::uint64_t{0};
+    std::size_t Home(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift_);
+    }
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint32_t> slots_;
+    int shift_ = 0;
 };
 
-void PutInt(std::string& out, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(u), static_cast<char>(u >> 8),
-                           static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
-    out.append(bytes, 4);
+// By edge, whether another edge joins the same two vertices (either way):
+// the edges bucketed by their lower end, in file order, and each bucket's
+// higher ends stamped. O(n + m).
+std::vector<bool> SharedPairs(const TForeignGraph& foreign) {
+    const std::size_t n = foreign.nodes.size();
+    const std::size_t m = foreign.edges.size();
+    std::vector<std::uint32_t> start(n + 1, 0);
+    for (const TForeignEdge& e : foreign.edges)
+        ++start[static_cast<std::size_t>(std::min(e.source, e.target)) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    struct Far {
+        std::uint32_t high;
+        std::uint32_t edge;
+    };
+    std::vector<Far> byLow(m);
+    {
+        std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < m; ++i) {
+            const TForeignEdge& e = foreign.edges[i];
+            byLow[fill[static_cast<std::size_t>(std::min(e.source, e.target))]++] = {
+                static_cast<std::uint32_t>(std::max(e.source, e.target)),
+                static_cast<std::uint32_t>(i)};
+        }
+    }
+    std::vector<bool> shared(m, false);
+    std::vector<std::uint32_t> stamp(n, ~0u); // the last bucket that met the vertex
+    std::vector<std::uint32_t> first(n);      // and the first of its edges there
+    for (std::size_t v = 0; v < n; ++v)
+        for (std::uint32_t k = start[v]; k < start[v + 1]; ++k) {
+            const Far far = byLow[k];
+            if (stamp[far.high] != v) {
+                stamp[far.high] = static_cast<std::uint32_t>(v);
+                first[far.high] = far.edge;
+            } else {
+                shared[far.edge] = true;
+                shared[first[far.high]] = true;
+            }
+        }
+    return shared;
 }
 
 } // namespace
 
-TImportResult MapToStore(const TForeignGraph& foreign) {
+TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
     const std::size_t n = foreign.nodes.size();
     TImportResult result;
 
@@ -150,6 +224,7 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         longest = std::max(longest, name.size());
     const std::int32_t nameRoom = NameRoom(longest);
     std::vector<TPoint> positions;
+    bool unplaced = false; // every vertex at (0, 0): no distances either
     const std::size_t placed = static_cast<std::size_t>(
         std::count_if(foreign.nodes.begin(), foreign.nodes.end(),
                       [](const TForeignNode& node) { return node.x && node.y; }));
@@ -175,6 +250,9 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
         positions = FitPositions(points, foreign.yUp, fitted, nameRoom);
         if (fitted)
             result.notices.push_back("The positions were scaled and moved to fit the picture.");
+    } else if (n > 0 && use == TPositionUse::Unused) {
+        positions.assign(n, TPoint{0, 0});
+        unplaced = true;
     } else if (n > 0) {
         std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
         pairs.reserve(foreign.edges.size());
@@ -188,66 +266,83 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
                                        "graph was laid out afresh.");
     }
 
-    // Entries, at most one each way between two vertices.
-    std::vector<std::vector<Entry>> entries(n);
-    std::unordered_map<std::uint64_t, std::uint32_t> slot; // (from, to) -> place in from's array
-    slot.reserve(foreign.edges.size());
-    const auto key = [](std::int32_t a, std::int32_t b) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
-               static_cast<std::uint32_t>(b);
-    };
+    // Entries, at most one each way between two vertices: by edge, the
+    // vertex whose array holds its entry (Merged: none), its weight and its
+    // distance, then the entries bucketed by that vertex in file order.
+    const std::size_t m = foreign.edges.size();
+    constexpr std::int32_t Merged = -1;
+    std::vector<std::int32_t> owner(m), weights(m), distances(m);
+    // Only an edge whose two vertices another edge joins too can meet a
+    // taken slot; the others go straight into their source's array.
+    const std::vector<bool> shared = SharedPairs(foreign);
+    PairSlots slot(2 * static_cast<std::size_t>(std::count(shared.begin(), shared.end(), true)));
+    const auto key = PairSlots::Key;
     NameList merged;
     const TJobPhase mapping(0.9, 1);
-    std::uint64_t mapped = 0;
-    for (const TForeignEdge& edge : foreign.edges) {
-        if (++mapped % 4096 == 0)
-            JobStep(mapped, foreign.edges.size());
+    std::string why;
+    for (std::size_t i = 0; i < m; ++i) {
+        if ((i + 1) % 4096 == 0)
+            JobStep(i + 1, m);
+        const TForeignEdge& edge = foreign.edges[i];
         const auto s = static_cast<std::size_t>(edge.source);
         const auto t = static_cast<std::size_t>(edge.target);
-        const std::string label =
-            edge.source == edge.target
-                ? "loop at " + Quoted(foreign.nodes[s].id)
-                : Quoted(foreign.nodes[s].id) + " -- " + Quoted(foreign.nodes[t].id);
-        std::string why;
+        // Spelled out only for a notice or an error.
+        const auto label = [&] {
+            return edge.source == edge.target
+                       ? "loop at " + Quoted(foreign.nodes[s].id)
+                       : Quoted(foreign.nodes[s].id) + " -- " + Quoted(foreign.nodes[t].id);
+        };
         const std::optional<std::int32_t> weight = ParseWholeNumber(edge.weight, &why);
         if (!weight)
-            Fail("The weight " + Quoted(edge.weight) + " of the edge " + label + " " + why,
+            Fail("The weight " + Quoted(edge.weight) + " of the edge " + label() + " " + why,
                  edge.line);
-        std::int32_t distance = 0;
+        weights[i] = *weight;
+        distances[i] = 0;
         if (foreign.pixelPositions && !edge.distance.empty()) {
             const std::optional<std::int32_t> d = ParseWholeNumber(edge.distance, &why);
             if (!d)
-                Fail("The distance " + Quoted(edge.distance) + " of the edge " + label + " " + why,
+                Fail("The distance " + Quoted(edge.distance) + " of the edge " + label() + " " +
+                         why,
                      edge.line);
-            distance = *d;
-        } else {
-            distance = PointDistance(positions[s], positions[t]);
+            distances[i] = *d;
+        } else if (!unplaced) {
+            distances[i] = PointDistance(positions[s], positions[t]);
         }
 
-        const auto forward = slot.find(key(edge.source, edge.target));
-        if (forward == slot.end()) {
-            slot.emplace(key(edge.source, edge.target),
-                         static_cast<std::uint32_t>(entries[s].size()));
-            entries[s].push_back({edge.target, *weight, distance});
+        owner[i] = edge.source;
+        if (!shared[i])
+            continue;
+        const std::uint32_t* forward = slot.Find(key(edge.source, edge.target));
+        if (!forward) {
+            slot.Add(key(edge.source, edge.target), static_cast<std::uint32_t>(i));
             continue;
         }
-        const auto backward = slot.find(key(edge.target, edge.source));
-        if (s != t && backward == slot.end()) {
-            slot.emplace(key(edge.target, edge.source),
-                         static_cast<std::uint32_t>(entries[t].size()));
-            entries[t].push_back({edge.source, *weight, distance});
+        const std::uint32_t* backward = slot.Find(key(edge.target, edge.source));
+        if (s != t && !backward) {
+            slot.Add(key(edge.target, edge.source), static_cast<std::uint32_t>(i));
+            owner[i] = edge.target;
             continue;
         }
         // Both ways are taken: the heavier of the two entries keeps the
         // lighter weight, so the lightest edge between them still counts.
-        Entry* heavier = &entries[s][forward->second];
-        if (s != t) {
-            Entry* other = &entries[t][backward->second];
-            if (other->weight > heavier->weight)
-                heavier = other;
-        }
-        heavier->weight = std::min(heavier->weight, *weight);
-        merged.Add(label);
+        std::uint32_t heavier = *forward;
+        if (s != t && weights[*backward] > weights[heavier])
+            heavier = *backward;
+        weights[heavier] = std::min(weights[heavier], *weight);
+        owner[i] = Merged;
+        merged.Add(label());
+    }
+    std::vector<std::uint32_t> start(n + 1, 0);
+    for (std::size_t i = 0; i < m; ++i)
+        if (owner[i] != Merged)
+            ++start[static_cast<std::size_t>(owner[i]) + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<std::uint32_t> byOwner(start[n]);
+    {
+        std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < m; ++i)
+            if (owner[i] != Merged)
+                byOwner[fill[static_cast<std::size_t>(owner[i])]++] = static_cast<std::uint32_t>(i);
     }
     if (!merged.Empty())
         result.notices.push_back("The graph holds at most one edge each way between two vertices "
@@ -266,22 +361,32 @@ TImportResult MapToStore(const TForeignGraph& foreign) {
 
     // The graph file's form, read by its own reader: it checks and sorts as
     // it does for every file, and replaces nothing when it fails.
-    std::size_t size = 4;
+    std::size_t size = 4 + 12 * std::size_t{start[n]};
     for (std::size_t v = 0; v < n; ++v)
-        size += 16 + names[v].size() + 12 * entries[v].size();
-    std::string bytes;
-    bytes.reserve(size);
-    PutInt(bytes, static_cast<std::int32_t>(n));
+        size += 16 + names[v].size();
+    std::string bytes(size, '\0');
+    char* out = bytes.data();
+    const auto put = [&](std::int32_t value) {
+        const auto u = static_cast<std::uint32_t>(value);
+        const char four[4] = {static_cast<char>(u), static_cast<char>(u >> 8),
+                              static_cast<char>(u >> 16), static_cast<char>(u >> 24)};
+        std::memcpy(out, four, 4);
+        out += 4;
+    };
+    put(static_cast<std::int32_t>(n));
     for (std::size_t v = 0; v < n; ++v) {
-        PutInt(bytes, static_cast<std::int32_t>(names[v].size()));
-        bytes += names[v];
-        PutInt(bytes, positions[v].x);
-        PutInt(bytes, positions[v].y);
-        PutInt(bytes, static_cast<std::int32_t>(entries[v].size()));
-        for (const Entry& e : entries[v]) {
-            PutInt(bytes, e.to);
-            PutInt(bytes, e.weight);
-            PutInt(bytes, e.distance);
+        put(static_cast<std::int32_t>(names[v].size()));
+        std::memcpy(out, names[v].data(), names[v].size());
+        out += names[v].size();
+        put(positions[v].x);
+        put(positions[v].y);
+        put(static_cast<std::int32_t>(start[v + 1] - start[v]));
+        for (std::uint32_t k = start[v]; k < start[v + 1]; ++k) {
+            const std::uint32_t i = byOwner[k];
+            const TForeignEdge& edge = foreign.edges[i];
+            put(owner[i] == edge.source ? edge.target : edge.source);
+            put(weights[i]);
+            put(distances[i]);
         }
     }
     result.graph = std::make_unique<TGraphList>();

@@ -15,6 +15,10 @@ struct TImportResult {
     std::vector<std::string> notices;
 };
 
+// Whether the graph's positions will be used. A graph that is only solved,
+// counted or written where positions are not kept needs none.
+enum class TPositionUse { Needed, Unused };
+
 // Makes the store's graph of a foreign one, or raises EGraphFormatError
 // (with the line where the file gives one) and makes nothing.
 // - Names are the nodes' IDs in Latin-1, as the graph file keeps names; an ID
@@ -30,8 +34,10 @@ struct TImportResult {
 //   held, so it is merged into the heavier entry between them, which keeps
 //   the lighter weight, and a notice names it.
 // - Positions are fitted by FitPositions when every node has one, taken as
-//   they stand for pixelPositions, and made by LayOutGraph otherwise.
+//   they stand for pixelPositions, and made by LayOutGraph otherwise; with
+//   TPositionUse::Unused there is no layout: every vertex then sits at
+//   (0, 0), every entry's distance is 0, and no notice tells of a layout.
 // - The vertices keep the file's order unless edges need name order; then
 //   they are sorted by name as the graph file's reader sorts them.
 // Cost: O((n + m) log(n + m)) plus the layout's.
-TImportResult MapToStore(const TForeignGraph& foreign);
+TImportResult MapToStore(const TForeignGraph& foreign, TPositionUse use = TPositionUse::Needed);

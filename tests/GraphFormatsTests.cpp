@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -200,6 +202,65 @@ TEST(StoreMapping, KeepsParallelEdgesEachWayAndReportsTheRest) {
             EXPECT_NE(merged.find(c.reported), std::string::npos) << merged;
         } else {
             EXPECT_EQ(merged, "");
+        }
+    }
+}
+
+// A random edge list, with repeats and loops among unrepeated edges, gives
+// the graph that the rule above makes of it edge by edge: the first edge
+// between two vertices an entry at its source, the second the entry the
+// other way, every further one merged into the heavier of the two.
+TEST(StoreMapping, RepeatsAmongManyEdgesFollowTheRule) {
+    std::mt19937 random(20261225u);
+    const int n = 40;
+    std::string text;
+    std::vector<std::array<int, 3>> edges;
+    for (int k = 0; k < 600; ++k) {
+        const int a = static_cast<int>(random() % n);
+        const int b = k % 3 == 0 ? a : static_cast<int>(random() % n);
+        const int w = static_cast<int>(random() % 50) - 10;
+        edges.push_back({a, b, w});
+        text += "v" + std::to_string(a) + " v" + std::to_string(b) + " " + std::to_string(w) + "\n";
+    }
+    // The rule, by vertex in order of first mention: its entries in file order.
+    std::vector<int> order;
+    std::map<int, int> place;
+    for (const auto& e : edges)
+        for (const int v : {e[0], e[1]})
+            if (place.emplace(v, static_cast<int>(order.size())).second)
+                order.push_back(v);
+    std::vector<std::vector<std::pair<int, int>>> entries(order.size()); // (to, weight)
+    std::map<std::pair<int, int>, std::pair<int, std::size_t>> at; // (from, to) -> (owner, slot)
+    for (const auto& [a, b, w] : edges) {
+        const auto forward = at.find({a, b});
+        const auto backward = at.find({b, a});
+        if (forward == at.end()) {
+            at[{a, b}] = {a, entries[place[a]].size()};
+            entries[place[a]].push_back({b, w});
+        } else if (a != b && backward == at.end()) {
+            at[{b, a}] = {b, entries[place[b]].size()};
+            entries[place[b]].push_back({a, w});
+        } else {
+            auto* heavier = &entries[place[a]][forward->second.second];
+            if (a != b) {
+                auto* other = &entries[place[b]][backward->second.second];
+                if (other->second > heavier->second)
+                    heavier = other;
+            }
+            heavier->second = std::min(heavier->second, w);
+        }
+    }
+    const TImportResult result = Import(F::BlankEdgeList, text);
+    const TGraphList& g = *result.graph;
+    ASSERT_EQ(g.Count(), static_cast<int>(order.size()));
+    for (int i = 0; i < g.Count(); ++i) {
+        const int v = std::stoi(g.Get(i).substr(1));
+        const auto& expected = entries[place[v]];
+        const TEdgeArray& got = g.Node(i)->Edges;
+        ASSERT_EQ(got.size(), expected.size()) << g.Get(i);
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(g.Get(got[k].ToIndex), "v" + std::to_string(expected[k].first));
+            EXPECT_EQ(got[k].Weight, expected[k].second);
         }
     }
 }
@@ -677,6 +738,54 @@ TEST(Layout, FilesWithoutPositionsAreLaidOutAndSaySo) {
             EXPECT_TRUE(DiscInside({r->graph->Node(i)->X, r->graph->Node(i)->Y}));
         ASSERT_FALSE(r->notices.empty());
         EXPECT_NE(r->notices.front().find("laid out"), std::string::npos);
+    }
+}
+
+// A graph that is only solved needs no positions: a file without them (or
+// with only some) is read without a layout, everything else as it would be;
+// a file with every position is read exactly as it would be.
+TEST(Layout, AGraphWhosePositionsGoUnusedIsNotLaidOut) {
+    const struct {
+        const char* name;
+        F format;
+        std::string text;
+        bool laidOut; // when the positions are needed
+    } cases[] = {
+        {"dot without positions", F::Dot, "graph { a -- b [weight=4]; b -- c -- a; d }", true},
+        {"dot with some", F::Dot, "graph { a [pos=\"1,1\"]; a -- b; a -- b; a -- b }", true},
+        {"edge list", F::BlankEdgeList, "x y 3\ny z 1\nz x 2\nx x 9\n", true},
+        {"graphml without positions", F::GraphML,
+         GraphMLOf(WeightKey, "<node id=\"p\"/><node id=\"q\"/>"
+                              "<edge source=\"p\" target=\"q\"><data key=\"w\">7</data></edge>\n"),
+         true},
+        {"dot with every position", F::Dot,
+         "graph { a [pos=\"0,0\"]; b [pos=\"500,900\"]; a -- b [weight=2] }", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TImportResult needed = ImportGraphBytes(c.format, c.text, TPositionUse::Needed);
+        const TImportResult unused = ImportGraphBytes(c.format, c.text, TPositionUse::Unused);
+        const TGraphList& a = *needed.graph;
+        const TGraphList& b = *unused.graph;
+        EXPECT_EQ(Describe(b), Describe(a));
+        if (!c.laidOut) {
+            EXPECT_EQ(b.SaveToBytes(), a.SaveToBytes());
+            EXPECT_EQ(unused.notices, needed.notices);
+            continue;
+        }
+        // The layout puts every disc inside the picture, so no vertex it
+        // placed sits at (0, 0).
+        for (int v = 0; v < b.Count(); ++v) {
+            EXPECT_TRUE(DiscInside({a.Node(v)->X, a.Node(v)->Y}));
+            EXPECT_EQ(TPoint({b.Node(v)->X, b.Node(v)->Y}), TPoint({0, 0}));
+            for (const TEdge& e : b.Node(v)->Edges)
+                EXPECT_EQ(e.Distance, 0);
+        }
+        std::vector<std::string> others = needed.notices;
+        ASSERT_FALSE(others.empty());
+        EXPECT_NE(others.front().find("laid out"), std::string::npos);
+        others.erase(others.begin());
+        EXPECT_EQ(unused.notices, others);
     }
 }
 

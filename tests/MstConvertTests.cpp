@@ -78,4 +78,60 @@ TEST_F(MstConvert, FailuresAndTheirStatus) {
     EXPECT_FALSE(QFileInfo::exists(Path("out.xyz")));
 }
 
+// The modes that only read a graph do not lay out a file without positions
+// (the import says so when it does); --convert lays out only for a format
+// that keeps positions, --picture always. What a mode prints does not
+// depend on it: the report of an edge list is the report of its graph file.
+TEST_F(MstConvert, OnlyModesThatKeepPositionsLayOut) {
+    QFile edges(Path("edges.txt"));
+    ASSERT_TRUE(edges.open(QIODevice::WriteOnly));
+    edges.write("# a wheel and a pair apart\nhub r1 4\nhub r2 1\nhub r3 4\nhub r4 2\n"
+                "r1 r2 3\nr2 r3 3\nr3 r4 1\nr4 r1 5\nr1 r2 7\nr2 r1 6\nu w 2\n");
+    edges.close();
+    const MstOutcome converted = RunMst({"--convert", Path("edges.txt"), Path("edges.gra")});
+    ASSERT_EQ(converted.ExitCode, 0) << converted.Err.toStdString();
+    const struct {
+        QStringList mode; // the file goes after these
+        bool laysOut;
+        bool sameOutput; // as from the graph file
+    } cases[] = {
+        {{"--kruskal"}, false, true},
+        {{"--prim"}, false, true},
+        {{"--count"}, false, true},
+        {{"--explain", "kruskal"}, false, true},
+        {{"--explain", "prim"}, false, true},
+        {{"--convert", "-", Path("out.csv")}, false, false},
+        {{"--convert", "-", Path("out.txt")}, false, false},
+        {{"--convert", "-", Path("out.graphml")}, true, false},
+        {{"--convert", "-", Path("out.dot")}, true, false},
+        {{"--convert", "-", Path("out.gra")}, true, false},
+        {{"--picture", "-", Path("out.svg")}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode.join(' ').toStdString());
+        const auto arguments = [&](const QString& file) {
+            QStringList list = c.mode;
+            if (list.contains("-"))
+                list.replace(list.indexOf("-"), file);
+            else
+                list << file;
+            return list;
+        };
+        const MstOutcome out = RunMst(arguments(Path("edges.txt")));
+        ASSERT_EQ(out.ExitCode, 0) << out.Err.toStdString();
+        // The merged third edge between r1 and r2 is told in every mode.
+        EXPECT_TRUE(out.Err.contains("merged")) << out.Err.toStdString();
+        EXPECT_EQ(out.Err.contains("laid out"), c.laysOut) << out.Err.toStdString();
+        if (c.sameOutput) {
+            const MstOutcome fromGra = RunMst(arguments(Path("edges.gra")));
+            EXPECT_FALSE(out.Out.isEmpty());
+            EXPECT_EQ(out.Out, fromGra.Out);
+        }
+    }
+    // An edge list written without a layout is the one written after it.
+    const MstOutcome again = RunMst({"--convert", Path("edges.gra"), Path("again.txt")});
+    ASSERT_EQ(again.ExitCode, 0);
+    EXPECT_EQ(Contents(Path("out.txt")), Contents(Path("again.txt")));
+}
+
 } // namespace
