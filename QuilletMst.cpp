@@ -125,15 +125,46 @@ std::unique_ptr<TGraphList> Read(const char* fileName, TPositionUse use = TPosit
     return std::move(imported.graph);
 }
 
-// Prints the lines in UTF-8; the store's names are Latin-1.
-int PrintLines(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const std::string& line : lines) {
-        out += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())).toUtf8();
-        out += '\n';
+// Standard output a line at a time, in UTF-8 (the store's names are
+// Latin-1), through a buffer of its own, so that nothing waits for the last
+// line to be made.
+class LineOutput {
+public:
+    LineOutput() { buffer_.reserve(Capacity + 256); }
+    void Write(std::string_view line) {
+        for (const char c : line) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                buffer_ += c;
+            } else {
+                buffer_ += static_cast<char>(0xC0 | byte >> 6);
+                buffer_ += static_cast<char>(0x80 | (byte & 0x3F));
+            }
+            if (buffer_.size() >= Capacity)
+                Flush();
+        }
+        buffer_ += '\n';
     }
-    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // 0 when every byte went out, else 1.
+    int Finish() {
+        Flush();
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+
+private:
+    static constexpr std::size_t Capacity = 64 * 1024;
+    void Flush() {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+        buffer_.clear();
+    }
+    std::string buffer_;
+};
+
+int PrintLines(const std::vector<std::string>& lines) {
+    LineOutput out;
+    for (const std::string& line : lines)
+        out.Write(line);
+    return out.Finish();
 }
 
 // Prints a run's report in UTF-8: its header is UTF-8 already.
@@ -152,35 +183,52 @@ int Report(std::span<char*> args, TSpanningRun (*run)(const TGraphList&)) {
     return PrintReport(run(*graph));
 }
 
+void WriteEach(const std::vector<std::string>& lines, const TLineWriter& write) {
+    for (const std::string& line : lines)
+        write(line);
+}
+
 int Explain(std::span<char*> args) {
     const std::string_view algorithm = args[0];
-    using TLinesOf = std::vector<std::string> (*)(const TGraphList&);
+    // Each line is written as it is made.
+    using TWriteOf = void (*)(const TGraphList&, const TLineWriter&);
     const struct {
         std::string_view name;
-        TLinesOf lines;
+        TWriteOf write;
     } algorithms[] = {
         {"kruskal",
-         [](const TGraphList& g) { return KruskalExplainLines(g, ExplainKruskal(g).Reasoning); }},
-        {"prim", [](const TGraphList& g) { return PrimExplainLines(g, ExplainPrim(g).Reasoning); }},
+         [](const TGraphList& g, const TLineWriter& write) {
+             WriteKruskalExplain(g, ExplainKruskal(g).Reasoning, write);
+         }},
+        {"prim",
+         [](const TGraphList& g, const TLineWriter& write) {
+             WritePrimExplain(g, ExplainPrim(g).Reasoning, write);
+         }},
         {"boruvka",
-         [](const TGraphList& g) { return BoruvkaExplainLines(g, ExplainBoruvka(g).Reasoning); }},
+         [](const TGraphList& g, const TLineWriter& write) {
+             WriteEach(BoruvkaExplainLines(g, ExplainBoruvka(g).Reasoning), write);
+         }},
         {"reverse-delete",
-         [](const TGraphList& g) {
-             return ReverseDeleteExplainLines(g, ExplainReverseDelete(g).Reasoning);
+         [](const TGraphList& g, const TLineWriter& write) {
+             WriteEach(ReverseDeleteExplainLines(g, ExplainReverseDelete(g).Reasoning), write);
          }},
     };
     for (const auto& a : algorithms)
         if (a.name == algorithm) {
             const std::unique_ptr<TGraphList> graph = Read(args[1]);
-            return PrintLines(a.lines(*graph));
+            LineOutput out;
+            a.write(*graph, [&](std::string_view line) { out.Write(line); });
+            return out.Finish();
         }
     return Usage();
 }
 
 int ExplainPrimForest(std::span<char*> args) {
     const std::unique_ptr<TGraphList> graph = Read(args[0]);
-    return PrintLines(
-        PrimExplainLines(*graph, ExplainPrim(*graph, TPrimSpan::EveryPart).Reasoning));
+    LineOutput out;
+    WritePrimExplain(*graph, ExplainPrim(*graph, TPrimSpan::EveryPart).Reasoning,
+                     [&](std::string_view line) { out.Write(line); });
+    return out.Finish();
 }
 
 // Grades the answer's steps; the lines are UTF-8 already.

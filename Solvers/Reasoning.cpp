@@ -304,28 +304,45 @@ std::string TKruskalReasoning::ClosingSentence() const {
     return s;
 }
 
+void WriteKruskalExplain(const TGraphList& graph, const TKruskalReasoning& reasoning,
+                         const TLineWriter& write) {
+    std::string text;
+    const auto line = [&](std::size_t i) {
+        const TKruskalEntry& e = reasoning.Order()[i];
+        const bool taken = reasoning.Status(i) == TEntryStatus::Taken;
+        text.assign(taken ? "take " : "skip ");
+        text += graph.Get(e.Low);
+        text += ' ';
+        text += graph.Get(e.High);
+        text += ' ';
+        text += Number(e.Weight);
+    };
+    std::size_t next = 0;
+    reasoning.ForEachCycle([&](std::size_t i, const TTreePath& cycle) {
+        for (; next < i; ++next) {
+            line(next);
+            write(text);
+        }
+        line(i);
+        text += " via";
+        for (const std::int32_t v : cycle.Vertices) {
+            text += ' ';
+            text += graph.Get(v);
+        }
+        write(text);
+        ++next;
+    });
+    for (; next < reasoning.Looked(); ++next) {
+        line(next);
+        write(text);
+    }
+}
+
 std::vector<std::string> KruskalExplainLines(const TGraphList& graph,
                                              const TKruskalReasoning& reasoning) {
     std::vector<std::string> lines;
     lines.reserve(reasoning.Looked());
-    const auto line = [&](std::size_t i) {
-        const TKruskalEntry& e = reasoning.Order()[i];
-        const bool taken = reasoning.Status(i) == TEntryStatus::Taken;
-        return std::string(taken ? "take " : "skip ") + graph.Get(e.Low) + " " + graph.Get(e.High) +
-               " " + Number(e.Weight);
-    };
-    std::size_t next = 0;
-    reasoning.ForEachCycle([&](std::size_t i, const TTreePath& cycle) {
-        for (; next < i; ++next)
-            lines.push_back(line(next));
-        std::string skip = line(i) + " via";
-        for (const std::int32_t v : cycle.Vertices)
-            skip += " " + graph.Get(v);
-        lines.push_back(std::move(skip));
-        ++next;
-    });
-    for (; next < reasoning.Looked(); ++next)
-        lines.push_back(line(next));
+    WriteKruskalExplain(graph, reasoning, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -484,24 +501,29 @@ std::string TPrimReasoning::RestartSentence(const TGraphList& graph, std::size_t
            VertexText(graph, restart.Vertex) + ", the first vertex it has not reached";
 }
 
-std::vector<std::string> PrimExplainLines(const TGraphList& graph,
-                                          const TPrimReasoning& reasoning) {
-    std::vector<std::string> lines;
+void WritePrimExplain(const TGraphList& graph, const TPrimReasoning& reasoning,
+                      const TLineWriter& write) {
     const std::vector<TPrimRestart>& restarts = reasoning.Restarts();
     auto restart = restarts.begin();
     const auto restartsBefore = [&](std::size_t k) {
         for (; restart != restarts.end() && restart->Before == k; ++restart)
-            lines.push_back("restart " + graph.Get(restart->Vertex));
+            write("restart " + graph.Get(restart->Vertex));
     };
     for (std::size_t k = 0; k < reasoning.Choices().size(); ++k) {
         restartsBefore(k);
         const TPrimChoice& c = reasoning.Choices()[k];
-        lines.push_back("take " + graph.Get(c.TreeSide) + " " + graph.Get(c.Joins) + " " +
-                        Number(c.Weight) + " cut " + Number(static_cast<long long>(c.Crossing)));
+        write("take " + graph.Get(c.TreeSide) + " " + graph.Get(c.Joins) + " " + Number(c.Weight) +
+              " cut " + Number(static_cast<long long>(c.Crossing)));
     }
     restartsBefore(reasoning.Choices().size());
     if (reasoning.Stuck())
-        lines.emplace_back("none");
+        write("none");
+}
+
+std::vector<std::string> PrimExplainLines(const TGraphList& graph,
+                                          const TPrimReasoning& reasoning) {
+    std::vector<std::string> lines;
+    WritePrimExplain(graph, reasoning, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

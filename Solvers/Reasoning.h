@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TGraphList;
@@ -222,3 +223,11 @@ std::string EdgeText(const TGraphList& graph, int a, int b);
 std::vector<std::string> KruskalExplainLines(const TGraphList& graph,
                                              const TKruskalReasoning& reasoning);
 std::vector<std::string> PrimExplainLines(const TGraphList& graph, const TPrimReasoning& reasoning);
+// The same lines handed to `write` one at a time, in order, each made when
+// it is written, so that a run of a million entries keeps only one line (the
+// longest is a skip's path, O(V)) besides the reasoning.
+using TLineWriter = std::function<void(std::string_view line)>;
+void WriteKruskalExplain(const TGraphList& graph, const TKruskalReasoning& reasoning,
+                         const TLineWriter& write);
+void WritePrimExplain(const TGraphList& graph, const TPrimReasoning& reasoning,
+                      const TLineWriter& write);
