@@ -55,6 +55,13 @@ char* PutInt(char* out, std::int32_t value) {
     throw EGraphFileError(Format("Vertex %d holds two edges to vertex %d", v, to));
 }
 
+// No writer makes a negative count; the first bytes of a JPEG, for one, read
+// as such a count.
+[[noreturn, gnu::cold, gnu::noinline]] void NegativeVertexCount(std::int32_t count) {
+    throw EGraphFileError(
+        Format("This is not a graph file: its vertex count (%d) is negative", count));
+}
+
 [[noreturn, gnu::cold, gnu::noinline]] void BadEntryCount() {
     throw ERangeError();
 }
@@ -247,6 +254,8 @@ private:
 
 void TGraphList::Load(TRecordReader& in) {
     const std::int32_t count = in.Int();
+    if (count < 0)
+        NegativeVertexCount(count);
     // The vertices' fields as read; the vertices are made once every record
     // has read whole, in one block of exactly that many.
     struct Fields {

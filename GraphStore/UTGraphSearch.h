@@ -231,8 +231,10 @@ public:
     void SaveGraph(const QString& fileName) const;
     // Replaces the graph by the file's. The records are read and checked
     // first, and nothing after the last one: on any error the graph stays
-    // exactly as it was. Run as a job, it reports the bytes read and may stop
-    // (EJobCancelled) while reading, the graph also staying as it was.
+    // exactly as it was. A negative vertex count (no writer makes one) is
+    // refused as not a graph file; a count of 0 is the empty graph. Run as a
+    // job, it reports the bytes read and may stop (EJobCancelled) while
+    // reading, the graph also staying as it was.
     void LoadGraph(const QString& fileName);
     // The same for a file named by the bytes of its path, as the system
     // takes them (a name need not be valid in any encoding).

@@ -78,7 +78,7 @@ struct FileVertex {
 };
 
 // Reads the file field by field, refusing (nullopt) anything that the reader
-// must refuse: a file that ends too soon, a negative name length or entry
+// must refuse: a file that ends too soon, a negative vertex count, name length or entry
 // count, an entry count whose size overflows 32 bits, a ToIndex outside the
 // file, two entries of one vertex to the same vertex. Nothing is sized from
 // a count before the bytes are there.
@@ -96,7 +96,7 @@ inline std::optional<std::vector<FileVertex>> ReferenceParse(std::string_view by
     };
     std::vector<FileVertex> vertices;
     std::int32_t count = 0;
-    if (!get(count))
+    if (!get(count) || count < 0)
         return std::nullopt;
     for (std::int32_t v = 0; v < count; ++v) {
         FileVertex vertex;

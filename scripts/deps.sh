@@ -36,7 +36,7 @@ QUILLET_BUILD_PACKAGES+=(libgmp-dev)
 QUILLET_BUILD_PACKAGES+=(qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures texlive-latex-extra lmodern)
 # Desktop files: the icon's PNGs rendered from its SVG; the install-tree and
 # package tests check the files with the desktop's own tools.
-QUILLET_BUILD_PACKAGES+=(librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev)
+QUILLET_BUILD_PACKAGES+=(librsvg2-bin desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin groff-base dpkg-dev)
 # scripts/package: lintian checks the Debian package.
 QUILLET_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # Foreign graph formats: Graphviz's cgraph parser and Boost.Graph's layouts to

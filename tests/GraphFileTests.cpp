@@ -113,12 +113,11 @@ TEST_F(GraphFileOnDisk, EmptyGraphIsFourZeroBytesAndLoadsEmpty) {
     ExpectSameGraph(Snapshot(g), EmptyState());
 }
 
-TEST(GraphFileFormat, VertexCountBelowOneLoadsAsEmptyGraph) {
+// A count of 0 is the empty graph; a negative count, which no writer makes
+// (and which every JPEG has), is refused among the malformed files below.
+TEST(GraphFileFormat, VertexCountZeroLoadsAsEmptyGraph) {
     const std::vector<std::string> files = {
-        FileBytes().Int(-1),
-        FileBytes().Int(INT_MIN),
-        // What follows a negative count is never looked at, even a bad record.
-        FileBytes().Int(-2).Vertex("A", 1, 2, -5),
+        FileBytes().Int(0),
         FileBytes().Int(0).Raw("trailing bytes"),
     };
     for (const std::string& bytes : files) {
@@ -353,9 +352,20 @@ struct BadFile {
 const std::string ReadError = "Stream read error";
 const std::string RangeError = "Range check error";
 
+std::string NegativeCount(int count) {
+    return "This is not a graph file: its vertex count (" + std::to_string(count) + ") is negative";
+}
+
 std::vector<BadFile> BadFiles() {
     return {
         {"two billion vertices in a 4-byte file", FileBytes().Int(2000000000), ReadError},
+        {"vertex count -1", FileBytes().Int(-1), NegativeCount(-1)},
+        {"vertex count INT_MIN", FileBytes().Int(INT_MIN), NegativeCount(INT_MIN)},
+        {"negative vertex count before a good record", FileBytes().Int(-2).Vertex("A", 1, 2, 0),
+         NegativeCount(-2)},
+        // The first bytes of every JPEG file, read as a count.
+        {"a JPEG file", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11),
+         NegativeCount(static_cast<int>(0xE0FFD8FFu))},
         {"INT_MAX vertices and one record", FileBytes().Int(INT_MAX).Vertex("A", 0, 0, 0),
          ReadError},
         {"more vertices than records", FileBytes().Int(3).Vertex("A", 0, 0, 0).Vertex("B", 0, 0, 0),

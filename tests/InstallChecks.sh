@@ -1,8 +1,9 @@
 # Sourced by InstallTreeTest.sh and PackageTest.sh, with their arguments
 # BUILD_DIR APP_ID: sets build and app, a temporary folder $work that goes
 # when the test ends, fail() that counts a failure and goes on, finish() that
-# ends the test, and installed_files, what an install of the build holds,
-# relative to its prefix.
+# ends the test, installed_files, what an install of the build holds,
+# relative to its prefix, and check_gra_opens_here, the desktop's view of a
+# .gra file.
 set -uo pipefail
 build=$1
 app=$2
@@ -38,3 +39,24 @@ installed_files=(
 for size in "${icon_sizes[@]}"; do
     installed_files+=("share/icons/hicolor/${size}x${size}/apps/$app.png")
 done
+
+# How the desktop (GLib's gio, with the shared MIME database's glob weights)
+# sees a .gra file, with the data folders given (XDG_DATA_DIRS's form) and
+# the programs found on PATH_DIRS before the system's: it must be of the
+# program's type, and that type must open with the program's desktop entry.
+# Other programs' types for *.gra (Debian's database has Graphite's at the
+# default weight) must not win.
+check_gra_opens_here() {
+    local data_dirs=$1 path_dirs=$2 type=application/x-quillet-graph
+    local sample=$work/lesson.gra
+    printf '\0\0\0\0' >"$sample"
+    local -a env_here=(env "XDG_DATA_DIRS=$data_dirs" "XDG_DATA_HOME=$work/no-data-home"
+        "XDG_CONFIG_HOME=$work/no-config" "XDG_CONFIG_DIRS=$work/no-config"
+        "PATH=$path_dirs:$PATH")
+    local found
+    found=$("${env_here[@]}" gio info -a standard::content-type "$sample" |
+        sed -n 's/^ *standard::content-type: //p')
+    [ "$found" = "$type" ] || fail "gio takes a .gra file for ${found:-nothing}, not $type"
+    "${env_here[@]}" gio mime "$type" 2>&1 | grep -q "^Default application for .*$app\.desktop" ||
+        fail "gio opens $type with no desktop entry of $app: $("${env_here[@]}" gio mime "$type" 2>&1)"
+}

@@ -41,6 +41,16 @@ type=$(grep -E ':\*\.gra$' "$share/mime/globs2" 2>/dev/null | cut -d: -f2)
 [ -n "$type" ] || fail "the MIME database has no type for *.gra"
 grep -qx "MimeType=$type;" "$entry" || fail "the desktop entry does not open $type"
 grep -qx "Icon=$app" "$entry" || fail "the desktop entry's icon is not $app"
+# The same with the system's own MIME packages beside the program's, as a
+# desktop that has both installed sees them.
+system=$work/system
+mkdir -p "$system/mime/packages" "$system/applications"
+cp /usr/share/mime/packages/*.xml "$system/mime/packages/"
+cp "$share/mime/packages/$app.xml" "$system/mime/packages/"
+cp "$entry" "$system/applications/"
+update-mime-database "$system/mime" >/dev/null 2>&1 || fail "update-mime-database with the system's packages"
+update-desktop-database "$system/applications" || fail "update-desktop-database"
+check_gra_opens_here "$system" "$prefix/bin"
 exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$prefix/bin/$exec_program" ] || fail "the desktop entry runs $exec_program, which is not installed"
 grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$share/metainfo/$app.metainfo.xml" ||

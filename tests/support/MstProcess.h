@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,12 +44,28 @@ inline void ExpectLoadFailures(const QByteArray& shortBytes,
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(shortBytes), shortBytes.size());
     }
+    // The first bytes of a JPEG: read as a graph file, a negative vertex
+    // count; under an extension of no format, not read at all.
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
+    const QString photoAsGraph = dir.filePath("photo.gra");
+    const QString photo = dir.filePath("photo.jpg");
+    for (const QString& path : {photoAsGraph, photo}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(jpeg), jpeg.size());
+    }
+    const auto jpegCount = static_cast<std::int32_t>(0xE0FFD8FFu);
     const struct {
         QString Path;
         std::string Message;
     } cases[] = {
         {missing, "Cannot open file " + missing.toStdString() + "\n"},
         {shortFile, "Stream read error\n"},
+        {photoAsGraph, "This is not a graph file: its vertex count (" + std::to_string(jpegCount) +
+                           ") is negative\n"},
+        {photo, "Cannot tell the format of " + photo.toStdString() +
+                    " from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or "
+                    ".edgelist\n"},
     };
     for (const auto& c : cases) {
         for (const QStringList& options : optionSets) {
