@@ -17,7 +17,7 @@ TRunController::TRunController(TEditorDocument& document, std::unique_ptr<TStepT
     : document_(document), picture_(picture), report_(report), player_(player), ties_(ties),
       stepTimer_(std::move(timer)) {
     playerKeys_ = std::make_unique<TPlayerKeys>(
-        window, [this] { return run_.Player() != nullptr; }, std::move(keyCommand));
+        window, [this] { return run_.Player() != nullptr && !run_.Held(); }, std::move(keyCommand));
 }
 
 TRunController::~TRunController() = default;
@@ -179,6 +179,11 @@ void TRunController::StopRun() {
     reasoning_.reset();
     // The overlay belongs to the recording just let go.
     Rooms.RunGone();
+    Rooms.CommandsChanged();
+}
+
+void TRunController::HoldForExercise(bool held) {
+    run_.Hold(held);
     Rooms.CommandsChanged();
 }
 

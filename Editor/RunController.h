@@ -68,6 +68,9 @@ public:
     bool ReplaceRecording(bool withReasoning);
     // After every command: the ties lines follow the graph.
     void FollowGraph();
+    // An exercise holds the graph while it is on (no run may start, play or
+    // let the graph change), then lets it go.
+    void HoldForExercise(bool held);
 
 private:
     void Start(TRunKind kind);

@@ -90,6 +90,42 @@ void TTiesPanel::Clear() {
     prim_.reset();
 }
 
+void TTiesPanel::SetAside() {
+    aside_ = TAside{kruskal_,
+                    prim_,
+                    shown_,
+                    verdict_,
+                    kind_,
+                    tree_,
+                    swapSentence_,
+                    VerdictLine->text(),
+                    VerdictLine->toolTip(),
+                    CompareLine->text(),
+                    count_.Busy()};
+    HideLines();
+}
+
+void TTiesPanel::PutBack() {
+    if (!aside_)
+        return;
+    HideLines();
+    TAside aside = std::move(*aside_);
+    aside_.reset();
+    kruskal_ = std::move(aside.Kruskal);
+    prim_ = std::move(aside.Prim);
+    kind_ = aside.Kind;
+    tree_ = std::move(aside.Tree);
+    verdict_ = aside.Verdict;
+    swapSentence_ = aside.Swap;
+    if (!aside.Counting) {
+        shown_ = std::move(aside.Shown);
+        VerdictLine->setText(aside.VerdictText);
+        VerdictLine->setToolTip(aside.VerdictTip);
+        CompareLine->setText(aside.Compare);
+    }
+    UpdateCommands();
+}
+
 void TTiesPanel::RunEnded(const TGraphList& graph, const TRunRecording& recording) {
     if (shown_)
         return;

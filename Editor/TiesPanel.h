@@ -54,6 +54,11 @@ public:
     void FollowGraph(const TGraphList& graph);
     // The lines go and a count under way stops; the trees are forgotten.
     void Clear();
+    // An exercise sets the lines and the trees aside while it is on (the
+    // lines go), and puts them back as they were when it ends. A count that
+    // was still under way is not resumed: its line stays away.
+    void SetAside();
+    void PutBack();
 
     // The tree that the swap gives; empty when there is none.
     std::vector<TEntryRef> AnotherTree() const;
@@ -81,7 +86,18 @@ private:
     void ShowComparison();
     void UpdateCommands();
 
+    struct TAside {
+        std::optional<TFound> Kruskal, Prim;
+        std::optional<TGraphShape> Shown;
+        TTreeVerdict Verdict;
+        TRunKind Kind = TRunKind::Kruskal;
+        std::vector<TEntryRef> Tree;
+        QString Swap, VerdictText, VerdictTip, Compare;
+        bool Counting = false;
+    };
+
     TBackgroundCount count_;
+    std::optional<TAside> aside_;
     std::optional<TFound> kruskal_, prim_;
     std::optional<TGraphShape> shown_; // the shape that the lines speak of
     TTreeVerdict verdict_;

@@ -8,6 +8,8 @@
 #include "Editor/FileDrop.h"
 #include "Editor/PlayerBar.h"
 #include "Editor/PointerEditor.h"
+#include "Editor/PracticeBar.h"
+#include "Editor/PracticeRoom.h"
 #include "Editor/ReasoningPanel.h"
 #include "Editor/ReasoningView.h"
 #include "Editor/RunController.h"
@@ -22,6 +24,7 @@
 #include "Utility/UTextPanel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -168,6 +171,9 @@ void TForm1::CreateControls() {
 
     PlayerBar = new TPlayerBar(client);
     PlayerBar->setGeometry(PlayerBarPlace);
+    PracticeBar1 = new TPracticeBar(client);
+    PracticeBar1->setGeometry(PlayerBarPlace);
+    PracticeBar1->hide();
 
     TiesPanel1 = new TTiesPanel(client);
     TiesPanel1->setGeometry(TiesPanelPlace.left(), TiesPanelPlace.top(), TiesPanelPlace.width(),
@@ -293,6 +299,46 @@ void TForm1::CreateReasoningMenu() {
     ShowReasoning1->setCheckable(true);
     ShowReasoning1->setChecked(false);
     ConnectGuarded(ShowReasoning1, &QAction::triggered, &TForm1::ShowReasoning1Click);
+
+    Exercise1 = View1->addMenu(tr("&Exercise"));
+    PredictKruskal1 = Exercise1->addAction(tr("Predict &Kruskal's next step"));
+    PredictPrim1 = Exercise1->addAction(tr("Predict &Prim's next step"));
+    PerformKruskal1 = Exercise1->addAction(tr("Do Kruskal's &yourself"));
+    PerformPrim1 = Exercise1->addAction(tr("Do Prim's y&ourself"));
+    Exercise1->addSeparator();
+    Hint1 = Exercise1->addAction(tr("&Hint"));
+    ShowAnswer1 = Exercise1->addAction(tr("Show &answer"));
+    ExerciseStepBack1 = Exercise1->addAction(tr("Step &back"));
+    Exercise1->addSeparator();
+    QMenu* feedback = Exercise1->addMenu(tr("&Feedback"));
+    Feedback1 = new QActionGroup(this);
+    FeedbackTryAgain1 = feedback->addAction(tr("At once, trying again"));
+    FeedbackShowRight1 = feedback->addAction(tr("At once, with the right edge taken"));
+    FeedbackAtEnd1 = feedback->addAction(tr("At the end"));
+    for (QAction* a : {FeedbackTryAgain1, FeedbackShowRight1, FeedbackAtEnd1}) {
+        a->setCheckable(true);
+        Feedback1->addAction(a);
+    }
+    FeedbackTryAgain1->setChecked(true);
+    Exercise1->addSeparator();
+    SaveAttempt1 = Exercise1->addAction(tr("&Save attempt\u2026"));
+    EndExercise1 = Exercise1->addAction(tr("&End exercise"));
+
+    ConnectGuarded(PredictKruskal1, &QAction::triggered, &TForm1::PredictKruskal1Click);
+    ConnectGuarded(PredictPrim1, &QAction::triggered, &TForm1::PredictPrim1Click);
+    ConnectGuarded(PerformKruskal1, &QAction::triggered, &TForm1::PerformKruskal1Click);
+    ConnectGuarded(PerformPrim1, &QAction::triggered, &TForm1::PerformPrim1Click);
+    ConnectGuarded(Hint1, &QAction::triggered, &TForm1::Hint1Click);
+    ConnectGuarded(ShowAnswer1, &QAction::triggered, &TForm1::ShowAnswer1Click);
+    ConnectGuarded(ExerciseStepBack1, &QAction::triggered, &TForm1::ExerciseStepBack1Click);
+    ConnectGuarded(Feedback1, &QActionGroup::triggered, &TForm1::Feedback1Click);
+    ConnectGuarded(SaveAttempt1, &QAction::triggered, &TForm1::SaveAttempt1Click);
+    ConnectGuarded(EndExercise1, &QAction::triggered, &TForm1::EndExercise1Click);
+    ConnectGuarded(PracticeBar1->HintBtn, &QPushButton::clicked, &TForm1::Hint1Click);
+    ConnectGuarded(PracticeBar1->ShowAnswerBtn, &QPushButton::clicked, &TForm1::ShowAnswer1Click);
+    ConnectGuarded(PracticeBar1->StepBackBtn, &QPushButton::clicked,
+                   &TForm1::ExerciseStepBack1Click);
+    ConnectGuarded(PracticeBar1->EndBtn, &QPushButton::clicked, &TForm1::EndExercise1Click);
 }
 
 void TForm1::CreateRooms() {
@@ -305,6 +351,11 @@ void TForm1::CreateRooms() {
                                              *this, programFolder_);
     gate_ = std::make_unique<TCommandGate>(runs_->Run());
     edit_ = std::make_unique<TEditMenu>(*document_, *runs_, *gate_, *Undo1, *Redo1);
+    practice_ = std::make_unique<TPracticeRoom>(*document_, *runs_, dialogs_, *this, *Image1,
+                                                *Memo2, *TiesPanel1, *PracticeBar1, [this] {
+                                                    Guard([this] { EndExercise1Click(); });
+                                                    AfterCommand();
+                                                });
 
     auto redraw = [this] { DrawGraph(); };
     auto paint = [this](TCanvas& canvas) { DrawGraphOn(canvas); };
@@ -324,6 +375,9 @@ void TForm1::CreateRooms() {
                     .CommandsChanged = commandsChanged};
     reasoning_->Redraw = redraw;
     pointer_->Rooms = {.Redraw = redraw, .PaintPicture = paint};
+    practice_->Rooms = {.Redraw = redraw, .CommandsChanged = commandsChanged, .EndGesture = [this] {
+                            pointer_->EndPointerModes();
+                        }};
     files_->PaintPicture = paint;
 
     // The command gate: each command and the controls it greys, then the
@@ -336,9 +390,21 @@ void TForm1::CreateRooms() {
     gate_->Add(TRunCommand::Save, {Save1});
     gate_->Add(TRunCommand::SaveAs, {SaveAs1, ExportGraph1});
     // The slides need a recording: the run on show, until its marks go.
-    gate_->Add([this] { return Run().Player() != nullptr; }, {ExportRun1});
+    gate_->Add([this] { return Run().Player() != nullptr && !practice_->Active(); }, {ExportRun1});
     gate_->Add([this] { return edit_->CanUndo(); }, {Undo1});
     gate_->Add([this] { return edit_->CanRedo(); }, {Redo1});
+    // An exercise starts whenever no run plays; one on ends first.
+    const auto exerciseMayStart = [this] {
+        return practice_->Active() || Run().Allows(TRunCommand::Kruskal);
+    };
+    gate_->Add(exerciseMayStart, {PredictKruskal1, PredictPrim1, PerformKruskal1, PerformPrim1});
+    gate_->Add([this] { return practice_->CanHint(); }, {Hint1, PracticeBar1->HintBtn});
+    gate_->Add([this] { return practice_->CanShowAnswer(); },
+               {ShowAnswer1, PracticeBar1->ShowAnswerBtn});
+    gate_->Add([this] { return practice_->CanStepBack(); },
+               {ExerciseStepBack1, PracticeBar1->StepBackBtn});
+    gate_->Add([this] { return practice_->CanSaveAttempt(); }, {SaveAttempt1});
+    gate_->Add([this] { return practice_->Active(); }, {EndExercise1});
     gate_->Follow([this] { PlayerBar->ShowState(Run()); });
     gate_->Follow(
         [this] { TiesPanel1->SetCommandsAllowed(Run().Allows(TRunCommand::MarkOtherTree)); });
@@ -401,7 +467,10 @@ void TForm1::DrawGraph() {
 }
 
 void TForm1::DrawGraphOn(TCanvas& canvas) const {
-    PaintWindowPicture(canvas, *document_->Graph, NodeRadius, reasoning_->Frame());
+    // While an exercise is on, its overlay alone.
+    const bool exercise = practice_ && practice_->Active();
+    PaintWindowPicture(canvas, *document_->Graph, NodeRadius,
+                       exercise ? practice_->Frame() : reasoning_->Frame());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -561,7 +630,50 @@ void TForm1::DifferenceBtnClick() {
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-    pointer_->MouseUp(x, y);
+    if (!practice_->MouseUp(x, y))
+        pointer_->MouseUp(x, y);
+}
+
+void TForm1::PredictKruskal1Click() {
+    practice_->Start(TExerciseMode::Predict, TRunKind::Kruskal);
+}
+
+void TForm1::PredictPrim1Click() {
+    practice_->Start(TExerciseMode::Predict, TRunKind::Prim);
+}
+
+void TForm1::PerformKruskal1Click() {
+    practice_->Start(TExerciseMode::Perform, TRunKind::Kruskal);
+}
+
+void TForm1::PerformPrim1Click() {
+    practice_->Start(TExerciseMode::Perform, TRunKind::Prim);
+}
+
+void TForm1::Hint1Click() {
+    practice_->Hint();
+}
+
+void TForm1::ShowAnswer1Click() {
+    practice_->ShowAnswer();
+}
+
+void TForm1::ExerciseStepBack1Click() {
+    practice_->StepBack();
+}
+
+void TForm1::Feedback1Click(QAction* chosen) {
+    practice_->SetFeedback(chosen == FeedbackAtEnd1       ? TFeedback::AtEnd
+                           : chosen == FeedbackShowRight1 ? TFeedback::ShowRight
+                                                          : TFeedback::TryAgain);
+}
+
+void TForm1::SaveAttempt1Click() {
+    practice_->SaveAttempt();
+}
+
+void TForm1::EndExercise1Click() {
+    practice_->End();
 }
 
 void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {

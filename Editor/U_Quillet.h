@@ -12,6 +12,7 @@
 #include <new>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -26,6 +27,8 @@ class TImage;
 class TMemo;
 class TPlayerBar;
 class TPointerEditor;
+class TPracticeBar;
+class TPracticeRoom;
 class TReasoningPanel;
 class TReasoningView;
 class TRunController;
@@ -87,6 +90,23 @@ public:
     QMenu* View1 = nullptr;
     QAction* ShowReasoning1 = nullptr; // checkable, off at start-up
     TReasoningPanel* ReasoningPanel = nullptr;
+    // View > Exercise: predict or perform a run, graded step by step.
+    QMenu* Exercise1 = nullptr;
+    QAction* PredictKruskal1 = nullptr;
+    QAction* PredictPrim1 = nullptr;
+    QAction* PerformKruskal1 = nullptr;
+    QAction* PerformPrim1 = nullptr;
+    QAction* Hint1 = nullptr;
+    QAction* ShowAnswer1 = nullptr;
+    QAction* ExerciseStepBack1 = nullptr;
+    QActionGroup* Feedback1 = nullptr; // one of the three below, checked
+    QAction* FeedbackTryAgain1 = nullptr;
+    QAction* FeedbackShowRight1 = nullptr;
+    QAction* FeedbackAtEnd1 = nullptr;
+    QAction* SaveAttempt1 = nullptr;
+    QAction* EndExercise1 = nullptr;
+    // In the player bar's place while an exercise is on.
+    TPracticeBar* PracticeBar1 = nullptr;
 
     // The graph file that start-up opens in place of "Default.gra"; a full
     // path. Set before the window is shown.
@@ -136,6 +156,20 @@ public:
     // View > "Show reasoning" switched: the panel shown or hidden, and a run
     // on show re-shown at the same tree with or without its reasoning.
     void ShowReasoning1Click();
+
+    // View > Exercise: an exercise starts on the graph as it stands (any on
+    // ends first); the others act on the exercise on.
+    void PredictKruskal1Click();
+    void PredictPrim1Click();
+    void PerformKruskal1Click();
+    void PerformPrim1Click();
+    void Hint1Click();
+    void ShowAnswer1Click();
+    void ExerciseStepBack1Click();
+    void Feedback1Click(QAction* chosen);
+    void SaveAttempt1Click();
+    // The menu, the bar's End or Escape: the marks as before the exercise.
+    void EndExercise1Click();
 
     // The run on show and the commands it leaves available.
     const TRunState& Run() const;
@@ -219,6 +253,7 @@ private:
     std::unique_ptr<TFileCommands> files_;
     std::unique_ptr<TCommandGate> gate_;
     std::unique_ptr<TEditMenu> edit_;
+    std::unique_ptr<TPracticeRoom> practice_;
 };
 
 template <class Sender, class Signal, class Result, class... Args>

@@ -163,6 +163,19 @@ std::optional<QString> TQtDialogs::ExportRunFile(QWidget* owner, const QString& 
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> TQtDialogs::SaveAttemptFile(QWidget* owner, const QString& folder,
+                                                   const QString& suggestedName) {
+    QFileDialog dialog(owner, QObject::tr("Save attempt"), folder,
+                       QObject::tr("Attempts (*.txt);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName + QStringLiteral(".txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<TGraphExportChoice> TQtDialogs::ExportGraphFile(QWidget* owner, const QString& folder,
                                                               const QString& suggestedName,
                                                               const QString& filters) {

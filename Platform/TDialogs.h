@@ -66,6 +66,10 @@ public:
     // The PDF file to write a run's slides to, or nothing when cancelled.
     virtual std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
                                                  const QString& suggestedName) = 0;
+    // The text file to save an exercise's attempt in, or nothing when
+    // cancelled.
+    virtual std::optional<QString> SaveAttemptFile(QWidget* owner, const QString& folder,
+                                                   const QString& suggestedName) = 0;
     // Shows the address in the desktop's browser; false when the desktop
     // could not (no browser is registered, or it would not start).
     virtual bool OpenUrl(const QUrl& url) = 0;
@@ -98,6 +102,8 @@ public:
                                                       const QString& filters) override;
     std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
                                          const QString& suggestedName) override;
+    std::optional<QString> SaveAttemptFile(QWidget* owner, const QString& folder,
+                                           const QString& suggestedName) override;
     bool OpenUrl(const QUrl& url) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
     std::unique_ptr<TProgressView> CreateProgress(QWidget* owner) override;

@@ -267,6 +267,9 @@ public:
     std::optional<QString> ExportRunFile(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<QString> SaveAttemptFile(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<QString> ImportGraphFile(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }

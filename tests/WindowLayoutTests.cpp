@@ -11,6 +11,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -144,8 +145,20 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
               (QStringList{"Load...", "Import\u2026", "Save", "Save As...", "Export picture\u2026",
                            "Export graph\u2026", "Export run as PDF\u2026", "-", "Exit"}));
     EXPECT_EQ(Captions(form->Edit1), (QStringList{"Undo", "Redo"}));
-    EXPECT_EQ(Captions(form->View1), (QStringList{"Show reasoning"}));
+    EXPECT_EQ(Captions(form->View1), (QStringList{"Show reasoning", "Exercise"}));
     EXPECT_FALSE(form->ShowReasoning1->isChecked());
+    EXPECT_EQ(
+        Captions(form->Exercise1),
+        (QStringList{"Predict Kruskal's next step", "Predict Prim's next step",
+                     "Do Kruskal's yourself", "Do Prim's yourself", "-", "Hint", "Show answer",
+                     "Step back", "-", "Feedback", "-", "Save attempt\u2026", "End exercise"}));
+    QStringList feedback;
+    for (const QAction* a : form->Feedback1->actions())
+        feedback << Plain(a);
+    EXPECT_EQ(feedback, (QStringList{"At once, trying again", "At once, with the right edge taken",
+                                     "At the end"}));
+    EXPECT_TRUE(form->FeedbackTryAgain1->isChecked());
+    EXPECT_TRUE(form->Feedback1->isExclusive());
     EXPECT_EQ(Captions(form->VertexMenu),
               (QStringList{"Make edge from here", "Move vertex", "Delete vertex"}));
     EXPECT_EQ(Captions(form->EdgeMenu), (QStringList{"Change weight", "Delete"}));

@@ -72,6 +72,7 @@ public:
     std::vector<QString> importFilters;    // the filters each import dialog offered
     std::vector<QString> graphExportNames; // the name each export graph dialog suggested
     std::deque<std::optional<QString>> runExportAnswers; // nullopt: Cancel
+    std::deque<std::optional<QString>> attemptAnswers;   // nullopt: Cancel
 
     // What was asked or shown.
     std::vector<Question> questions;
@@ -171,6 +172,13 @@ public:
         return Take(runExportAnswers, "run export dialog");
     }
 
+    std::optional<QString> SaveAttemptFile(QWidget*, const QString& folder,
+                                           const QString& suggestedName) override {
+        exportFolders.push_back(folder);
+        exportSuggestions.push_back(suggestedName);
+        return Take(attemptAnswers, "attempt dialog");
+    }
+
     bool OpenUrl(const QUrl& url) override {
         urls.push_back(url);
         return urlOpens;
@@ -199,7 +207,7 @@ public:
     bool AllAnswered() const {
         return confirmAnswers.empty() && inputAnswers.empty() && openAnswers.empty() &&
                saveAnswers.empty() && exportAnswers.empty() && importAnswers.empty() &&
-               graphExportAnswers.empty() && runExportAnswers.empty();
+               graphExportAnswers.empty() && runExportAnswers.empty() && attemptAnswers.empty();
     }
 
 private:
