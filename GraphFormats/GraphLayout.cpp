@@ -1,5 +1,7 @@
 #include "GraphFormats/GraphLayout.h"
 
+#include "GraphFormats/SfdpLayout.h"
+
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/circle_layout.hpp>
 #include "Platform/TJob.h"
@@ -213,6 +215,30 @@ struct StoppableCooling {
     }
 };
 
+// A component too large for Kamada-Kawai, by sfdp, in units of its mean
+// edge length with y downwards; empty without Graphviz's layout plugins.
+// Graphviz cannot be stopped halfway: a cancel is seen before and after it.
+std::vector<std::pair<Real, Real>>
+LargeComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
+    JobStep(0, 1);
+    const std::vector<std::pair<double, double>> points = SfdpLayout(k, edges);
+    JobStep(1, 1);
+    if (points.empty())
+        return {};
+    Real length = 0;
+    for (const auto& [a, b] : edges)
+        length += std::hypot(points[static_cast<std::size_t>(a)].first -
+                                 points[static_cast<std::size_t>(b)].first,
+                             points[static_cast<std::size_t>(a)].second -
+                                 points[static_cast<std::size_t>(b)].second);
+    length = edges.empty() || length <= 0 ? 1 : length / static_cast<Real>(edges.size());
+    std::vector<std::pair<Real, Real>> out;
+    out.reserve(points.size());
+    for (const auto& [x, y] : points)
+        out.emplace_back(std::isfinite(x) ? x / length : 0, std::isfinite(y) ? -y / length : 0);
+    return out;
+}
+
 // One connected component, in units of one edge length, from (0, 0).
 std::vector<std::pair<Real, Real>>
 LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
@@ -232,8 +258,11 @@ LayOutComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::i
         boost::kamada_kawai_spring_layout(g, map, boost::get(boost::edge_weight, g), Topology(),
                                           boost::edge_length(1.0),
                                           BoundedTolerance{{0.001}, &rounds, 2000LL * k});
+    } else if (const auto laid = LargeComponent(k, edges); !laid.empty()) {
+        return laid;
     } else {
-        // Laid out in a square of side 1 about (0, 0), then scaled up by
+        // Without Graphviz's plugins, Boost's Fruchterman-Reingold layout:
+        // laid out in a square of side 1 about (0, 0), then scaled up by
         // sqrt(k) to units of one edge length. Boost sizes the cells of its
         // repulsion grid from the square's area, not its side, and places
         // them from the square's centre: only in a centred square of area 1

@@ -34,9 +34,11 @@ std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& p
                                  bool& fitted, std::int32_t nameRoom = 0);
 
 // A layout for a graph that has no positions: each connected component laid
-// out by Boost.Graph's Kamada-Kawai spring layout (Fruchterman-Reingold for
-// components above KamadaKawaiLimit vertices, whose distance matrices would
-// grow with the square of their size), the components side by side, largest
+// out by Boost.Graph's Kamada-Kawai spring layout, and those above
+// KamadaKawaiLimit vertices (whose distance matrices would grow with the
+// square of their size) by Graphviz's multilevel sfdp (Boost's
+// Fruchterman-Reingold where Graphviz's plugins are missing), the
+// components side by side, largest
 // first, the whole fitted into the picture with every disc inside and, up to
 // SeparatedLimit vertices, no two discs nearer than 2 * DiscRadius + DiscGap
 // (so none overlap). `nameRoom` pixels more are kept free on the left and on
@@ -44,7 +46,8 @@ std::vector<TPoint> FitPositions(const std::vector<std::pair<double, double>>& p
 // positions below vertexCount; loops and repeats are ignored. The same graph
 // always gets the same layout.
 // Cost: O(k^2) memory and about O(k^3) time per Kamada-Kawai component of k
-// vertices, O(n^2) per separating pass.
+// vertices, about O(k log k + m) per sfdp component, O(n^2) per separating
+// pass.
 inline constexpr std::int32_t KamadaKawaiLimit = 250;
 inline constexpr std::int32_t SeparatedLimit = 256;
 std::vector<TPoint> LayOutGraph(std::int32_t vertexCount,

@@ -5,7 +5,7 @@
 // mapping). import_graphml_1e6_to_gra and import_dot_1e6_to_gra set the same
 // imports against loading the graph file of that graph. layout_200,
 // layout_250 and layout_1000: the layout of that many vertices without
-// positions, timed alone. Registered here by
+// positions, timed alone; layout_20000 against the sfdp command. Registered here by
 // themselves; QuilletBench's main prints the "NAME: RATIO" lines.
 
 #include "BenchGraphs.h"
@@ -19,6 +19,14 @@
 #include <boost/graph/graphml.hpp>
 #include <boost/graph/graphviz.hpp>
 
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -94,6 +102,59 @@ void LoadGra(benchmark::State& state) {
     }
 }
 
+// A connected graph of n vertices and 2n edges: a random tree, then random
+// pairs (loops and repeats among them, which the layout leaves out).
+std::vector<std::pair<std::int32_t, std::int32_t>> LayoutEdges(std::int32_t n) {
+    std::mt19937 random(static_cast<unsigned>(n));
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+    for (std::int32_t v = 1; v < n; ++v)
+        edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)), v);
+    while (edges.size() < static_cast<std::size_t>(2 * n))
+        edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(n)),
+                           static_cast<std::int32_t>(random() % static_cast<unsigned>(n)));
+    return edges;
+}
+
+// The simple graph that the layout sees, as a DOT file for the command: the
+// vertices in order, then each pair once.
+std::string LayoutDotFile(std::int32_t n) {
+    auto edges = LayoutEdges(n);
+    for (auto& [a, b] : edges)
+        if (a > b)
+            std::swap(a, b);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::string dot = "graph {\n";
+    for (std::int32_t v = 0; v < n; ++v)
+        dot += std::to_string(v) + ";\n";
+    for (const auto& [a, b] : edges)
+        if (a != b)
+            dot += std::to_string(a) + " -- " + std::to_string(b) + ";\n";
+    dot += "}\n";
+    static QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("layout.dot")).toStdString();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || std::fwrite(dot.data(), 1, dot.size(), file) != dot.size() || std::fclose(file))
+        std::exit(1);
+    return path;
+}
+
+void RunSfdp(const std::string& path) {
+    std::vector<char*> argv{const_cast<char*>("sfdp"), const_cast<char*>("-Tdot"),
+                            const_cast<char*>(path.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, "sfdp", &actions, nullptr, argv.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "sfdp failed\n");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("import_graphml_1e6/ours", [](benchmark::State& state) {
         Import(state, TGraphFormat::GraphML, LargeFiles().graphml);
@@ -137,22 +198,38 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond);
     // Connected graphs of n vertices and 2n edges: 200 is the size the window
     // must lay out without freezing, 250 the largest component that gets
-    // Kamada-Kawai, 1000 one that gets Fruchterman-Reingold.
+    // Kamada-Kawai, 1000 one that gets sfdp.
     for (const std::int32_t n : {200, 250, 1000}) {
-        benchmark::RegisterBenchmark(("layout_" + std::to_string(n)).c_str(), [n](benchmark::State&
-                                                                                      state) {
-            std::mt19937 random(static_cast<unsigned>(n));
-            std::vector<std::pair<std::int32_t, std::int32_t>> edges;
-            for (std::int32_t v = 1; v < n; ++v)
-                edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(v)),
-                                   v);
-            while (edges.size() < static_cast<std::size_t>(2 * n))
-                edges.emplace_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(n)),
-                                   static_cast<std::int32_t>(random() % static_cast<unsigned>(n)));
-            for (auto _ : state)
-                benchmark::DoNotOptimize(LayOutGraph(n, edges).data());
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("layout_" + std::to_string(n)).c_str(),
+                                     [n](benchmark::State& state) {
+                                         const auto edges = LayoutEdges(n);
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(LayOutGraph(n, edges).data());
+                                     })
+            ->Unit(benchmark::kMillisecond);
     }
+    // layout_20000: the whole layout of 20,000 vertices (one component, by
+    // sfdp) against the sfdp command on the same graph, reading its DOT file
+    // and writing its own (to /dev/null).
+    benchmark::RegisterBenchmark("layout_20000/ours",
+                                 [](benchmark::State& state) {
+                                     const auto edges = LayoutEdges(20000);
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(LayOutGraph(20000, edges).data());
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("layout_20000/reference",
+                                 [](benchmark::State& state) {
+                                     const std::string path = LayoutDotFile(20000);
+                                     for (auto _ : state)
+                                         RunSfdp(path);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3)
+        ->Iterations(1)
+        ->UseRealTime();
     return true;
 }();
 

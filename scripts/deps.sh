@@ -40,7 +40,9 @@ QUILLET_BUILD_PACKAGES+=(librsvg2-bin desktop-file-utils appstream libxml2-utils
 # scripts/package: lintian checks the Debian package.
 QUILLET_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # Foreign graph formats: Graphviz's cgraph parser and Boost.Graph's layouts to
-# build; Graphviz's dot and networkx to check what the writers produce.
+# build (libgvc's own package holds the sfdp plugin that the layout loads);
+# Graphviz's dot and sfdp and networkx to check what the writers and the
+# layout produce.
 QUILLET_BUILD_PACKAGES+=(pkg-config libgraphviz-dev libboost-graph-dev graphviz python3-networkx)
 
 # Translations: Qt's Linguist tools (their CMake functions come with

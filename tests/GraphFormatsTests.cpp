@@ -5,9 +5,12 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphFormats.h"
 #include "GraphFormats/GraphLayout.h"
+#include "GraphFormats/SfdpLayout.h"
 #include "GraphFormatsTestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -728,6 +732,91 @@ TEST(Layout, ComponentsSideBySide) {
                 EXPECT_TRUE(apart) << "components " << a << " and " << b << " overlap";
             }
     }
+}
+
+// A connected graph of n vertices: a random tree and as many more edges.
+std::vector<std::pair<std::int32_t, std::int32_t>> RandomConnected(std::int32_t n, unsigned seed) {
+    std::mt19937 draw(seed);
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+    for (std::int32_t v = 1; v < n; ++v)
+        edges.emplace_back(static_cast<std::int32_t>(draw() % static_cast<unsigned>(v)), v);
+    while (edges.size() < 2 * static_cast<std::size_t>(n))
+        edges.emplace_back(static_cast<std::int32_t>(draw() % static_cast<unsigned>(n)),
+                           static_cast<std::int32_t>(draw() % static_cast<unsigned>(n)));
+    return edges;
+}
+
+// A component above KamadaKawaiLimit gets the layout that the sfdp command
+// makes of the same graph (which places its box at the origin, so positions
+// are compared relative to the first vertex), every time.
+TEST(Layout, LargeComponentsGetTheSfdpCommandsLayout) {
+    const std::int32_t n = 600;
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges = RandomConnected(n, 600u);
+    // sfdp itself leaves out loops and repeats as the layout's graph does.
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::erase_if(edges, [](const auto& e) { return e.first == e.second; });
+    std::string dot = "graph {\n";
+    for (std::int32_t v = 0; v < n; ++v)
+        dot += std::to_string(v) + ";\n";
+    for (const auto& [a, b] : edges)
+        dot += std::to_string(a) + " -- " + std::to_string(b) + ";\n";
+    dot += "}\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("g.dot");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(dot.c_str());
+    file.close();
+    QProcess sfdp;
+    sfdp.start(QStringLiteral("sfdp"), {QStringLiteral("-Tdot"), path});
+    ASSERT_TRUE(sfdp.waitForFinished(60000));
+    ASSERT_EQ(sfdp.exitCode(), 0);
+    const QString out = QString::fromUtf8(sfdp.readAllStandardOutput());
+    std::vector<std::pair<double, double>> command(static_cast<std::size_t>(n), {NAN, NAN});
+    const QRegularExpression node(
+        QStringLiteral("\t(\\d+)\t\\[[^\\]]*?pos=\"([^,\"]+),([^\"]+)\""));
+    for (auto m = node.globalMatch(out); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        command[match.captured(1).toUInt()] = {match.captured(2).toDouble(),
+                                               match.captured(3).toDouble()};
+    }
+    const std::vector<std::pair<double, double>> ours = SfdpLayout(n, edges);
+    ASSERT_EQ(ours.size(), command.size());
+    for (std::size_t v = 0; v < ours.size(); ++v) {
+        // The command writes five digits: within a tenth of a point.
+        EXPECT_NEAR(ours[v].first - ours[0].first, command[v].first - command[0].first, 0.2) << v;
+        EXPECT_NEAR(ours[v].second - ours[0].second, command[v].second - command[0].second, 0.2)
+            << v;
+    }
+    EXPECT_EQ(SfdpLayout(n, edges), ours) << "not the same layout twice";
+}
+
+// Large graphs fill the picture: every disc inside, no two vertices on one
+// pixel, the components apart, the same layout twice.
+TEST(Layout, LargeGraphsSpreadOverThePicture) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges = RandomConnected(900, 900u);
+    for (const auto& [a, b] : RandomConnected(400, 400u))
+        edges.emplace_back(a + 900, b + 900);
+    const std::vector<TPoint> p = LayOutGraph(1300, edges, NameRoom(5));
+    ASSERT_EQ(p.size(), 1300u);
+    std::set<std::pair<std::int32_t, std::int32_t>> pixels;
+    for (const TPoint& q : p) {
+        EXPECT_TRUE(DiscInside(q)) << q.x << "," << q.y;
+        pixels.emplace(q.x, q.y);
+    }
+    EXPECT_EQ(pixels.size(), p.size()) << "vertices share a pixel";
+    const auto box = [&](std::size_t from, std::size_t to) {
+        std::array<int, 4> b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (std::size_t v = from; v < to; ++v)
+            b = {std::min(b[0], p[v].x), std::min(b[1], p[v].y), std::max(b[2], p[v].x),
+                 std::max(b[3], p[v].y)};
+        return b;
+    };
+    const auto a = box(0, 900);
+    const auto b = box(900, 1300);
+    EXPECT_TRUE(a[2] < b[0] || b[2] < a[0] || a[3] < b[1] || b[3] < a[1]) << "components overlap";
+    EXPECT_EQ(LayOutGraph(1300, edges, NameRoom(5)), p) << "not the same layout twice";
 }
 
 TEST(Layout, FilesWithoutPositionsAreLaidOutAndSaySo) {
