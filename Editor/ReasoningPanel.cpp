@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 const char* const Hint = "Press Kruskal's or Prim's to see why each step is right.";
@@ -21,8 +23,9 @@ public:
 
     void Show(const TRunReasoning* reasoning, const TGraphList* graph, int position,
               int currentRow) {
-        const bool reshape =
-            reasoning != reasoning_ || (reasoning && reasoning->RowCount() != rowCount({}));
+        // Borůvka's table holds the round on show, so its rows change in number.
+        const bool reshape = reasoning != reasoning_ ||
+                             (reasoning && reasoning->RowCountAt(position) != rowCount({}));
         reshaped_ = reshape;
         if (reshape)
             beginResetModel();
@@ -37,7 +40,7 @@ public:
     }
 
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() || !reasoning_ ? 0 : reasoning_->RowCount();
+        return parent.isValid() || !reasoning_ ? 0 : reasoning_->RowCountAt(position_);
     }
     int columnCount(const QModelIndex& parent) const override {
         return parent.isValid() || !reasoning_ ? 0 : TRunReasoning::Columns;
@@ -108,10 +111,14 @@ void TReasoningPanel::Show(const TRunReasoning& reasoning, const TGraphList& gra
     rows_->Show(&reasoning, &graph, position, currentRow);
     if (rows_->Reshaped()) {
         // Fixed widths: measuring the contents would read every row.
-        const bool kruskal = reasoning.Kind() == TRunKind::Kruskal;
-        const int widths[] = {kruskal ? 40 : 52, kruskal ? 84 : 64, kruskal ? 60 : 116};
+        using TWidths = std::array<int, 3>;
+        TWidths widths = {52, 64, 116}; // Prim's
+        if (reasoning.Kind() == TRunKind::Kruskal || reasoning.Kind() == TRunKind::ReverseDelete)
+            widths = {40, 84, 60};
+        else if (reasoning.Kind() == TRunKind::Boruvka)
+            widths = {76, 112, 52};
         for (int c = 0; c < 3; ++c)
-            Table->setColumnWidth(c, widths[c]);
+            Table->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     }
     if (currentRow >= 0) {
         Table->selectRow(currentRow);

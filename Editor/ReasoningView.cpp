@@ -59,9 +59,19 @@ void TReasoningView::ShowFrame() {
     }
     const int position = player->Position();
     const TGraphList& graph = *document_.Graph;
-    frame_ = std::make_unique<TReasoningFrame>(reasoning->FrameAt(graph, position));
+    const bool naive = naiveTies_ && reasoning->Kind() == TRunKind::Boruvka;
+    frame_ = std::make_unique<TReasoningFrame>(naive ? NaiveTiesFrame(graph)
+                                                     : reasoning->FrameAt(graph, position));
     panel_.Show(*reasoning, graph, position, QString::fromStdString(frame_->Sentence),
                 frame_->CurrentRow);
+}
+
+void TReasoningView::SetNaiveTies(bool on) {
+    naiveTies_ = on;
+    const bool overlaid = frame_ != nullptr;
+    ShowFrame();
+    if (overlaid || frame_)
+        Redraw();
 }
 
 void TReasoningView::RunGone() {

@@ -41,6 +41,11 @@ public:
     // The run let its recording go: the frame goes, and the picture is drawn
     // again when it showed one.
     void RunGone();
+    // Run > "Naive ties": while Borůvka's run is on show, the view shows in
+    // place of the player's step the round in which ties broken by weight
+    // alone close a cycle (or that none can).
+    void SetNaiveTies(bool on);
+    bool NaiveTies() const { return naiveTies_; }
 
 private:
     QMainWindow& window_;
@@ -53,4 +58,5 @@ private:
     int extraWidth_ = 0;    // what the panel adds to it
     int widthWithoutPanel_ = 0;
     int widthWithPanel_ = 0;
+    bool naiveTies_ = false;
 };

@@ -7,6 +7,7 @@
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
 #include "Platform/TStepTimer.h"
+#include "Solvers/ReportText.h"
 #include "Solvers/RunReasoning.h"
 
 #include <QStringList>
@@ -36,11 +37,21 @@ void TRunController::Prim() {
     Start(TRunKind::Prim);
 }
 
+void TRunController::Boruvka() {
+    if (!run_.Allows(TRunCommand::Boruvka))
+        return;
+    Start(TRunKind::Boruvka);
+}
+
+void TRunController::ReverseDelete() {
+    if (!run_.Allows(TRunCommand::ReverseDelete))
+        return;
+    Start(TRunKind::ReverseDelete);
+}
+
 void TRunController::Start(TRunKind kind) {
-    ties_.RunStarted(kind);
-    const TGraphList& graph = *document_.Graph;
-    reasoning_ = std::make_unique<TRunReasoning>(
-        kind == TRunKind::Kruskal ? TRunReasoning::Kruskal(graph) : TRunReasoning::Prim(graph));
+    ties_.RunStarted(kind, span_);
+    reasoning_ = std::make_unique<TRunReasoning>(TRunReasoning::Of(kind, *document_.Graph, span_));
     PlayRun(reasoning_->Recording(Rooms.ReasoningShown()));
 }
 
@@ -73,7 +84,7 @@ void TRunController::PlayRun(TRunRecording recording) {
     document_.TreeShown = false;
     report_.Clear();
     for (const std::string& line : recording.Header)
-        report_.AppendLine(QString::fromLatin1(line));
+        report_.AppendLine(ReportLineText(line, true));
     run_.Start(std::move(recording));
     // A plain press shows the first tree edge with the header.
     if (!player_.StepByStep())
@@ -144,13 +155,10 @@ void TRunController::ShowRunPosition(int shown) {
         const TRunStep& step = player.StepAt(position);
         MarkEntries(graph, {step.Marks.begin(), step.Marks.end()});
         for (const std::string& line : step.Lines)
-            report_.AppendLine(QString::fromLatin1(line));
+            report_.AppendLine(ReportLineText(line, false));
     } else if (position != shown) {
         player.ShowMarks(graph);
-        QStringList lines;
-        for (const std::string& line : player.Lines())
-            lines.append(QString::fromLatin1(line));
-        report_.SetLines(lines);
+        report_.SetLines(ReportTexts(player.Lines(), player.Recording().Header.size()));
     }
     Rooms.ShowFrame();
     // Cleared first: marks of an earlier run or position may still show.

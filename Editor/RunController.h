@@ -1,6 +1,7 @@
 #pragma once
 
-// Kruskal's and Prim's buttons and the playback of their runs: the solver
+// Kruskal's and Prim's buttons, the Run menu's four runs and its "Span every
+// part", and the playback of the runs: the solver
 // finds the whole run at the press, the run state holds it as a recording,
 // and the step timer moves it on while the window shows each position. It
 // owns the run state, the step timer, the player keys, the run's reasoning,
@@ -49,6 +50,12 @@ public:
 
     void Kruskal();
     void Prim();
+    void Boruvka();
+    void ReverseDelete();
+    // Run > "Span every part": Prim's runs from now on span every part of a
+    // graph that is not connected (off: only the part of the first vertex).
+    void SetSpanEveryPart(bool on) { span_ = on ? TPrimSpan::EveryPart : TPrimSpan::FirstPart; }
+    bool SpanEveryPart() const { return span_ == TPrimSpan::EveryPart; }
     // A command of the player bar or its keys; ignored when unavailable.
     void PlayerCommand(TRunCommand command);
     // The step timer's step while a run plays.
@@ -89,4 +96,5 @@ private:
     std::unique_ptr<TStepTimer> stepTimer_;
     std::unique_ptr<TPlayerKeys> playerKeys_;
     std::unique_ptr<TRunReasoning> reasoning_;
+    TPrimSpan span_ = TPrimSpan::FirstPart;
 };

@@ -60,8 +60,9 @@ void TTiesPanel::resizeEvent(QResizeEvent* event) {
     DifferenceBtn->setGeometry(ButtonWidth + 8, 2 * LineHeight + 4, ButtonWidth, ButtonHeight);
 }
 
-void TTiesPanel::RunStarted(TRunKind kind) {
+void TTiesPanel::RunStarted(TRunKind kind, TPrimSpan span) {
     kind_ = kind;
+    span_ = span;
     HideLines();
 }
 
@@ -86,13 +87,18 @@ void TTiesPanel::HideLines() {
 void TTiesPanel::Clear() {
     HideLines();
     lastCount_.reset();
-    kruskal_.reset();
-    prim_.reset();
+    for (std::optional<TFound>& found : found_)
+        found.reset();
+}
+
+const std::optional<TTiesPanel::TFound>& TTiesPanel::Partner() const {
+    return Found(kind_ == TRunKind::Kruskal ? partner_ : kind_);
 }
 
 void TTiesPanel::SetAside() {
-    aside_ = TAside{kruskal_,
-                    prim_,
+    aside_ = TAside{found_,
+                    partner_,
+                    span_,
                     shown_,
                     verdict_,
                     kind_,
@@ -111,8 +117,9 @@ void TTiesPanel::PutBack() {
     HideLines();
     TAside aside = std::move(*aside_);
     aside_.reset();
-    kruskal_ = std::move(aside.Kruskal);
-    prim_ = std::move(aside.Prim);
+    found_ = std::move(aside.Found);
+    partner_ = aside.Partner;
+    span_ = aside.Span;
     kind_ = aside.Kind;
     tree_ = std::move(aside.Tree);
     verdict_ = aside.Verdict;
@@ -131,23 +138,26 @@ void TTiesPanel::RunEnded(const TGraphList& graph, const TRunRecording& recordin
         return;
     HideLines();
     const TRunKind kind = kind_;
-    TFound found{TGraphShape(graph), TreeEntries(graph, recording), 0, false};
+    TFound found{TGraphShape(graph), TreeEntries(graph, recording), 0, false, true};
     found.Weight = WeightOf(graph, found.Tree);
     found.Spanning = static_cast<long long>(found.Tree.size()) >= graph.Count() - 1LL;
+    found.EveryPart = kind != TRunKind::Prim || span_ == TPrimSpan::EveryPart || found.Spanning;
     tree_ = found.Tree;
     verdict_ = JudgeTree(graph, tree_);
     swapSentence_ = SwapSentence(graph, verdict_);
     shown_ = found.Shape;
-    (kind == TRunKind::Kruskal ? kruskal_ : prim_) = std::move(found);
-    // The other run's tree counts only if it was found on this same graph.
-    std::optional<TFound>& other = kind == TRunKind::Kruskal ? prim_ : kruskal_;
-    if (other && !other->Shape.Matches(graph))
-        other.reset();
+    Found(kind) = std::move(found);
+    if (kind != TRunKind::Kruskal)
+        partner_ = kind;
+    // The other runs' trees count only if they were found on this same graph.
+    for (std::optional<TFound>& other : found_)
+        if (other && !other->Shape.Matches(graph))
+            other.reset();
 
     if (verdict_.Unique) {
         // One tree: no count needed.
         TTreeCount one;
-        one.Connected = (kind == TRunKind::Kruskal ? kruskal_ : prim_)->Spanning;
+        one.Connected = Found(kind)->Spanning;
         ShowVerdict(one);
     } else if (lastCount_ && lastCount_->first.Matches(graph)) {
         ShowVerdict(lastCount_->second);
@@ -190,13 +200,20 @@ void TTiesPanel::ShowVerdict(const std::optional<TTreeCount>& count) {
 }
 
 void TTiesPanel::ShowComparison() {
-    if (!kruskal_ || !prim_) {
+    const std::optional<TFound>& kruskal = Found(TRunKind::Kruskal);
+    const std::optional<TFound>& other = Partner();
+    if (!kruskal || !other) {
         CompareLine->clear();
         return;
     }
-    const TTreeDifference difference = CompareTrees(kruskal_->Tree, prim_->Tree);
-    CompareLine->setText(ComparisonLine(difference, kruskal_->Tree.size(), kruskal_->Weight,
-                                        kruskal_->Spanning && prim_->Spanning));
+    const TTreeDifference difference = CompareTrees(kruskal->Tree, other->Tree);
+    const TRunKind second = kind_ == TRunKind::Kruskal ? partner_ : kind_;
+    // Kruskal's tree spans every part; it is a forest when that is more than one.
+    const bool forest = !kruskal->Spanning;
+    CompareLine->setText(
+        ComparisonLine(TRunKind::Kruskal, second, difference, kruskal->Tree.size(), kruskal->Weight,
+                       forest ? other->EveryPart : kruskal->Spanning && other->Spanning,
+                       forest && other->EveryPart));
 }
 
 void TTiesPanel::FollowGraph(const TGraphList& graph) {
@@ -211,9 +228,11 @@ std::vector<TEntryRef> TTiesPanel::AnotherTree() const {
 }
 
 std::vector<TEntryRef> TTiesPanel::DifferingEntries() const {
-    if (!shown_ || !kruskal_ || !prim_ || !kruskal_->Spanning || !prim_->Spanning)
+    const std::optional<TFound>& kruskal = Found(TRunKind::Kruskal);
+    const std::optional<TFound>& other = Partner();
+    if (!shown_ || !kruskal || !other || !other->EveryPart)
         return {};
-    TTreeDifference difference = CompareTrees(kruskal_->Tree, prim_->Tree);
+    TTreeDifference difference = CompareTrees(kruskal->Tree, other->Tree);
     std::vector<TEntryRef> entries = std::move(difference.OnlyInFirst);
     entries.insert(entries.end(), difference.OnlyInSecond.begin(), difference.OnlyInSecond.end());
     return entries;

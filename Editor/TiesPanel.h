@@ -2,7 +2,7 @@
 
 // The lines under the report that speak of ties: whether the tree that a run
 // found is the only minimal one (with a swap that gives another), and, after
-// both runs on the same graph, how Kruskal's and Prim's trees compare. With
+// Kruskal's run and another on the same graph, how their trees compare. With
 // their two commands. The panel holds what the lines speak of; the window
 // marks the trees that the commands ask for.
 
@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -39,7 +40,8 @@ public:
     int BlinkMs = 40;
 
     // A run of this kind begins: the lines go, a count under way stops.
-    void RunStarted(TRunKind kind);
+    // Prim's run spans the parts that `span` says.
+    void RunStarted(TRunKind kind, TPrimSpan span = TPrimSpan::FirstPart);
     // The run has reached its end on the graph: its tree is judged, counted
     // when it is not the only one, and compared with the other run's tree
     // when that was found on a graph of the same shape. Nothing new while
@@ -78,8 +80,15 @@ private:
         TGraphShape Shape;
         std::vector<TEntryRef> Tree;
         long long Weight = 0;
-        bool Spanning = false; // reaches every vertex
+        bool Spanning = false;  // reaches every vertex
+        bool EveryPart = false; // spans every part: all but Prim's of the first part alone
     };
+    std::optional<TFound>& Found(TRunKind kind) { return found_[static_cast<std::size_t>(kind)]; }
+    const std::optional<TFound>& Found(TRunKind kind) const {
+        return found_[static_cast<std::size_t>(kind)];
+    }
+    // The run that Kruskal's is compared with, when both are found.
+    const std::optional<TFound>& Partner() const;
 
     void HideLines();
     void ShowVerdict(const std::optional<TTreeCount>& count);
@@ -87,7 +96,9 @@ private:
     void UpdateCommands();
 
     struct TAside {
-        std::optional<TFound> Kruskal, Prim;
+        std::array<std::optional<TFound>, 4> Found;
+        TRunKind Partner = TRunKind::Prim;
+        TPrimSpan Span = TPrimSpan::FirstPart;
         std::optional<TGraphShape> Shown;
         TTreeVerdict Verdict;
         TRunKind Kind = TRunKind::Kruskal;
@@ -98,7 +109,9 @@ private:
 
     TBackgroundCount count_;
     std::optional<TAside> aside_;
-    std::optional<TFound> kruskal_, prim_;
+    std::array<std::optional<TFound>, 4> found_; // by run kind
+    TRunKind partner_ = TRunKind::Prim;          // the other run last ended
+    TPrimSpan span_ = TPrimSpan::FirstPart;
     std::optional<TGraphShape> shown_; // the shape that the lines speak of
     TTreeVerdict verdict_;
     TRunKind kind_ = TRunKind::Kruskal; // of the run on show

@@ -271,6 +271,30 @@ void TForm1::CreateMenus() {
     Changeweight1 = EdgeMenu->addAction(QStringLiteral("Change weight"));
     Delete1 = EdgeMenu->addAction(QStringLiteral("Delete"));
 
+    // After View, which follows it in the menu bar.
+    Run1 = menuBar()->addMenu(tr("&Run"));
+    Kruskals1 = Run1->addAction(tr("&Kruskal's"));
+    Kruskals1->setShortcut(Qt::CTRL | Qt::Key_1);
+    Prims1 = Run1->addAction(tr("&Prim's"));
+    Prims1->setShortcut(Qt::CTRL | Qt::Key_2);
+    Boruvkas1 = Run1->addAction(tr("&Bor\u016Fvka's"));
+    Boruvkas1->setShortcut(Qt::CTRL | Qt::Key_3);
+    ReverseDelete1 = Run1->addAction(tr("&Reverse-delete"));
+    ReverseDelete1->setShortcut(Qt::CTRL | Qt::Key_4);
+    Run1->addSeparator();
+    SpanEveryPart1 = Run1->addAction(tr("&Span every part"));
+    SpanEveryPart1->setCheckable(true);
+    NaiveTies1 = Run1->addAction(tr("&Naive ties (Bor\u016Fvka's)"));
+    NaiveTies1->setCheckable(true);
+    for (QAction* a : {Kruskals1, Prims1, Boruvkas1, ReverseDelete1})
+        a->setShortcutVisibleInContextMenu(true);
+    ConnectGuarded(Kruskals1, &QAction::triggered, &TForm1::KruskalsBtnClick);
+    ConnectGuarded(Prims1, &QAction::triggered, &TForm1::PrimsBtnClick);
+    ConnectGuarded(Boruvkas1, &QAction::triggered, &TForm1::Boruvkas1Click);
+    ConnectGuarded(ReverseDelete1, &QAction::triggered, &TForm1::ReverseDelete1Click);
+    ConnectGuarded(SpanEveryPart1, &QAction::triggered, &TForm1::SpanEveryPart1Click);
+    ConnectGuarded(NaiveTies1, &QAction::triggered, &TForm1::NaiveTies1Click);
+
     ConnectGuarded(EdgeStart, &QAction::triggered, &TForm1::EdgeStartClick);
     ConnectGuarded(Movevertex1, &QAction::triggered, &TForm1::Movevertex1Click);
     ConnectGuarded(DeleteVertex1, &QAction::triggered, &TForm1::DeleteVertex1Click);
@@ -294,7 +318,8 @@ void TForm1::CreateEditMenu() {
 }
 
 void TForm1::CreateReasoningMenu() {
-    View1 = menuBar()->addMenu(tr("&View"));
+    View1 = new QMenu(tr("&View"), this);
+    menuBar()->insertMenu(Run1->menuAction(), View1);
     ShowReasoning1 = View1->addAction(tr("Show reasoning"));
     ShowReasoning1->setCheckable(true);
     ShowReasoning1->setChecked(false);
@@ -382,8 +407,10 @@ void TForm1::CreateRooms() {
 
     // The command gate: each command and the controls it greys, then the
     // rooms that show the commands in their own way.
-    gate_->Add(TRunCommand::Kruskal, {KruskalsBtn});
-    gate_->Add(TRunCommand::Prim, {PrimsBtn});
+    gate_->Add(TRunCommand::Kruskal, {KruskalsBtn, Kruskals1});
+    gate_->Add(TRunCommand::Prim, {PrimsBtn, Prims1});
+    gate_->Add(TRunCommand::Boruvka, {Boruvkas1});
+    gate_->Add(TRunCommand::ReverseDelete, {ReverseDelete1});
     gate_->Add(TRunCommand::ClearTree, {ClearBtn});
     gate_->Add(TRunCommand::DeleteGraph, {ResetBtn});
     gate_->Add(TRunCommand::Load, {Load1, Import1});
@@ -596,6 +623,22 @@ void TForm1::KruskalsBtnClick() {
 
 void TForm1::PrimsBtnClick() {
     runs_->Prim();
+}
+
+void TForm1::Boruvkas1Click() {
+    runs_->Boruvka();
+}
+
+void TForm1::ReverseDelete1Click() {
+    runs_->ReverseDelete();
+}
+
+void TForm1::SpanEveryPart1Click() {
+    runs_->SetSpanEveryPart(SpanEveryPart1->isChecked());
+}
+
+void TForm1::NaiveTies1Click() {
+    reasoning_->SetNaiveTies(NaiveTies1->isChecked());
 }
 
 void TForm1::PlayerCommand(TRunCommand command) {

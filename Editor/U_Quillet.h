@@ -107,6 +107,14 @@ public:
     QAction* EndExercise1 = nullptr;
     // In the player bar's place while an exercise is on.
     TPracticeBar* PracticeBar1 = nullptr;
+    // The four runs, Kruskal's and Prim's as their buttons, and the options.
+    QMenu* Run1 = nullptr;
+    QAction* Kruskals1 = nullptr;
+    QAction* Prims1 = nullptr;
+    QAction* Boruvkas1 = nullptr;
+    QAction* ReverseDelete1 = nullptr;
+    QAction* SpanEveryPart1 = nullptr; // checkable, off at start-up
+    QAction* NaiveTies1 = nullptr;     // checkable, off at start-up
 
     // The graph file that start-up opens in place of "Default.gra"; a full
     // path. Set before the window is shown.
@@ -146,6 +154,11 @@ public:
     void Redo1Click();
     void KruskalsBtnClick();
     void PrimsBtnClick();
+    void Boruvkas1Click();
+    void ReverseDelete1Click();
+    // Run > "Span every part" and "Naive ties (Borůvka's)" switched.
+    void SpanEveryPart1Click();
+    void NaiveTies1Click();
     // A command of the player bar or its keys; ignored when unavailable.
     void PlayerCommand(TRunCommand command);
     // The step timer's call while a run plays.

@@ -49,6 +49,23 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
     const QColor brush = canvas.BrushColor;
     const TTextPlacement place(canvas);
 
+    // Entries deleted so far (reverse-delete): the line wiped and drawn again
+    // faint and dotted, its weight on grey.
+    for (const TEntryRef& ref : frame.Deleted) {
+        const TNode& from = *graph.Node(ref.Vertex);
+        const TEdge& edge = from.Edges.at(static_cast<std::size_t>(ref.Entry));
+        const TNode& to = *graph.Node(edge.ToIndex);
+        canvas.Pen.Style = Qt::SolidLine;
+        canvas.Pen.Color = Qt::white;
+        canvas.Pen.Width = DashedWidth + 2;
+        canvas.MoveTo(from.X, from.Y);
+        canvas.LineTo(to.X, to.Y);
+        canvas.Pen.Color = DeletedGrey;
+        canvas.Pen.Width = 1;
+        canvas.Pen.Style = Qt::DotLine;
+        canvas.MoveTo(from.X, from.Y);
+        canvas.LineTo(to.X, to.Y);
+    }
     for (const TFrameEdge& e : frame.Edges) {
         if (e.Entry.Vertex < 0)
             continue;
@@ -70,6 +87,16 @@ void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeR
         const TEdge& edge = from.Edges.at(static_cast<std::size_t>(e.Entry.Entry));
         const TPoint anchor = WeightLabelAnchor(from, *graph.Node(edge.ToIndex));
         canvas.BrushColor = Tint(Stroke(e.Role));
+        const QString weight = QString::number(edge.Weight);
+        const QPoint corner = place.Corner(anchor.x, anchor.y, weight);
+        canvas.TextOut(corner.x(), corner.y(), weight);
+    }
+
+    for (const TEntryRef& ref : frame.Deleted) {
+        const TNode& from = *graph.Node(ref.Vertex);
+        const TEdge& edge = from.Edges.at(static_cast<std::size_t>(ref.Entry));
+        const TPoint anchor = WeightLabelAnchor(from, *graph.Node(edge.ToIndex));
+        canvas.BrushColor = Tint(DeletedGrey);
         const QString weight = QString::number(edge.Weight);
         const QPoint corner = place.Corner(anchor.x, anchor.y, weight);
         canvas.TextOut(corner.x(), corner.y(), weight);

@@ -37,6 +37,8 @@ inline constexpr int EmphasisWidth = 5; // the entry taken, and a cycle's tree e
 inline constexpr int DashedWidth = 3;   // a rejected entry, and the cut
 inline constexpr int RingGap = 3;       // between a vertex's circle and its tree's ring
 inline constexpr int RingWidth = 2;
+// A reverse-delete entry once deleted: dotted, and its weight, in this grey.
+inline const QColor DeletedGrey(0x99, 0x99, 0x99);
 
 // Paints the frame over the graph already drawn: its entries in their roles
 // with their weights on tinted boxes, then every vertex again on top of them,

@@ -4,6 +4,7 @@
 #include "Picture/ReasoningOverlay.h"
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
+#include "Solvers/ReportText.h"
 #include "Solvers/RunReasoning.h"
 
 #include <QString>
@@ -92,8 +93,8 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
                            reasoning ? &frames.at(static_cast<std::size_t>(index)) : nullptr);
         canvas.SetClip(std::nullopt);
         int y = Margin;
-        for (const std::string& line : player.Lines()) {
-            canvas.TextOut(ReportLeft, y, QString::fromLatin1(line));
+        for (const QString& line : ReportTexts(player.Lines(), recording.Header.size())) {
+            canvas.TextOut(ReportLeft, y, line);
             y += lineHeight;
         }
         if (reasoning) {

@@ -256,6 +256,19 @@ TReasoningFrame TRunReasoning::PrimFrame(const TGraphList& graph, int position) 
     for (std::size_t v = 0; v < tree.size(); ++v)
         if (tree[v])
             frame.Groups[v] = 0;
+    // Spanning every part, each part is tinted as the vertex it started at.
+    if (!steps.Restarts().empty() && !frame.Groups.empty()) {
+        auto restart = steps.Restarts().begin();
+        for (std::size_t k = 0;; ++k) {
+            for (; restart != steps.Restarts().end() && restart->Before <= k; ++restart)
+                if (restart->Before <= step)
+                    frame.Groups[At(restart->Vertex)] = restart->Vertex;
+            if (k >= std::min(step, choices))
+                break;
+            const TPrimChoice& c = steps.Choices()[k];
+            frame.Groups[At(c.Joins)] = frame.Groups[At(c.TreeSide)];
+        }
+    }
     const std::vector<TCutEntry> cut = steps.CutAt(graph, step);
     const bool chosen = position >= 1 && restart < 0 && step < choices;
     for (std::size_t c = chosen ? 1 : 0; c < cut.size(); ++c)

@@ -21,6 +21,8 @@ bool TRunState::Allows(TRunCommand command) const {
     switch (command) {
     case TRunCommand::Kruskal:
     case TRunCommand::Prim:
+    case TRunCommand::Boruvka:
+    case TRunCommand::ReverseDelete:
     case TRunCommand::ClearTree:
     case TRunCommand::DeleteGraph:
     case TRunCommand::Load:

@@ -15,6 +15,8 @@
 enum class TRunCommand {
     Kruskal,
     Prim,
+    Boruvka,
+    ReverseDelete,
     ClearTree,
     DeleteGraph,
     Load,

@@ -75,13 +75,36 @@ QString VerdictLine(const TTreeCount& count, const QString& swapSentence, int ma
 
 QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntries, long long weight,
                        bool connected) {
-    if (!connected)
+    return ComparisonLine(TRunKind::Kruskal, TRunKind::Prim, difference, treeEntries, weight,
+                          connected, false);
+}
+
+QString RunName(TRunKind kind) {
+    switch (kind) {
+    case TRunKind::Kruskal:
+        return QStringLiteral("Kruskal's");
+    case TRunKind::Prim:
+        return QStringLiteral("Prim's");
+    case TRunKind::Boruvka:
+        return QStringLiteral("Bor\u016Fvka's");
+    case TRunKind::ReverseDelete:
+        return QStringLiteral("reverse-delete");
+    }
+    return {};
+}
+
+QString ComparisonLine(TRunKind first, TRunKind second, const TTreeDifference& difference,
+                       std::size_t treeEntries, long long weight, bool comparable, bool forest) {
+    if (!comparable)
         return QStringLiteral("Prim's tree spans only the part of its first vertex, so the two "
                               "runs are not compared.");
+    const QString tree = forest ? QStringLiteral("forest") : QStringLiteral("tree");
     if (difference.Same())
-        return QStringLiteral("Kruskal's and Prim's runs found the same tree.");
-    return QStringLiteral("Kruskal's and Prim's trees differ in %1 of their %2 entries, yet both "
-                          "weigh %3: edges of equal weight leave a choice.")
+        return QStringLiteral("%1 and %2 runs found the same %3.")
+            .arg(RunName(first), RunName(second), tree);
+    return QStringLiteral("%1 and %2 %3s differ in %4 of their %5 entries, yet both "
+                          "weigh %6: edges of equal weight leave a choice.")
+        .arg(RunName(first), RunName(second), tree)
         .arg(difference.OnlyInFirst.size())
         .arg(treeEntries)
         .arg(weight);

@@ -42,3 +42,13 @@ QString PendingVerdictLine(const TGraphList& graph, const TTreeVerdict& verdict)
 // graph that is not connected spans one part only and is not compared.
 QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntries, long long weight,
                        bool connected);
+
+// "Kruskal's", "Prim's", "Borůvka's", "reverse-delete": a run as the lines
+// name it.
+QString RunName(TRunKind kind);
+
+// Two runs' trees (forests, when `forest`) of the same unchanged graph, side
+// by side, as above: `comparable` when both span every part that the other
+// does; only Prim's run of the first part alone is not.
+QString ComparisonLine(TRunKind first, TRunKind second, const TTreeDifference& difference,
+                       std::size_t treeEntries, long long weight, bool comparable, bool forest);

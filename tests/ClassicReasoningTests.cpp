@@ -221,7 +221,8 @@ TEST(ClassicReasoning, ReverseDeleteFramesShowTheCycleOrTheCut) {
 }
 
 // Spanning every part: the restart's frame names the vertex, which joins
-// the trees shown; each growth step still shows its cut and its choice.
+// the trees shown, each part tinted as the vertex it started at; each growth
+// step still shows its cut and its choice.
 TEST(ClassicReasoning, PrimRestartsHaveFramesOfTheirOwn) {
     const auto graph = MakeGraph(6, {{0, 1, 2}, {2, 3, 1}, {3, 4, 5}, {2, 4, 3}});
     const TRunReasoning r = TRunReasoning::Prim(*graph, TPrimSpan::EveryPart);
@@ -235,10 +236,10 @@ TEST(ClassicReasoning, PrimRestartsHaveFramesOfTheirOwn) {
         std::vector<std::int32_t> Groups;
     } cases[] = {
         {1, "Connect A to B, Weight 2", 1, {0, -1, -1, -1, -1, -1}},
-        {2, "Restart at C", 2, {0, 0, 0, -1, -1, -1}},
-        {3, "Connect C to D, Weight 1", 3, {0, 0, 0, -1, -1, -1}},
-        {4, "Connect C to E, Weight 3", 4, {0, 0, 0, 0, -1, -1}},
-        {5, "Restart at F", 5, {0, 0, 0, 0, 0, 0}},
+        {2, "Restart at C", 2, {0, 0, 2, -1, -1, -1}},
+        {3, "Connect C to D, Weight 1", 3, {0, 0, 2, -1, -1, -1}},
+        {4, "Connect C to E, Weight 3", 4, {0, 0, 2, 2, -1, -1}},
+        {5, "Restart at F", 5, {0, 0, 2, 2, 2, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line);

@@ -306,6 +306,8 @@ TEST(RunPlayer, MovesPastTheEndsStayThereAndSayNothingChanged) {
 enum : unsigned {
     Kruskal_ = 1u << static_cast<int>(TRunCommand::Kruskal),
     Prim_ = 1u << static_cast<int>(TRunCommand::Prim),
+    Boruvka_ = 1u << static_cast<int>(TRunCommand::Boruvka),
+    ReverseDelete_ = 1u << static_cast<int>(TRunCommand::ReverseDelete),
     ClearTree_ = 1u << static_cast<int>(TRunCommand::ClearTree),
     DeleteGraph_ = 1u << static_cast<int>(TRunCommand::DeleteGraph),
     Load_ = 1u << static_cast<int>(TRunCommand::Load),
@@ -322,8 +324,9 @@ enum : unsigned {
     ToEnd_ = 1u << static_cast<int>(TRunCommand::ToEnd),
     Stop_ = 1u << static_cast<int>(TRunCommand::Stop),
 };
-constexpr unsigned GraphCommands = Kruskal_ | Prim_ | ClearTree_ | DeleteGraph_ | Load_ | Save_ |
-                                   SaveAs_ | PointerEditing_ | MarkOtherTree_ | Undo_ | Redo_;
+constexpr unsigned GraphCommands = Kruskal_ | Prim_ | Boruvka_ | ReverseDelete_ | ClearTree_ |
+                                   DeleteGraph_ | Load_ | Save_ | SaveAs_ | PointerEditing_ |
+                                   MarkOtherTree_ | Undo_ | Redo_;
 constexpr int CommandCount = static_cast<int>(TRunCommand::Stop) + 1;
 
 unsigned Allowed(const TRunState& state) {

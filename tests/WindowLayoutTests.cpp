@@ -140,7 +140,7 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
     QStringList bar;
     for (const QAction* a : form->menuBar()->actions())
         bar << Plain(a);
-    EXPECT_EQ(bar, (QStringList{"File", "Edit", "View"}));
+    EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Run"}));
     EXPECT_EQ(Captions(form->File1),
               (QStringList{"Load...", "Import\u2026", "Save", "Save As...", "Export picture\u2026",
                            "Export graph\u2026", "Export run as PDF\u2026", "-", "Exit"}));
@@ -159,6 +159,11 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
                                      "At the end"}));
     EXPECT_TRUE(form->FeedbackTryAgain1->isChecked());
     EXPECT_TRUE(form->Feedback1->isExclusive());
+    EXPECT_EQ(Captions(form->Run1),
+              (QStringList{"Kruskal's", "Prim's", "Bor\u016Fvka's", "Reverse-delete", "-",
+                           "Span every part", "Naive ties (Bor\u016Fvka's)"}));
+    EXPECT_FALSE(form->SpanEveryPart1->isChecked());
+    EXPECT_FALSE(form->NaiveTies1->isChecked());
     EXPECT_EQ(Captions(form->VertexMenu),
               (QStringList{"Make edge from here", "Move vertex", "Delete vertex"}));
     EXPECT_EQ(Captions(form->EdgeMenu), (QStringList{"Change weight", "Delete"}));
