@@ -57,6 +57,10 @@ check_gra_opens_here() {
     found=$("${env_here[@]}" gio info -a standard::content-type "$sample" |
         sed -n 's/^ *standard::content-type: //p')
     [ "$found" = "$type" ] || fail "gio takes a .gra file for ${found:-nothing}, not $type"
-    "${env_here[@]}" gio mime "$type" 2>&1 | grep -q "^Default application for .*$app\.desktop" ||
-        fail "gio opens $type with no desktop entry of $app: $("${env_here[@]}" gio mime "$type" 2>&1)"
+    # Read whole first: grep -q leaving early would make gio die of SIGPIPE,
+    # and the pipeline fail under pipefail although the line was there.
+    local opens
+    opens=$("${env_here[@]}" gio mime "$type" 2>&1)
+    grep -q "^Default application for .*$app\.desktop" <<<"$opens" ||
+        fail "gio opens $type with no desktop entry of $app: $opens"
 }
