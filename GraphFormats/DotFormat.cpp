@@ -1,6 +1,7 @@
 #include "GraphFormats/DotFormat.h"
 
 #include "GraphFormats/FormatError.h"
+#include "GraphFormats/FormatText.h"
 #include "GraphFormats/GraphLayout.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/TJob.h"
@@ -85,20 +86,6 @@ struct CloseGraph {
     void operator()(Agraph_t* g) const { agclose(g); }
 };
 using GraphPtr = std::unique_ptr<Agraph_t, CloseGraph>;
-
-std::string Latin1ToUtf8(const char* text) {
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 bool IsLatin1Charset(std::string charset) {
     std::transform(charset.begin(), charset.end(), charset.begin(),
@@ -248,12 +235,7 @@ int LineOfEmptyNodeId(std::string_view text) {
 } // namespace
 
 TForeignGraph ReadDot(std::string_view bytes) {
-    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
-        throw EGraphFormatError(
-            "The file holds a NUL byte, so it is not DOT text",
-            static_cast<int>(
-                std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
-                1);
+    RefuseNulBytes(bytes, "DOT text");
     const std::string text(bytes);
 
     std::lock_guard lock(CgraphLock());

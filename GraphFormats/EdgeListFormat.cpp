@@ -1,6 +1,7 @@
 #include "GraphFormats/EdgeListFormat.h"
 
 #include "GraphFormats/FormatError.h"
+#include "GraphFormats/FormatText.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TJob.h"
@@ -20,13 +21,8 @@ bool Blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && Blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && Blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// The blanks around a field, as Blank says.
+constexpr std::string_view Blanks = " \t\r\v\f";
 
 // One field as the line gives it, and whether it was in double quotes.
 struct Field {
@@ -142,7 +138,7 @@ void Fields(std::string_view record, bool quotes, int line, RecordFields& fields
             while (i < record.size() && record[i] != separator &&
                    !(separator == ' ' && Blank(record[i])))
                 ++i;
-            field.text.assign(Trim(record.substr(start, i - start)));
+            field.text.assign(Trim(record.substr(start, i - start), Blanks));
         }
         if (i == record.size())
             return;
@@ -221,12 +217,6 @@ bool SameWord(std::string_view a, std::string_view b) {
            });
 }
 
-std::string Shown(const std::string& latin1) {
-    const QByteArray utf8 =
-        QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())).toUtf8();
-    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
-}
-
 // A name that a blank-separated line gives back as it stands.
 bool PlainBlankField(const std::string& name) {
     return name.front() != '#' &&
@@ -252,12 +242,7 @@ std::string CsvField(const std::string& name) {
 } // namespace
 
 TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator) {
-    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
-        throw EGraphFormatError(
-            "The file holds a NUL byte, so it is not an edge list",
-            static_cast<int>(
-                std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
-                1);
+    RefuseNulBytes(bytes, "an edge list");
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     const bool quotes = separator == TEdgeListSeparator::Comma;
@@ -291,7 +276,8 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
         // A record ends at the first line break outside double quotes; a
         // comment or an empty line is one line whatever it holds.
         std::size_t end = start;
-        const std::string_view rest = Trim(bytes.substr(start, bytes.find('\n', start) - start));
+        const std::string_view rest =
+            Trim(bytes.substr(start, bytes.find('\n', start) - start), Blanks);
         const bool skipped = rest.empty() || rest.front() == '#';
         while (end < bytes.size() && bytes[end] != '\n') {
             if (quotes && !skipped && bytes[end] == '"' && OpensQuote(bytes, end, start)) {
@@ -306,7 +292,7 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
             ++end;
         }
         ++nextLine;
-        const std::string_view text = Trim(bytes.substr(start, end - start));
+        const std::string_view text = Trim(bytes.substr(start, end - start), Blanks);
         start = end + 1;
         if (++records % 4096 == 0)
             JobStep(start, bytes.size());
@@ -365,7 +351,7 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
             throw EGraphFormatError(
                 "A vertex has an empty name, which cannot be written in an edge list");
         if (separator == TEdgeListSeparator::Blank && !PlainBlankField(name))
-            throw EGraphFormatError("The name of vertex \"" + Shown(name) +
+            throw EGraphFormatError("The name of vertex \"" + Latin1ToUtf8(name) +
                                     "\" cannot be written in this edge list: it holds "
                                     "a blank, a comma or a line break, or starts with '#'");
     }
@@ -382,7 +368,8 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
     if (header)
         out += std::string("source") + sep + "target" + sep + "weight\n";
     const auto field = [&](const std::string& name) {
-        return separator == TEdgeListSeparator::Comma ? CsvField(Shown(name)) : Shown(name);
+        return separator == TEdgeListSeparator::Comma ? CsvField(Latin1ToUtf8(name))
+                                                      : Latin1ToUtf8(name);
     };
     for (int i = 0; i < graph.Count(); ++i)
         for (const TEdge& e : graph.Node(i)->Edges)
@@ -394,7 +381,7 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
     for (int i = 0; i < graph.Count(); ++i)
         if (!touched[static_cast<std::size_t>(i)]) {
             if (count < 10)
-                isolated += (isolated.empty() ? "\"" : ", \"") + Shown(graph.Get(i)) + "\"";
+                isolated += (isolated.empty() ? "\"" : ", \"") + Latin1ToUtf8(graph.Get(i)) + "\"";
             ++count;
         }
     if (count > 10)

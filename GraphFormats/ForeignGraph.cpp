@@ -1,19 +1,15 @@
 #include "GraphFormats/ForeignGraph.h"
 
+#include "GraphFormats/FormatText.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// The blanks around a number's text.
+constexpr std::string_view Blanks = " \t\r\n";
 
 // Digits with an optional sign, fraction and exponent: the decimal forms, and
 // not the "inf", "nan" and hexadecimal forms that from_chars also takes.
@@ -45,7 +41,7 @@ bool DecimalForm(std::string_view t) {
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {
-    std::string_view t = Trim(text);
+    std::string_view t = Trim(text, Blanks);
     if (!DecimalForm(t))
         return std::nullopt;
     if (t.front() == '+')
@@ -68,7 +64,7 @@ std::optional<double> ParseDecimal(std::string_view text) {
 } // namespace
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text, std::string* why) {
-    const std::string_view t = Trim(text);
+    const std::string_view t = Trim(text, Blanks);
     // Plain integers are read exactly, without going through a double.
     std::int64_t whole = 0;
     std::string_view digits = t;

@@ -3,6 +3,7 @@
 #include "GraphFormats/DotFormat.h"
 #include "GraphFormats/EdgeListFormat.h"
 #include "GraphFormats/FormatError.h"
+#include "GraphFormats/FormatText.h"
 #include "GraphFormats/GraphMLFormat.h"
 #include "Platform/FileIO.h"
 #include "Platform/SysUtils.h"
@@ -26,10 +27,6 @@ const FormatEntry Formats[] = {
     {TGraphFormat::CommaEdgeList, "Edge list, comma-separated (*.csv)", "csv"},
     {TGraphFormat::BlankEdgeList, "Edge list, blank-separated (*.txt *.edgelist)", "txt"},
 };
-
-std::string Utf8(const QString& text) {
-    return text.toUtf8().toStdString();
-}
 
 [[noreturn]] void NoFormat(const QString& fileName) {
     throw EGraphFormatError("Cannot tell the format of " + Utf8(fileName) +

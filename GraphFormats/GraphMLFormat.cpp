@@ -1,6 +1,7 @@
 #include "GraphFormats/GraphMLFormat.h"
 
 #include "GraphFormats/FormatError.h"
+#include "GraphFormats/FormatText.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/TJob.h"
 
@@ -28,11 +29,6 @@ struct PendingEnd {
     QString source;
     QString target;
 };
-
-std::string Utf8(QStringView text) {
-    const QByteArray bytes = text.toUtf8();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 [[noreturn]] void Fail(const std::string& message, const QXmlStreamReader& xml) {
     throw EGraphFormatError(message, static_cast<int>(xml.lineNumber()));

@@ -2,6 +2,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Index.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/SpanningReport.h"
 
@@ -10,10 +11,6 @@
 #include <numeric>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 std::string Number(long long value) {
     return std::to_string(value);

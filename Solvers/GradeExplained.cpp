@@ -1,16 +1,13 @@
 #include "Solvers/GradeExplained.h"
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/Index.h"
 #include "Solvers/Reasoning.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 const TEdge& EntryOf(const TGraphList& graph, TEntryRef ref) {
     return graph.Node(ref.Vertex)->Edges[At(ref.Entry)];

@@ -2,6 +2,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 #include <tuple>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 // A name right-aligned in two characters, as "%2s" writes it.
 std::string Padded(const std::string& name) {

@@ -1,4 +1,5 @@
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Index.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/SpanningReport.h"
 #include "Solvers/SpanningTree.h"
@@ -12,10 +13,6 @@ namespace {
 
 // One entry as an undirected edge.
 using TKey = TKruskalEntry;
-
-std::size_t At(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Sorts the keys into (weight, lower end, higher end) order with a stable
 // least-significant-digit radix sort: 11-bit digits, the higher end's first

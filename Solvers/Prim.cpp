@@ -1,4 +1,5 @@
 #include "Solvers/SpanningReport.h"
+#include "Solvers/Index.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/VertexHeap.h"
 
@@ -8,10 +9,6 @@
 #include <memory>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The key both engines order crossing entries by: the heap engine keeps it in
 // TVertexHeap's slots, the matrix engine in its matrix and its best array.

@@ -2,6 +2,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 #include <string_view>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 constexpr std::string_view Dash = "\u2013"; // en dash, between the ends of an edge
 

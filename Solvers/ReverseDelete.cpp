@@ -1,15 +1,12 @@
 #include "Solvers/ReverseDelete.h"
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 std::string Number(long long value) {
     return std::to_string(value);

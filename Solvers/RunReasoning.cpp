@@ -1,15 +1,12 @@
 #include "Solvers/RunReasoning.h"
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/Index.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace {
-
-std::size_t At(long long i) {
-    return static_cast<std::size_t>(i);
-}
 
 // A stored entry between a and b of this weight, either way round: the one
 // the picture draws for that edge.

@@ -2,6 +2,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
 #include "Solvers/SpanningTreeCount.h"
 
@@ -11,10 +12,6 @@
 #include <utility>
 
 namespace {
-
-std::size_t At(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Residues are kept as doubles in (-p, p) for primes p below 2^26: a product
 // of two of them and a residue added stay below 2^53, so every step is exact

@@ -2,6 +2,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
+#include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 #include <utility>
 
 namespace {
-
-std::size_t At(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // One entry as an undirected edge, with its place among all entries.
 struct TItem {
