@@ -23,9 +23,13 @@ void TEditMenu::HistoryChanged() {
     const TGraphHistory& history = document_.History();
     gate_.Update(&undo_);
     gate_.Update(&redo_);
-    auto tr = [](const char* text) { return QCoreApplication::translate("TForm1", text); };
-    undo_.setText(history.CanUndo() ? tr("&Undo %1").arg(history.UndoText()) : tr("&Undo"));
-    redo_.setText(history.CanRedo() ? tr("&Redo %1").arg(history.RedoText()) : tr("&Redo"));
+    // In the window's translation context, where the menu's texts were made.
+    undo_.setText(history.CanUndo()
+                      ? QCoreApplication::translate("TForm1", "&Undo %1").arg(history.UndoText())
+                      : QCoreApplication::translate("TForm1", "&Undo"));
+    redo_.setText(history.CanRedo()
+                      ? QCoreApplication::translate("TForm1", "&Redo %1").arg(history.RedoText())
+                      : QCoreApplication::translate("TForm1", "&Redo"));
 }
 
 void TEditMenu::Undo() {

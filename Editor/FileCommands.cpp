@@ -31,12 +31,10 @@ QString SuggestedName(const QString& graphFile) {
     return graphFile.isEmpty() ? QStringLiteral("graph") : QFileInfo(graphFile).completeBaseName();
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
 } // namespace
 
+// The notices' texts keep the window's translation context, where they were
+// made.
 TFileCommands::TFileCommands(TEditorDocument& document, TRunController& runs,
                              TPointerEditor& pointer, TReasoningView& reasoning, TDialogs& dialogs,
                              QWidget& window, QString programFolder)
@@ -140,8 +138,10 @@ void TFileCommands::ImportGraphFile(const QString& file) {
     const std::vector<std::string> notices = std::move(imported.notices);
     document_.Import(std::move(imported));
     if (!notices.empty())
-        dialogs_.ShowMessage(&window_, Tr("The graph was imported with these changes:\n") +
-                                           NoticeText(notices));
+        dialogs_.ShowMessage(
+            &window_,
+            QCoreApplication::translate("TForm1", "The graph was imported with these changes:\n") +
+                NoticeText(notices));
 }
 
 void TFileCommands::ExportGraph() {
@@ -170,9 +170,11 @@ void TFileCommands::ExportGraph() {
     const std::vector<std::string> notices =
         ::ExportGraph(*document_.Graph, choice->FileName, *format);
     if (!notices.empty())
-        dialogs_.ShowMessage(&window_,
-                             Tr("The graph was exported; the format could not keep all of it:\n") +
-                                 NoticeText(notices));
+        dialogs_.ShowMessage(
+            &window_,
+            QCoreApplication::translate(
+                "TForm1", "The graph was exported; the format could not keep all of it:\n") +
+                NoticeText(notices));
 }
 
 void TFileCommands::ExportRun() {
