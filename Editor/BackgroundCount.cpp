@@ -59,8 +59,8 @@ std::optional<TTreeCount> TBackgroundCount::Start(const TGraphList& graph, int b
         });
 
     std::unique_lock lock(shared->Guard);
-    if (shared->Finished.wait_for(lock, std::chrono::milliseconds(blinkMs),
-                                  [&] { return shared->Done; })) {
+    if (blinkMs > 0 && shared->Finished.wait_for(lock, std::chrono::milliseconds(blinkMs),
+                                                 [&] { return shared->Done; })) {
         ++generation_; // the queued delivery, if any, is dropped
         if (shared->Failure)
             std::rethrow_exception(shared->Failure);

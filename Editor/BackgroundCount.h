@@ -29,7 +29,8 @@ public:
     // done within blinkMs is given back at once and `done` is not called;
     // otherwise nothing is given back, and `done` is called later on this
     // object's thread, unless Cancel, Start or the destructor comes first.
-    // A failure within blinkMs is raised here.
+    // A failure within blinkMs is raised here. A blinkMs of 0 never waits:
+    // however soon the count ends, it is given through `done`.
     std::optional<TTreeCount> Start(const TGraphList& graph, int blinkMs, TDone done);
     // Stops the count under way, if any; its result is never delivered.
     void Cancel();
