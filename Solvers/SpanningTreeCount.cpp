@@ -1,5 +1,7 @@
 #include "Solvers/SpanningTreeCount.h"
 
+#include "Solvers/Index.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,10 +12,6 @@
 namespace {
 
 using Residue = std::uint32_t;
-
-std::size_t At(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Residues below 2^28: a product is below 2^56, so 256 products add up in 64
 // bits before one reduction.
