@@ -432,6 +432,9 @@ void TForm1::CreateRooms() {
                {ExerciseStepBack1, PracticeBar1->StepBackBtn});
     gate_->Add([this] { return practice_->CanSaveAttempt(); }, {SaveAttempt1});
     gate_->Add([this] { return practice_->Active(); }, {EndExercise1});
+    // Neither the reasoning view nor the player under the exercise's bar
+    // may change what the exercise shows.
+    gate_->Add([this] { return !practice_->Active(); }, {ShowReasoning1, PlayerBar});
     gate_->Follow([this] { PlayerBar->ShowState(Run()); });
     gate_->Follow(
         [this] { TiesPanel1->SetCommandsAllowed(Run().Allows(TRunCommand::MarkOtherTree)); });

@@ -283,15 +283,17 @@ TEST_F(PracticeWindowTest, FeedbackWithTheRightEdgeTakenAndAtTheEnd) {
 
 TEST_F(PracticeWindowTest, EditingIsGreyedAndClicksGradeWhileOn) {
     form->PerformKruskal1->trigger();
-    for (QObject* c :
-         std::initializer_list<QObject*>{form->KruskalsBtn, form->PrimsBtn, form->ClearBtn,
-                                         form->ResetBtn, form->Load1, form->Save1, form->Undo1})
+    for (QObject* c : std::initializer_list<QObject*>{
+             form->KruskalsBtn, form->PrimsBtn, form->ClearBtn, form->ResetBtn, form->Load1,
+             form->Save1, form->Undo1, form->ShowReasoning1, form->PlayerBar})
         EXPECT_FALSE(c->property("enabled").toBool()) << c->objectName().toStdString();
     Release(120, 250); // empty space
     EXPECT_EQ(Graph().Count(), 9) << "no vertex added";
     EXPECT_EQ(OpenPopup(), nullptr);
     form->EndExercise1->trigger();
     EXPECT_TRUE(form->KruskalsBtn->isEnabled());
+    EXPECT_TRUE(form->ShowReasoning1->isEnabled());
+    EXPECT_TRUE(form->PlayerBar->isEnabled());
     EXPECT_TRUE(form->Load1->isEnabled());
     EXPECT_FALSE(form->PracticeBar1->isVisibleTo(form.get()));
 }
