@@ -22,6 +22,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
+#include "Picture/Worksheet.h"
 #include "Platform/Exceptions.h"
 #include "Platform/FileIO.h"
 #include "Solvers/Attempt.h"
@@ -61,6 +62,7 @@ constexpr const char* UsageText =
     "       quillet-mst --convert IN OUT\n"
     "       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]\n"
     "                   [--skips K]\n"
+    "       quillet-mst --worksheet kruskal|prim FILE OUT.pdf\n"
     "Prints the spanning-tree report for the graph in FILE or the\n"
     "number of its minimal spanning trees, or writes its picture to\n"
     "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
@@ -76,7 +78,8 @@ constexpr const char* UsageText =
     "--generate writes an exercise of N vertices and M edges made from\n"
     "SEED to OUT: with one minimal spanning tree (--unique) or several\n"
     "(--ties), weights from LO to HI (1..20 unless told), and Kruskal's\n"
-    "run skipping at least K edges.\n";
+    "run skipping at least K edges. --worksheet writes the exercise on\n"
+    "FILE's graph and its answer key to OUT.pdf.\n";
 
 int Usage() {
     std::fputs(UsageText, stderr);
@@ -257,10 +260,7 @@ int Grade(std::span<char*> args) {
 
 int Count(std::span<char*> args) {
     const std::unique_ptr<TGraphList> graph = Read(args[0]);
-    const TTreeCount trees = *CountMinimalTrees(*graph);
-    return PrintLines(
-        {(trees.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
-         trees.Count.get_str()});
+    return PrintLines({TreeCountLine(*CountMinimalTrees(*graph))});
 }
 
 // The drawing area's vertex radius once the window has started.
@@ -282,6 +282,26 @@ int WritePicture(std::span<char*> args) {
     ExportPicture(out, *format, TPictureOptions{}, *graph, WindowNodeRadius, [&](TCanvas& canvas) {
         PaintWindowPicture(canvas, *graph, WindowNodeRadius, nullptr);
     });
+    return 0;
+}
+
+int WriteWorksheet(std::span<char*> args) {
+    const std::string_view algorithm = args[0];
+    if (algorithm != "kruskal" && algorithm != "prim")
+        return Usage();
+    const QString out = FileArgument(args[2]);
+    if (PictureFormatOf(out) != TPictureFormat::Pdf)
+        return Usage();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quillet-mst";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const std::unique_ptr<TGraphList> graph = Read(args[1]);
+    ExportWorksheet(out, *graph,
+                    algorithm == "kruskal" ? TWorksheetRun::Kruskal : TWorksheetRun::Prim,
+                    WindowNodeRadius);
     return 0;
 }
 
@@ -398,6 +418,7 @@ const Mode Modes[] = {
     {"--grade", 3, Grade},
     {"--convert", 2, Convert},
     {"--generate", 4, Generate, 11},
+    {"--worksheet", 3, WriteWorksheet},
 };
 
 // How many arguments the mode's words take up at the start of args; 0 when

@@ -334,3 +334,8 @@ std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_t
     result.Connected = components <= 1;
     return result;
 }
+
+std::string TreeCountLine(const TTreeCount& count) {
+    return (count.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
+           count.Count.get_str();
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <stop_token>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct TTreeCount {
 // `stop` between classes and within each count and gives nothing when a stop
 // was requested.
 std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_token stop = {});
+
+// The count as quillet-mst --count prints it: "Minimal spanning trees: N",
+// or "Minimal spanning forests: N" for a graph that is not connected.
+std::string TreeCountLine(const TTreeCount& count);
 
 // A square matrix of integers, row by row.
 struct TIntMatrix {

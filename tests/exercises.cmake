@@ -8,3 +8,7 @@ gtest_discover_tests(exercise_generator_tests PROPERTIES TIMEOUT 300)
 # quillet-mst --generate as a black box.
 quillet_add_mst_test(mst_generate_tests MstGenerateTests.cpp)
 target_link_libraries(mst_generate_tests PRIVATE quillet_formats)
+
+# quillet-mst --worksheet as a black box, its PDF read back with poppler.
+quillet_add_mst_test(mst_worksheet_tests MstWorksheetTests.cpp)
+target_link_libraries(mst_worksheet_tests PRIVATE Qt6::Gui)
