@@ -33,6 +33,17 @@ installed_files=(
     share/man/man1/quillet-mst.1.gz
     share/quillet/about.html
     share/quillet/Default.gra
+    share/quillet/examples/kruskal-prim-differ.gra
+    share/quillet/examples/many-trees.gra
+    share/quillet/examples/unique-despite-ties.gra
+    share/quillet/examples/not-connected.gra
+    share/quillet/examples/nearest-neighbour.gra
+    share/quillet/examples/grid.gra
+    share/quillet/examples/complete.gra
+    share/quillet/examples/tree-already.gra
+    share/quillet/examples/negative-weights.gra
+    share/quillet/examples/heaviest-bridge.gra
+    share/quillet/examples/lightest-edge.gra
     share/doc/quillet/copyright
     share/doc/quillet/changelog.gz
 )

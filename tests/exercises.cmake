@@ -12,3 +12,10 @@ target_link_libraries(mst_generate_tests PRIVATE quillet_formats)
 # quillet-mst --worksheet as a black box, its PDF read back with poppler.
 quillet_add_mst_test(mst_worksheet_tests MstWorksheetTests.cpp)
 target_link_libraries(mst_worksheet_tests PRIVATE Qt6::Gui)
+
+# The lesson graphs as the build writes them, each note checked of its file.
+add_executable(lesson_graph_tests LessonGraphTests.cpp)
+target_link_libraries(lesson_graph_tests PRIVATE quillet_model GTest::gtest_main)
+target_compile_definitions(lesson_graph_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
+add_dependencies(lesson_graph_tests lesson-graphs sample-graph)
+gtest_discover_tests(lesson_graph_tests PROPERTIES TIMEOUT 60)
