@@ -45,10 +45,12 @@ protected:
         form->DrawGraph();
     }
 
-    // A 15 x 15 grid of edges of weight 1, 25 pixels apart: a count of
-    // more than a hundred digits, sparse enough to draw quickly.
+    // A GridSide x GridSide grid of edges of weight 1, 25 pixels apart: a
+    // count of hundreds of digits that takes long enough (a tenth of a
+    // second here) to be caught while it runs.
+    static constexpr int GridSide = 40;
     void BuildGrid() {
-        constexpr int Side = 15;
+        constexpr int Side = GridSide;
         TGraphList& g = Graph();
         for (int i = 0; i < Side * Side; ++i) {
             char name[8];
@@ -219,7 +221,8 @@ TEST_F(TiesWindowTest, ALongCountGoesOnOffTheWindowThreadAndShowsWhenReady) {
     const std::string scientific = digits.substr(0, 1) + "." + digits.substr(1, 2);
     EXPECT_EQ(Verdict().rfind("One of " + scientific.substr(0, 2), 0), 0u) << Verdict();
     EXPECT_NE(Verdict().find(" \u00d7 10^" + std::to_string(digits.size() - 1) +
-                             " minimal spanning trees, all of weight 224. Swap "),
+                             " minimal spanning trees, all of weight " +
+                             std::to_string(GridSide * GridSide - 1) + ". Swap "),
               std::string::npos)
         << Verdict();
     EXPECT_EQ(Ties().VerdictLine->toolTip().remove(QLatin1Char('\n')).toStdString(), digits);
