@@ -180,6 +180,78 @@ bool TRecoveryCopy::Exists() const {
     return QFileInfo::exists(path_);
 }
 
+TRecoveryWriter::TRecoveryWriter(QString folder)
+    : folder_(std::move(folder)), thread_([this](std::stop_token stop) { Serve(stop); }) {}
+
+TRecoveryWriter::~TRecoveryWriter() {
+    thread_.request_stop();
+    thread_.join();
+    copy_.reset();
+}
+
+void TRecoveryWriter::Write(TRecoveryContent content) {
+    {
+        const std::lock_guard lock(guard_);
+        request_.emplace(std::move(content));
+    }
+    wake_.notify_all();
+}
+
+void TRecoveryWriter::Remove() {
+    {
+        const std::lock_guard lock(guard_);
+        request_.emplace(std::nullopt);
+    }
+    wake_.notify_all();
+}
+
+void TRecoveryWriter::Wait() {
+    std::unique_lock lock(guard_);
+    idle_.wait(lock, [this] { return !request_ && !busy_; });
+}
+
+QString TRecoveryWriter::Path() const {
+    const std::lock_guard lock(guard_);
+    return path_;
+}
+
+std::string TRecoveryWriter::LastError() const {
+    const std::lock_guard lock(guard_);
+    return error_;
+}
+
+void TRecoveryWriter::Serve(std::stop_token stop) {
+    for (;;) {
+        std::optional<TRecoveryContent> content;
+        {
+            std::unique_lock lock(guard_);
+            busy_ = false;
+            idle_.notify_all();
+            if (!wake_.wait(lock, stop, [this] { return request_.has_value(); }))
+                return;
+            content = std::move(*request_);
+            request_.reset();
+            busy_ = true;
+        }
+        std::string error;
+        try {
+            if (content) {
+                if (!copy_)
+                    copy_ = std::make_unique<TRecoveryCopy>(folder_);
+                copy_->Write(*content);
+            } else if (copy_) {
+                copy_->Remove();
+            }
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        const std::lock_guard lock(guard_);
+        error_ = error;
+        if (copy_)
+            path_ = copy_->Path();
+    }
+}
+
 TLeftCopy::TLeftCopy(QString path, std::unique_ptr<QLockFile> lock)
     : path_(std::move(path)), lock_(std::move(lock)) {
     try {

@@ -11,9 +11,12 @@
 #include <QDateTime>
 #include <QString>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QLockFile;
@@ -67,6 +70,43 @@ public:
 private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+};
+
+// One window's copy, written and removed on a thread of its own, so that a
+// large graph's copy never holds up the window. The copy (and its lock) is
+// made by the first Write. A request replaces one not yet begun: only the
+// latest counts. A copy that cannot be written is given up quietly (the
+// window goes on; LastError says why), and tried again at the next Write.
+class TRecoveryWriter {
+public:
+    explicit TRecoveryWriter(QString folder);
+    // Lets the request under way finish, then removes the copy: a normal end.
+    ~TRecoveryWriter();
+    TRecoveryWriter(const TRecoveryWriter&) = delete;
+    TRecoveryWriter& operator=(const TRecoveryWriter&) = delete;
+
+    void Write(TRecoveryContent content);
+    void Remove();
+    // Waits until every request so far is done.
+    void Wait();
+    // The copy's path once it has been made, else empty.
+    QString Path() const;
+    std::string LastError() const;
+
+private:
+    void Serve(std::stop_token stop);
+
+    const QString folder_;
+    mutable std::mutex guard_;
+    std::condition_variable_any wake_;
+    std::condition_variable idle_;
+    // Outer: a request waits; inner: the content to write, or none to remove.
+    std::optional<std::optional<TRecoveryContent>> request_;
+    bool busy_ = false;
+    QString path_;
+    std::string error_;
+    std::unique_ptr<TRecoveryCopy> copy_; // the thread's alone while it runs
+    std::jthread thread_;                 // last: it goes first
 };
 
 // A copy left by a window that is no longer running. Its lock is held while

@@ -62,17 +62,40 @@ void TEditorDocument::DeleteGraph() {
 }
 
 void TEditorDocument::Open(const QString& file) {
-    // The store reads and checks the whole file before it replaces the graph,
-    // so a failure here leaves everything as it was.
-    ReadingFile(file, [&] { Graph->LoadGraph(file); });
+    // The store reads and checks the whole file into a graph of its own, so
+    // a failure here leaves everything as it was.
+    auto graph = std::make_unique<TGraphList>();
+    ReadingFile(file, [&] { graph->LoadGraph(file); });
+    Opened(file, std::move(graph));
+}
+
+void TEditorDocument::Opened(const QString& file, std::unique_ptr<TGraphList> graph) {
     Rooms.StopRun();
     Rooms.EndGesture();
+    Graph = std::move(graph);
+    NewGraphMessages();
     NextName = 'A';
     RaiseNextNameFromGraph();
     SetGraphFileName(file);
     Rooms.Redraw();
     history_->Clear();
     Modified = false;
+}
+
+void TEditorDocument::Recover(std::unique_ptr<TGraphList> graph, const QString& file) {
+    Rooms.StopRun();
+    Rooms.EndGesture();
+    Graph = std::move(graph);
+    NewGraphMessages();
+    NextName = 'A';
+    RaiseNextNameFromGraph();
+    if (file.isEmpty())
+        ClearGraphFile();
+    else
+        SetGraphFileName(file);
+    Rooms.Redraw();
+    history_->ClearUnsaved();
+    Modified = true;
 }
 
 void TEditorDocument::Import(TImportResult imported) {
@@ -94,15 +117,7 @@ void TEditorDocument::Import(TImportResult imported) {
     Modified = true;
 }
 
-void TEditorDocument::Save() {
-    Graph->SaveGraph(GraphFileName);
-    history_->MarkClean();
-    Modified = false;
-}
-
-void TEditorDocument::SaveAs(const QString& file) {
-    Graph->SaveGraph(file);
-    SetGraphFileName(file);
+void TEditorDocument::MarkSaved() {
     history_->MarkClean();
     Modified = false;
 }

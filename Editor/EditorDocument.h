@@ -74,12 +74,15 @@ public:
     // A foreign graph already read, in place of the graph: no current file,
     // modified, one step that undo takes back with the file.
     void Import(TImportResult imported);
-    // The graph written to the current file, and the history's clean state
-    // here.
-    void Save();
-    // The graph written to `file`, which becomes the current file; the
-    // history's clean state is here.
-    void SaveAs(const QString& file);
+    // A graph recovered from a copy in place of the graph: `file` (which may
+    // be empty) the current file, unsaved, no history to go back in.
+    void Recover(std::unique_ptr<TGraphList> graph, const QString& file);
+    // The graph read on another thread from `file`, in place of the graph as
+    // Open puts it.
+    void Opened(const QString& file, std::unique_ptr<TGraphList> graph);
+    // The graph was written to its current file (which the caller set), so
+    // the history's clean state is here.
+    void MarkSaved();
     // The marks cleared and redrawn (Clear spanning tree, a plain click).
     void ClearTree();
 

@@ -10,6 +10,7 @@
 #include "Picture/GraphPicture.h"
 #include "Picture/PictureExport.h"
 #include "Picture/RunSlides.h"
+#include "Platform/FileIO.h"
 #include "Platform/TDialogs.h"
 #include "Solvers/RunReasoning.h"
 
@@ -17,6 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -78,7 +82,52 @@ void TFileCommands::Load() {
     const std::optional<QString> file = dialogs_.OpenGraphFile(&window_, DialogFolder());
     if (!file)
         return;
-    document_.Open(*file);
+    OpenGraphFile(*file);
+}
+
+bool TFileCommands::IsLong(const QString& file) const {
+    const QFileInfo info(file);
+    return !info.isFile() || static_cast<std::uint64_t>(info.size()) >= LongWorkBytes;
+}
+
+bool TFileCommands::LongWork(const QString& label, const std::function<void()>& job) {
+    const std::unique_ptr<TProgressView> view = dialogs_.CreateProgress(&window_);
+    return RunJob(*view, label, job, LongWorkTiming);
+}
+
+void TFileCommands::OpenGraphFile(const QString& file) {
+    if (!IsLong(file)) {
+        document_.Open(file);
+        return;
+    }
+    // Read into a graph of its own; the window's stays as it is until the
+    // whole file has been read.
+    std::unique_ptr<TGraphList> graph;
+    bool read = false;
+    ReadingFile(file, [&] {
+        read = LongWork(Tr("Reading %1").arg(QDir::toNativeSeparators(file)), [&] {
+            auto loaded = std::make_unique<TGraphList>();
+            loaded->LoadGraph(file);
+            graph = std::move(loaded);
+        });
+    });
+    if (read)
+        document_.Opened(file, std::move(graph));
+}
+
+bool TFileCommands::WriteGraph(const QString& file) {
+    const TGraphList& graph = *document_.Graph;
+    // About the file's size, without making it.
+    const auto size = 16 * static_cast<std::uint64_t>(graph.Count()) +
+                      12 * static_cast<std::uint64_t>(std::max(graph.EdgeTotal, 0));
+    if (size < LongWorkBytes) {
+        graph.SaveGraph(file);
+        return true;
+    }
+    // The bytes are taken here; the worker only writes them.
+    const std::string bytes = graph.SaveToBytes();
+    return LongWork(Tr("Saving %1").arg(QDir::toNativeSeparators(file)),
+                    [&] { WriteFileInPieces(file, bytes); });
 }
 
 void TFileCommands::Dropped(const QString& file) {
@@ -92,7 +141,7 @@ void TFileCommands::OpenAnyGraphFile(const QString& file) {
     if (format && *format != TGraphFormat::GraphFile)
         ImportGraphFile(file);
     else
-        document_.Open(file);
+        OpenGraphFile(file);
 }
 
 void TFileCommands::Save() {
@@ -103,7 +152,8 @@ void TFileCommands::Save() {
         return;
     }
     pointer_.SettleMove();
-    document_.Save();
+    if (WriteGraph(document_.GraphFileName))
+        document_.MarkSaved();
 }
 
 bool TFileCommands::SaveAs() {
@@ -116,7 +166,10 @@ bool TFileCommands::SaveAs() {
     if (!file)
         return false;
     pointer_.SettleMove();
-    document_.SaveAs(*file);
+    if (!WriteGraph(*file))
+        return false;
+    document_.SetGraphFileName(*file);
+    document_.MarkSaved();
     return true;
 }
 
@@ -134,7 +187,16 @@ void TFileCommands::ImportGraphFile(const QString& file) {
     // The file is read and mapped into a graph of its own; a failure leaves
     // the window's graph, its file and its history as they were.
     TImportResult imported;
-    ReadingFile(file, [&] { imported = ImportGraph(file); });
+    bool read = true;
+    ReadingFile(file, [&] {
+        if (IsLong(file))
+            read = LongWork(Tr("Importing %1").arg(QDir::toNativeSeparators(file)),
+                            [&] { imported = ImportGraph(file); });
+        else
+            imported = ImportGraph(file);
+    });
+    if (!read)
+        return;
     const std::vector<std::string> notices = std::move(imported.notices);
     document_.Import(std::move(imported));
     if (!notices.empty())

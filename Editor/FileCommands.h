@@ -4,8 +4,11 @@
 // Save As, Import, the graph, picture and run exports, the save prompt and
 // where the file dialogs start. The graph changes only through the document.
 
+#include "Platform/TJob.h"
+
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -26,6 +29,11 @@ public:
 
     // The window's picture over what the canvas holds, set once by the window.
     std::function<void(TCanvas&)> PaintPicture;
+    // Reading or writing a graph of at least this many bytes (or a file of
+    // unknown size, such as a pipe) runs off the window's thread, with a
+    // progress dialog if it outlasts the timing's moment.
+    std::uint64_t LongWorkBytes = 1 << 20;
+    TJobTiming LongWorkTiming;
 
     // True when the caller may go on and discard or replace the graph.
     bool QuerySave();
@@ -48,6 +56,14 @@ public:
 private:
     // Import, without its dialog.
     void ImportGraphFile(const QString& file);
+    // Load, without its dialog.
+    void OpenGraphFile(const QString& file);
+    // The graph written to `file`; false when the user cancelled it.
+    bool WriteGraph(const QString& file);
+    bool IsLong(const QString& file) const;
+    // Runs `job` off the window's thread behind a progress dialog that shows
+    // `label`; false when cancelled.
+    bool LongWork(const QString& label, const std::function<void()>& job);
     // Where the file dialogs start: the current graph file's folder, or the
     // program's folder when there is no current file.
     QString DialogFolder() const;

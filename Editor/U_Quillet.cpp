@@ -1,6 +1,7 @@
 #include "Editor/U_Quillet.h"
 
 #include "Desktop/DataFiles.h"
+#include "Desktop/RecoveryStore.h"
 #include "Editor/CommandGate.h"
 #include "Editor/EditMenu.h"
 #include "Editor/EditorDocument.h"
@@ -12,6 +13,7 @@
 #include "Editor/PracticeRoom.h"
 #include "Editor/ReasoningPanel.h"
 #include "Editor/ReasoningView.h"
+#include "Editor/RecoveryCopies.h"
 #include "Editor/RunController.h"
 #include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
@@ -381,6 +383,8 @@ void TForm1::CreateRooms() {
                                                     Guard([this] { EndExercise1Click(); });
                                                     AfterCommand();
                                                 });
+    recovery_ =
+        std::make_unique<TRecoveryCopies>(*document_, dialogs_, *this, DefaultRecoveryFolder());
 
     auto redraw = [this] { DrawGraph(); };
     auto paint = [this](TCanvas& canvas) { DrawGraphOn(canvas); };
@@ -548,11 +552,15 @@ void TForm1::FormActivate() {
     // program, else the sample that was installed with it; opened as Load or
     // Import opens it. A file that cannot be read is reported (by Guard) and
     // left alone: the window starts empty, so a later Save asks for a name.
+    // Unsaved work that a window which is gone left behind comes first; once
+    // it is back, nothing opens over it.
+    bool recovered = false;
+    Guard([&] { recovered = recovery_->OfferLeftCopies(); });
     const QString startFile =
         !startFile_.isEmpty()
             ? startFile_
             : FindProgramFile(files_->ProgramFolder(), QString::fromLatin1(DefaultGraphName));
-    if (!startFile.isEmpty())
+    if (!recovered && !startFile.isEmpty())
         Guard([&] { files_->OpenAnyGraphFile(startFile); });
     // Nothing before the start to go back to. Only an imported file leaves
     // the graph unsaved, and then no file holds it.

@@ -31,6 +31,7 @@ class TPracticeBar;
 class TPracticeRoom;
 class TReasoningPanel;
 class TReasoningView;
+class TRecoveryCopies;
 class TRunController;
 class TTiesPanel;
 
@@ -46,6 +47,7 @@ class TTiesPanel;
 //   TFileCommands    the File menu, a dropped file, the save prompt
 //   TEditMenu        Undo and Redo
 //   TCommandGate     which controls each command greys
+//   TRecoveryCopies  the copy of unsaved changes, offered again after a crash
 // Every handler runs behind Guard and then the after-command step.
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -267,6 +269,7 @@ private:
     std::unique_ptr<TCommandGate> gate_;
     std::unique_ptr<TEditMenu> edit_;
     std::unique_ptr<TPracticeRoom> practice_;
+    std::unique_ptr<TRecoveryCopies> recovery_;
 };
 
 template <class Sender, class Signal, class Result, class... Args>

@@ -108,3 +108,15 @@ void TSaveFile::Commit() {
     if (!file_.commit())
         throw EWriteError();
 }
+
+void WriteFileInPieces(const QString& fileName, std::string_view bytes) {
+    constexpr std::size_t Piece = 1 << 20;
+    TSaveFile file(fileName);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t piece = std::min(Piece, bytes.size() - done);
+        file.Write(bytes.substr(done, piece));
+        done += piece;
+        JobStep(done, bytes.size());
+    }
+    file.Commit();
+}

@@ -59,6 +59,11 @@ private:
     std::size_t written_ = 0;
 };
 
+// Writes `bytes` as the whole of fileName through a TSaveFile, a piece at a
+// time; run as a job, it reports and may stop (EJobCancelled) before the
+// file is complete, the old file then staying as it was.
+void WriteFileInPieces(const QString& fileName, std::string_view bytes);
+
 // Test seam: while set, a write fails once this many bytes have been written,
 // as on a full disk.
 void SetWriteLimitForTesting(std::optional<std::size_t> limit);

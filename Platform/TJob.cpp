@@ -87,17 +87,24 @@ bool RunJob(TProgressView& view, const QString& label, const std::function<void(
         shared->Progress.Cancel();
         loop.quit(); // on again without the user's input until the job has stopped
     };
+    const auto show = [&] {
+        shown = true;
+        view.Show(label);
+        view.SetFraction(shared->Progress.Fraction());
+    };
     QTimer showTimer;
     showTimer.setSingleShot(true);
     showTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&showTimer, &QTimer::timeout, &loop, [&] {
         if (shared->Done.load(std::memory_order_acquire) || cancelAsked)
             return;
-        shown = true;
-        view.Show(label);
-        view.SetFraction(shared->Progress.Fraction());
+        show();
         loop.quit(); // on again with the user's input, for the view
     });
+    // No moment to wait: the view is there before the job starts, and a
+    // cancel from it stops the job at its first step.
+    if (timing.ShowAfterMs <= 0)
+        show();
     QTimer updateTimer;
     QObject::connect(&updateTimer, &QTimer::timeout, &loop, [&] {
         if (shown && !cancelAsked)
@@ -117,7 +124,8 @@ bool RunJob(TProgressView& view, const QString& label, const std::function<void(
         // The loop outlives the thread: the caller joins before it goes.
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    showTimer.start(timing.ShowAfterMs);
+    if (!shown)
+        showTimer.start(timing.ShowAfterMs);
     updateTimer.start(timing.UpdateEveryMs);
     while (!shared->Done.load(std::memory_order_acquire)) {
         const bool input = shown && !cancelAsked;

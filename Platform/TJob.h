@@ -119,7 +119,8 @@ public:
 };
 
 struct TJobTiming {
-    // The view is shown this long after the start unless the job is done.
+    // The view is shown this long after the start unless the job is done;
+    // 0: before the job starts.
     int ShowAfterMs = 250;
     // How often the view is brought up to date.
     int UpdateEveryMs = 50;

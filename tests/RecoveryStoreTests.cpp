@@ -310,4 +310,49 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeIsAnError) {
     EXPECT_TRUE(FindLeftCopies(folder).empty());
 }
 
+TEST_F(RecoveryStoreTest, TheWriterKeepsTheLatestCopyOffTheCallersThread) {
+    auto writer = std::make_unique<TRecoveryWriter>(folder);
+    writer->Wait();
+    EXPECT_TRUE(writer->Path().isEmpty()) << "a copy before anything was asked";
+    EXPECT_TRUE(FolderContents(folder).empty());
+
+    // Requests in a row: only the latest must stand at the end.
+    for (int i = 0; i < 50; ++i)
+        writer->Write(Content(std::to_string(i), "/f.gra", Christmas + i));
+    writer->Wait();
+    const QString path = writer->Path();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(FolderContents(folder).at(QFileInfo(path).fileName().toStdString()),
+              RecoveryCopyBytes(Content("49", "/f.gra", Christmas + 49)));
+    EXPECT_EQ(writer->LastError(), "");
+
+    // A write then a removal: nothing stays; a write after it comes back.
+    writer->Write(Content("x", "", Christmas));
+    writer->Remove();
+    writer->Wait();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    writer->Write(Content("back", "", Christmas));
+    writer->Wait();
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    // The normal end takes the copy and its lock with it.
+    writer.reset();
+    EXPECT_TRUE(FolderContents(folder).empty());
+}
+
+TEST_F(RecoveryStoreTest, AWriterThatCannotWriteSaysWhyAndGoesOn) {
+    WriteRaw(root.path() + "/state", "a file where the folder should be");
+    TRecoveryWriter writer(folder);
+    writer.Write(Content("lost", "", Christmas));
+    writer.Wait();
+    EXPECT_NE(writer.LastError(), "");
+    EXPECT_TRUE(writer.Path().isEmpty());
+    // Once the folder can be made, the next write makes the copy.
+    ASSERT_TRUE(QFile::remove(root.path() + "/state"));
+    writer.Write(Content("kept", "", Christmas));
+    writer.Wait();
+    EXPECT_EQ(writer.LastError(), "");
+    EXPECT_TRUE(QFileInfo::exists(writer.Path()));
+}
+
 } // namespace

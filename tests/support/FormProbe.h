@@ -4,7 +4,9 @@
 // and file, the pointer editor's gesture.
 
 #include "Editor/EditorDocument.h"
+#include "Editor/FileCommands.h"
 #include "Editor/PointerEditor.h"
+#include "Editor/RecoveryCopies.h"
 #include "Editor/U_Quillet.h"
 #include "History/GraphHistory.h"
 
@@ -24,4 +26,6 @@ struct TForm1Probe {
     bool& Modified() const { return form.document_->Modified; }
     bool& TreeShown() const { return form.document_->TreeShown; }
     TGraphHistory& History() const { return form.document_->History(); }
+    TFileCommands& Files() const { return *form.files_; }
+    TRecoveryCopies& Recovery() const { return *form.recovery_; }
 };

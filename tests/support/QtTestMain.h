@@ -16,6 +16,9 @@
         QTemporaryDir runtime;                                                                     \
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))                                        \
             qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());                              \
+        /* Recovery copies go to a folder of the run's own, never the user's. */                   \
+        QTemporaryDir state;                                                                       \
+        qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());                                     \
         QApplication app(argc, argv);                                                              \
         ::testing::InitGoogleTest(&argc, argv);                                                    \
         return RUN_ALL_TESTS();                                                                    \
