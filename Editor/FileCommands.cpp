@@ -105,11 +105,13 @@ void TFileCommands::OpenGraphFile(const QString& file) {
     std::unique_ptr<TGraphList> graph;
     bool read = false;
     ReadingFile(file, [&] {
-        read = LongWork(Tr("Reading %1").arg(QDir::toNativeSeparators(file)), [&] {
-            auto loaded = std::make_unique<TGraphList>();
-            loaded->LoadGraph(file);
-            graph = std::move(loaded);
-        });
+        read = LongWork(
+            QCoreApplication::translate("TForm1", "Reading %1").arg(QDir::toNativeSeparators(file)),
+            [&] {
+                auto loaded = std::make_unique<TGraphList>();
+                loaded->LoadGraph(file);
+                graph = std::move(loaded);
+            });
     });
     if (read)
         document_.Opened(file, std::move(graph));
@@ -126,8 +128,9 @@ bool TFileCommands::WriteGraph(const QString& file) {
     }
     // The bytes are taken here; the worker only writes them.
     const std::string bytes = graph.SaveToBytes();
-    return LongWork(Tr("Saving %1").arg(QDir::toNativeSeparators(file)),
-                    [&] { WriteFileInPieces(file, bytes); });
+    return LongWork(
+        QCoreApplication::translate("TForm1", "Saving %1").arg(QDir::toNativeSeparators(file)),
+        [&] { WriteFileInPieces(file, bytes); });
 }
 
 void TFileCommands::Dropped(const QString& file) {
@@ -190,7 +193,8 @@ void TFileCommands::ImportGraphFile(const QString& file) {
     bool read = true;
     ReadingFile(file, [&] {
         if (IsLong(file))
-            read = LongWork(Tr("Importing %1").arg(QDir::toNativeSeparators(file)),
+            read = LongWork(QCoreApplication::translate("TForm1", "Importing %1")
+                                .arg(QDir::toNativeSeparators(file)),
                             [&] { imported = ImportGraph(file); });
         else
             imported = ImportGraph(file);

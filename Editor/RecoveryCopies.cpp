@@ -13,16 +13,16 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
 QString Question(const TRecoveryContent& content) {
-    const QString graph = content.FileName.isEmpty() ? Tr("a graph that was never saved")
-                                                     : QDir::toNativeSeparators(content.FileName);
+    const QString graph =
+        content.FileName.isEmpty()
+            ? QCoreApplication::translate("TForm1", "a graph that was never saved")
+            : QDir::toNativeSeparators(content.FileName);
     const QString time = QLocale().toString(content.Time.toLocalTime(), QLocale::LongFormat);
-    return Tr("The program ended before these changes were saved. Recover the unsaved changes "
-              "to %1, as they were at %2?")
+    return QCoreApplication::translate(
+               "TForm1",
+               "The program ended before these changes were saved. Recover the unsaved changes "
+               "to %1, as they were at %2?")
         .arg(graph, time);
 }
 
@@ -97,13 +97,15 @@ bool TRecoveryCopies::OfferLeftCopies() {
                 kept = copy.KeepAside();
             } catch (const Exception&) {
             }
-            dialogs_.ShowError(&window_, Tr("A recovery copy could not be read:\n%1\n"
-                                            "It was kept as %2")
+            dialogs_.ShowError(&window_, QCoreApplication::translate(
+                                             "TForm1", "A recovery copy could not be read:\n%1\n"
+                                                       "It was kept as %2")
                                              .arg(why, QDir::toNativeSeparators(kept)));
             continue;
         }
-        if (dialogs_.AskYesNo(&window_, Tr("Recover unsaved changes"), Question(content)) !=
-            TDialogs::TAnswer::Yes) {
+        if (dialogs_.AskYesNo(&window_,
+                              QCoreApplication::translate("TForm1", "Recover unsaved changes"),
+                              Question(content)) != TDialogs::TAnswer::Yes) {
             copy.Remove();
             continue;
         }
