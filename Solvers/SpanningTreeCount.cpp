@@ -238,6 +238,8 @@ struct TAdjacency {
 TAdjacency MakeAdjacency(int vertices, const std::vector<std::pair<int, int>>& edges) {
     std::vector<std::size_t> start(At(vertices) + 1, 0);
     for (const auto& [a, b] : edges) {
+        if (a == b)
+            continue; // a loop is in no tree
         ++start[At(a) + 1];
         ++start[At(b) + 1];
     }
@@ -247,6 +249,8 @@ TAdjacency MakeAdjacency(int vertices, const std::vector<std::pair<int, int>>& e
     {
         std::vector<std::size_t> next(start.begin(), start.end() - 1);
         for (const auto& [a, b] : edges) {
+            if (a == b)
+                continue;
             ends[next[At(a)]++] = b;
             ends[next[At(b)]++] = a;
         }
@@ -490,6 +494,11 @@ std::optional<mpz_class> LiftedDivisor(const TEnvelopeMatrix& m, const TFactor& 
     double numeratorBits = 0;
     for (const std::size_t c : coordinates)
         numeratorBits = std::max(numeratorBits, ReplacedColumnBits(m, c, r));
+    // Or: A^-1 is the grounded graph's potentials, (A^-1)_ck <= (A^-1)_kk, the
+    // resistance from k to the left-out vertex, at most n; so |x_c| <= n^2
+    // 2^15, and x_c's numerator is at most that times det A.
+    numeratorBits =
+        std::min(numeratorBits, detBits + 2 * std::log2(static_cast<double>(n + 1)) + 16);
     // p^steps > 2^4 * N * D.
     const auto steps = static_cast<std::size_t>(
         std::ceil((numeratorBits + detBits + 4) / std::log2(static_cast<double>(p))));

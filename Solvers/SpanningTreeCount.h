@@ -11,8 +11,9 @@
 #include <vector>
 
 // The spanning trees of the multigraph on the vertices 0 to vertices - 1 with
-// these edges (a pair per edge, parallel edges repeated; no loops): 0 when it
-// is not connected, 1 for one vertex. Gives nothing when `stop` is requested.
+// these edges (a pair per edge, parallel edges repeated; a loop is in no
+// tree): 0 when it is not connected, 1 for one vertex. Gives nothing when
+// `stop` is requested.
 //
 // The vertex of most edges is left out of the Laplacian and the rest are
 // ordered by reverse Cuthill-McKee, so that a grid or a path becomes banded;

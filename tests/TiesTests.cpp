@@ -439,6 +439,7 @@ TEST(CountSpanningTrees, ClosedForms) {
     } cases[] = {
         {"one vertex", 1, {}, 1},
         {"two vertices, three edges", 2, {{0, 1}, {1, 0}, {0, 1}}, 3},
+        {"cycle of 4 with loops", 4, {{0, 1}, {1, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 0}, {0, 0}}, 4},
         {"two parts", 7, twoParts, 0},
         {"cycle of 5", 5, cycle(5), 5},
         {"cycle of 100000", 100000, cycle(100000), 100000},
