@@ -213,7 +213,7 @@ int Explain(std::span<char*> args) {
          }},
         {"reverse-delete",
          [](const TGraphList& g, const TLineWriter& write) {
-             WriteEach(ReverseDeleteExplainLines(g, ExplainReverseDelete(g).Reasoning), write);
+             WriteReverseDeleteExplain(g, ExplainReverseDelete(g).Reasoning, write);
          }},
     };
     for (const auto& a : algorithms)

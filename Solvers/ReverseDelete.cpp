@@ -130,22 +130,30 @@ TReverseDeleteExplained ExplainReverseDelete(const TGraphList& graph) {
     return explained;
 }
 
+void WriteReverseDeleteExplain(const TGraphList& graph, const TReverseDeleteReasoning& reasoning,
+                               const TLineWriter& write) {
+    TTreePath path;
+    std::string line;
+    for (std::size_t j = 0; j < reasoning.Entries(); ++j) {
+        const TKruskalEntry& e = reasoning.Entry(j);
+        line.assign(reasoning.Kept(j) ? "keep " : "delete ");
+        line.append(graph.Get(e.Low)).append(" ").append(graph.Get(e.High)).append(" ");
+        line.append(Number(e.Weight));
+        if (!reasoning.Kept(j)) {
+            reasoning.Path(j, path);
+            line.append(" via");
+            for (const std::int32_t v : path.Vertices)
+                line.append(" ").append(graph.Get(v));
+        }
+        write(line);
+    }
+}
+
 std::vector<std::string> ReverseDeleteExplainLines(const TGraphList& graph,
                                                    const TReverseDeleteReasoning& reasoning) {
     std::vector<std::string> lines;
     lines.reserve(reasoning.Entries());
-    TTreePath path;
-    for (std::size_t j = 0; j < reasoning.Entries(); ++j) {
-        const TKruskalEntry& e = reasoning.Entry(j);
-        std::string line = std::string(reasoning.Kept(j) ? "keep " : "delete ") + graph.Get(e.Low) +
-                           " " + graph.Get(e.High) + " " + Number(e.Weight);
-        if (!reasoning.Kept(j)) {
-            reasoning.Path(j, path);
-            line += " via";
-            for (const std::int32_t v : path.Vertices)
-                line += " " + graph.Get(v);
-        }
-        lines.push_back(std::move(line));
-    }
+    WriteReverseDeleteExplain(graph, reasoning,
+                              [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }

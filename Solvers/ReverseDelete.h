@@ -67,3 +67,8 @@ TReverseDeleteExplained ExplainReverseDelete(const TGraphList& graph);
 // first: "delete U V W via X1 ... Xk" or "keep U V W", U the lower end.
 std::vector<std::string> ReverseDeleteExplainLines(const TGraphList& graph,
                                                    const TReverseDeleteReasoning& reasoning);
+// The same lines handed to `write` one at a time, in order, each made when it
+// is written: a delete's path is O(V) long, and all of them together can be
+// far more than memory holds.
+void WriteReverseDeleteExplain(const TGraphList& graph, const TReverseDeleteReasoning& reasoning,
+                               const TLineWriter& write);
