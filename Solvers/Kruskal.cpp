@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -15,10 +16,77 @@ namespace {
 using TKey = TKruskalEntry;
 
 // Sorts the keys into (weight, lower end, higher end) order with a stable
-// least-significant-digit radix sort: 11-bit digits, the higher end's first
+// least-significant-digit radix sort: packed into one number where they fit
+// (SortPacked), otherwise field by field in 11-bit digits, the higher end's first
 // and the weight's last, skipping every digit in which no two keys differ.
 // O(E) time, one scratch copy.
+// Sorts keys whose three fields, less their least values, fit one 64-bit
+// number side by side (weight highest): that number orders them as the
+// fields do, so one radix sort of 8-byte numbers does, in digits of 8 bits
+// for a few thousand keys (fewer, smaller tables) and 11 bits above. False,
+// and nothing changed, when the fields do not fit.
+bool SortPacked(std::vector<TKey>& keys) {
+    std::uint32_t least[3] = {~0u, ~0u, ~0u};
+    std::uint32_t most[3] = {0, 0, 0};
+    const auto field = [](const TKey& key, unsigned f) -> std::uint32_t {
+        return f == 0   ? static_cast<std::uint32_t>(key.High)
+               : f == 1 ? static_cast<std::uint32_t>(key.Low)
+                        : static_cast<std::uint32_t>(key.Weight) ^ 0x80000000u;
+    };
+    for (const TKey& key : keys)
+        for (unsigned f = 0; f < 3; ++f) {
+            least[f] = std::min(least[f], field(key, f));
+            most[f] = std::max(most[f], field(key, f));
+        }
+    unsigned width[3];
+    unsigned total = 0;
+    for (unsigned f = 0; f < 3; ++f) {
+        width[f] = static_cast<unsigned>(std::bit_width(most[f] - least[f]));
+        total += width[f];
+    }
+    if (total > 64)
+        return false;
+    const unsigned lowShift = width[0];
+    const unsigned weightShift = width[0] + width[1];
+    std::vector<std::uint64_t> packed(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const TKey& key = keys[i];
+        packed[i] =
+            (weightShift < 64 ? std::uint64_t{field(key, 2) - least[2]} << weightShift : 0) |
+            std::uint64_t{field(key, 1) - least[1]} << lowShift | (field(key, 0) - least[0]);
+    }
+    const unsigned digitBits = keys.size() < 4096 ? 8 : 11;
+    const std::size_t buckets = std::size_t{1} << digitBits;
+    std::vector<std::uint64_t> scratch(keys.size());
+    std::vector<std::uint32_t> count(buckets);
+    for (unsigned shift = 0; shift < total; shift += digitBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const std::uint64_t k : packed)
+            ++count[(k >> shift) & (buckets - 1)];
+        std::uint32_t next = 0;
+        for (std::uint32_t& c : count)
+            next += std::exchange(c, next);
+        for (const std::uint64_t k : packed)
+            scratch[count[(k >> shift) & (buckets - 1)]++] = k;
+        packed.swap(scratch);
+    }
+    const auto part = [](std::uint64_t k, unsigned shift, unsigned bits) {
+        return static_cast<std::uint32_t>(
+            bits == 0 ? 0 : (k >> shift) & ((std::uint64_t{1} << bits) - 1));
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::uint64_t k = packed[i];
+        keys[i] = {
+            static_cast<std::int32_t>((part(k, weightShift, width[2]) + least[2]) ^ 0x80000000u),
+            static_cast<std::int32_t>(part(k, lowShift, width[1]) + least[1]),
+            static_cast<std::int32_t>(part(k, 0, width[0]) + least[0])};
+    }
+    return true;
+}
+
 void SortKeys(std::vector<TKey>& keys) {
+    if (keys.size() < 2 || SortPacked(keys))
+        return;
     constexpr unsigned DigitBits = 11;
     constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
     constexpr unsigned DigitsPerField = 3; // 33 bits cover a 32-bit field
@@ -86,6 +154,7 @@ struct TReasoningRecord {
     void Sorted(std::vector<TKey>& keys) { order = std::move(keys); }
 };
 
+// title: nullptr for the tree alone, without lines.
 template <class Record>
 TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* title) {
     const int n = graph.Count();
@@ -106,7 +175,8 @@ TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* ti
     SortKeys(keys);
 
     TSpanningRun run;
-    run.Header = spanning::HeaderLines(n, static_cast<long long>(entries), totalWeight, title);
+    if (title)
+        run.Header = spanning::HeaderLines(n, static_cast<long long>(entries), totalWeight, title);
 
     // The tree edges as their lines name them, lower end first.
     std::vector<spanning::TLineParts> lines;
@@ -125,14 +195,16 @@ TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* ti
         lines.push_back({key.Low, key.High, key.Weight});
     }
     run.Steps.resize(lines.size());
-    spanning::WriteStepLines(graph, lines, spanning::KruskalLine, run);
     spanning::MarkEdgeEntries(graph, lines, run.Steps);
+    record.Sorted(keys);
+    if (!title)
+        return run;
+    spanning::WriteStepLines(graph, lines, spanning::KruskalLine, run);
 
     if (static_cast<long long>(lines.size()) < n - 1LL)
         run.Closing.push_back(spanning::NotConnectedLine);
     else
         spanning::AppendSummary(run.Closing, static_cast<long long>(lines.size()), treeWeight);
-    record.Sorted(keys);
     return run;
 }
 
@@ -141,6 +213,11 @@ TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* ti
 TSpanningRun RunKruskal(const TGraphList& graph) {
     TNoReasoning none;
     return KruskalPass(graph, none, spanning::KruskalTitle);
+}
+
+TSpanningRun KruskalTree(const TGraphList& graph) {
+    TNoReasoning none;
+    return KruskalPass(graph, none, nullptr);
 }
 
 // Deleting, heaviest first, every entry whose ends stay joined without it

@@ -163,6 +163,10 @@ private:
     std::unique_ptr<std::uint64_t[]> key_;
 };
 
+// What a growth writes besides the marks: the header, lines and closing
+// lines, or nothing for the tree alone.
+enum class TReport { Written, None };
+
 // The step of a vertex that has just joined the tree by the entry of this key
 // from via: its line and its mark.
 void AddStep(const TEntryNumbers& numbers, int v, int via, std::uint64_t key,
@@ -179,7 +183,11 @@ void AddRestart(int r, std::vector<spanning::TLineParts>& lines, TSpanningRun& r
 }
 
 void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& lines, bool restarted,
-            TSpanningRun& run) {
+            TReport report, TSpanningRun& run) {
+    if (report == TReport::None) {
+        run.Closing.clear();
+        return;
+    }
     long long treeWeight = 0, treeEdges = 0;
     for (const spanning::TLineParts& line : lines)
         if (line.Second != spanning::TLineParts::Restart) {
@@ -195,10 +203,11 @@ void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& li
 // Grows the tree from vertex 0. Every outside vertex keeps the key of its
 // least crossing entry, lowered as the tree grows; the heap gives the vertex
 // whose key is least, which is the entry a full scan would choose.
-void GrowByHeap(const TGraphList& graph, TPrimSpan span, TSpanningRun& run) {
+void GrowByHeap(const TGraphList& graph, TPrimSpan span, TReport report, TSpanningRun& run) {
     const TArcIndex index(graph);
-    run.Header =
-        spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight, spanning::PrimTitle);
+    if (report == TReport::Written)
+        run.Header = spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight,
+                                           spanning::PrimTitle);
     const int n = graph.Count();
     // By outside vertex: the key of its least crossing entry and that
     // entry's tree-side end.
@@ -234,15 +243,16 @@ void GrowByHeap(const TGraphList& graph, TPrimSpan span, TSpanningRun& run) {
         AddStep(index, top.Vertex, top.Value, top.Key, lines, run);
         join(top.Vertex);
     }
-    Finish(graph, lines, restarted, run);
+    Finish(graph, lines, restarted, report, run);
 }
 
 // The same growth on the key matrix: adding a vertex lowers the other
 // vertices from its row and finds the next one in the same pass, O(V) a step.
-void GrowByMatrix(const TGraphList& graph, TPrimSpan span, TSpanningRun& run) {
+void GrowByMatrix(const TGraphList& graph, TPrimSpan span, TReport report, TSpanningRun& run) {
     const TKeyMatrix matrix(graph);
-    run.Header =
-        spanning::HeaderLines(graph.Count(), matrix.Entries(), matrix.Weight, spanning::PrimTitle);
+    if (report == TReport::Written)
+        run.Header = spanning::HeaderLines(graph.Count(), matrix.Entries(), matrix.Weight,
+                                           spanning::PrimTitle);
     const int n = graph.Count();
     // By vertex: the key of its least crossing entry, or Closed.
     std::vector<std::uint64_t> best(At(n), NoKey);
@@ -289,15 +299,15 @@ void GrowByMatrix(const TGraphList& graph, TPrimSpan span, TSpanningRun& run) {
         best[At(next)] = Closed;
         x = next;
     }
-    Finish(graph, lines, restarted, run);
+    Finish(graph, lines, restarted, report, run);
 }
 
-} // namespace
-
-TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue, TPrimSpan span) {
+TSpanningRun PrimPass(const TGraphList& graph, TPrimQueue queue, TPrimSpan span, TReport report) {
     const int n = graph.Count();
     TSpanningRun run;
     if (n == 0) {
+        if (report == TReport::None)
+            return run;
         run.Header = spanning::HeaderLines(0, 0, 0, spanning::PrimTitle);
         spanning::AppendSummary(run.Closing, 0, 0);
         return run;
@@ -312,8 +322,18 @@ TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue, TPrimSpan span) 
         queue = dense ? TPrimQueue::Array : TPrimQueue::Heap;
     }
     if (queue == TPrimQueue::Array)
-        GrowByMatrix(graph, span, run);
+        GrowByMatrix(graph, span, report, run);
     else
-        GrowByHeap(graph, span, run);
+        GrowByHeap(graph, span, report, run);
     return run;
+}
+
+} // namespace
+
+TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue, TPrimSpan span) {
+    return PrimPass(graph, queue, span, TReport::Written);
+}
+
+TSpanningRun PrimTree(const TGraphList& graph, TPrimQueue queue) {
+    return PrimPass(graph, queue, TPrimSpan::FirstPart, TReport::None);
 }

@@ -90,6 +90,9 @@ struct TSpanningRun {
 // Cost O(E) for a radix sort of the entries, then O(E alpha(V)) for the
 // union-find; O(V + E) memory.
 TSpanningRun RunKruskal(const TGraphList& graph);
+// Kruskal's tree alone, what a spanning-tree library gives: the steps with
+// RunKruskal's marks and no lines, no header and no closing lines.
+TSpanningRun KruskalTree(const TGraphList& graph);
 
 // Bor\u016Fvka's run: in rounds, every component of the forest so far takes its
 // lightest leaving entry by Kruskal's order (weight, lower end, higher end),
@@ -139,6 +142,9 @@ enum class TPrimSpan { FirstPart, EveryPart };
 // and O(V^2) memory with the array.
 TSpanningRun RunPrim(const TGraphList& graph, TPrimQueue queue = TPrimQueue::Auto,
                      TPrimSpan span = TPrimSpan::FirstPart);
+// Prim's tree alone, what a spanning-tree library gives: the steps with
+// RunPrim's marks and no lines, no header and no closing lines.
+TSpanningRun PrimTree(const TGraphList& graph, TPrimQueue queue = TPrimQueue::Auto);
 
 // What the report panel holds after the run: the header, the step lines in
 // order, the closing lines.

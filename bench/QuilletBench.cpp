@@ -109,23 +109,35 @@ std::vector<Comparison>& Comparisons() {
     return comparisons;
 }
 
-// One of the program's runs, by the name that starts its benchmarks.
+// One of the program's runs, by the name that starts its benchmarks: the
+// whole run with its report, and the tree alone (its marks), which is what
+// the libraries give and what "/ours" times against them.
 struct OurRun {
     std::string name;
     TSpanningRun (*run)(const TGraphList&);
+    TSpanningRun (*tree)(const TGraphList&);
 };
 
-const OurRun Kruskal{"kruskal", [](const TGraphList& g) { return RunKruskal(g); }};
-const OurRun Prim{"prim", [](const TGraphList& g) { return RunPrim(g); }};
+const OurRun Kruskal{"kruskal", [](const TGraphList& g) { return RunKruskal(g); },
+                     [](const TGraphList& g) { return KruskalTree(g); }};
+const OurRun Prim{"prim", [](const TGraphList& g) { return RunPrim(g); },
+                  [](const TGraphList& g) { return PrimTree(g); }};
 
+// "/ours", the tree alone, and "/report", the whole run; the information
+// line report_NAME is what the report adds, the whole run over the tree.
 void RegisterOurs(const SolverCase& c, const OurRun& ours) {
-    benchmark::RegisterBenchmark((ours.name + "_" + c.name + "/ours").c_str(),
-                                 [c, ours](benchmark::State& state) {
-                                     PreparedCase& p = Prepared(c);
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(ours.run(*p.graph));
-                                 })
-        ->Unit(benchmark::kMillisecond);
+    const std::string name = ours.name + "_" + c.name;
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), [c, ours](benchmark::State& state) {
+        PreparedCase& p = Prepared(c);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(ours.tree(*p.graph));
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/report").c_str(), [c, ours](benchmark::State& state) {
+        PreparedCase& p = Prepared(c);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(ours.run(*p.graph));
+    })->Unit(benchmark::kMillisecond);
+    Comparisons().push_back({"report_" + name, name + "/report", name + "/ours"});
 }
 
 // Registers a reference's benchmark for one case: before it is timed, the

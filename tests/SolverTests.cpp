@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
@@ -645,6 +646,94 @@ TEST(SpanningRuns, MatchTheReferenceLoopsOnRandomGraphs) {
             return;
         }
     }
+}
+
+// Kruskal's order packs an entry's weight and ends into one number when they
+// fit and sorts field by field when they do not: weights over the whole
+// 32-bit range between vertices tens of thousands apart do not fit, the same
+// weights among a few vertices do. Both give the literal run's tree.
+TEST(KruskalRun, OrdersEntriesWhetherOrNotTheyPackIntoOneNumber) {
+    for (const int n : {9, 70000}) {
+        SCOPED_TRACE(n);
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back(Format("V%06d", i));
+        std::mt19937 rng(static_cast<unsigned>(n));
+        std::uniform_int_distribution<std::int32_t> any(Min32, Max32);
+        std::vector<EntrySpec> entries;
+        // A path through every vertex keeps the graph connected; chords
+        // between the first and the last few vertices span the positions.
+        for (int i = 0; i + 1 < n; ++i)
+            entries.push_back({i, i + 1, i % 3 == 0 ? Max32 : any(rng)});
+        // Each pair once, so that a step's first entry is its edge's only one.
+        for (int k = 0; k < 40; ++k)
+            if (const int a = k % 8, b = n - 1 - k / 8; b - a > 1)
+                entries.push_back({a, b, k % 4 == 0 ? Min32 : any(rng)});
+        auto graph = MakeGraph(names, entries);
+        // The tree by a comparison sort and a plain union-find.
+        std::vector<std::array<std::int64_t, 3>> order; // weight, lower end, higher end
+        for (int v = 0; v < n; ++v)
+            for (const TEdge& e : graph->Node(v)->Edges)
+                order.push_back({e.Weight, std::min(v, e.ToIndex), std::max(v, e.ToIndex)});
+        std::sort(order.begin(), order.end());
+        std::vector<int> parent(static_cast<std::size_t>(n));
+        std::iota(parent.begin(), parent.end(), 0);
+        const auto root = [&](int v) {
+            while (parent[static_cast<std::size_t>(v)] != v)
+                v = parent[static_cast<std::size_t>(v)] =
+                    parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+            return v;
+        };
+        std::vector<std::array<std::int64_t, 3>> expected;
+        for (const auto& k : order) {
+            const int a = root(static_cast<int>(k[1]));
+            const int b = root(static_cast<int>(k[2]));
+            if (a != b) {
+                parent[static_cast<std::size_t>(a)] = b;
+                expected.push_back(k);
+            }
+        }
+        std::vector<std::array<std::int64_t, 3>> got;
+        for (const TTreeStep& step : RunKruskal(*graph).Steps) {
+            const TEntryRef ref = step.Marks[0];
+            const TEdge& e = graph->Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)];
+            got.push_back(
+                {e.Weight, std::min(ref.Vertex, e.ToIndex), std::max(ref.Vertex, e.ToIndex)});
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(expected.size(), static_cast<std::size_t>(n - 1));
+    }
+}
+
+// The tree alone gives the full run's marks, step by step, and nothing else:
+// on the random graphs above, connected or not, with and without ties.
+TEST(SpanningRuns, TheTreeAloneHasTheRunsMarks) {
+    for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+        SCOPED_TRACE("seed " + IntToStr(seed));
+        std::mt19937 rng(seed);
+        const std::int32_t most = seed % 3 == 0 ? 999 : static_cast<std::int32_t>(seed % 5);
+        auto graph = RandomGraph(rng, seed % 4 == 0 ? 100 : 12, WeightsUpTo(rng, most));
+        const auto alone = [](const TSpanningRun& tree) {
+            EXPECT_TRUE(tree.Header.empty());
+            EXPECT_TRUE(tree.Closing.empty());
+            for (const TTreeStep& step : tree.Steps)
+                EXPECT_TRUE(step.Line.empty());
+        };
+        const TSpanningRun kruskal = KruskalTree(*graph);
+        alone(kruskal);
+        EXPECT_EQ(MarksOf(kruskal), MarksOf(RunKruskal(*graph)));
+        for (TPrimQueue queue : {TPrimQueue::Auto, TPrimQueue::Heap, TPrimQueue::Array}) {
+            SCOPED_TRACE("queue " + IntToStr(static_cast<int>(queue)));
+            const TSpanningRun prim = PrimTree(*graph, queue);
+            alone(prim);
+            EXPECT_EQ(MarksOf(prim), MarksOf(RunPrim(*graph, queue)));
+        }
+        if (HasFailure())
+            return;
+    }
+    TGraphList empty;
+    EXPECT_TRUE(KruskalTree(empty).Steps.empty());
+    EXPECT_TRUE(PrimTree(empty).Steps.empty());
 }
 
 // The least weight of a spanning forest, and of the tree of vertex 0, by the
