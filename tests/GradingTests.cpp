@@ -622,3 +622,54 @@ TEST(Grading, HintsPredictionsAndTheSummary) {
 }
 
 } // namespace
+
+namespace {
+
+// Any text at all: refused with the line that is no step, or graded with one
+// line per step (and one for an unknown start), each a verdict, then the
+// closing line.
+TEST(Grading, AnyTextIsGradedOrRefusedByItsLine) {
+    const auto graph = MakeGraph({"A", "B", "C", "\xC4"},
+                                 {{0, 1, 2}, {1, 2, 2}, {2, 0, 3}, {3, 3, 1}, {0, 3, -4}});
+    const std::vector<std::string> pieces = {
+        "A",  "B",    "C", "a", "\xC3\x84", "\xC4", "Z",           "start",        "#", " ",   "\t",
+        "\n", "\r\n", "2", "3", "-4",       "+",    "99999999999", "\xEF\xBB\xBF", "x", "\xFF"};
+    const std::vector<std::string> verdicts = {"ok ",       "cycle ", "lighter ",
+                                               "detached ", "done ",  "unknown "};
+    std::mt19937 random(4242);
+    int graded = 0;
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int k = 0; k < length; ++k)
+            text +=
+                pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        const TRunKind kind = round % 2 ? TRunKind::Prim : TRunKind::Kruskal;
+        SCOPED_TRACE(testing::PrintToString(text));
+        TAnswer answer;
+        try {
+            answer = ParseAnswer(text, kind);
+        } catch (const EAnswerError& e) {
+            EXPECT_TRUE(e.Message().starts_with("line ")) << e.Message();
+            ++refused;
+            continue;
+        }
+        const Lines lines = GradeAnswer(*graph, kind, answer);
+        const bool unknownStart = answer.Start && VertexNamed(*graph, *answer.Start) < 0;
+        ASSERT_EQ(lines.size(), answer.Steps.size() + 1 + (unknownStart ? 1 : 0));
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+            EXPECT_TRUE(std::any_of(verdicts.begin(), verdicts.end(), [&](const std::string& v) {
+                return lines[k].starts_with(v);
+            })) << lines[k];
+        EXPECT_TRUE(lines.back().starts_with("complete, ") ||
+                    lines.back().starts_with("incomplete after "))
+            << lines.back();
+        ++graded;
+    }
+    // Both ways are taken often.
+    EXPECT_GT(graded, 300);
+    EXPECT_GT(refused, 300);
+}
+
+} // namespace
