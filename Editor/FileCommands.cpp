@@ -255,9 +255,32 @@ void TFileCommands::ExportRun() {
     // and each page carries what the view adds at its step.
     const TGraphList& graph = *document_.Graph;
     const TRunReasoning* reasoning = runs_.Reasoning();
-    WriteWholeFileAtomically(*file, reasoning_.Shown() && reasoning
-                                        ? RunSlidesWithReasoning(graph, *reasoning, NodeRadius)
-                                        : RunSlides(graph, player->Recording(), NodeRadius));
+    const bool withReasoning = reasoning_.Shown() && reasoning;
+    const auto work = static_cast<std::uint64_t>(player->StepCount()) *
+                      static_cast<std::uint64_t>(graph.Count() + std::max(graph.EdgeTotal, 0));
+    if (work < LongWorkPaintedItems) {
+        WriteWholeFileAtomically(*file, withReasoning
+                                            ? RunSlidesWithReasoning(graph, *reasoning, NodeRadius)
+                                            : RunSlides(graph, player->Recording(), NodeRadius));
+        return;
+    }
+    // The pages are painted from a copy of the graph and of the recording.
+    // The reasoning is only read: while the worker paints, the dialog keeps
+    // every command that could replace it from running.
+    TGraphList copy;
+    copy.LoadFromBytes(graph.SaveToBytes());
+    const TRunReasoning* reasoningToPaint = withReasoning ? reasoning : nullptr;
+    const TRunRecording recording = player->Recording();
+    const std::int32_t radius = NodeRadius;
+    const QString target = *file;
+    LongWork(QCoreApplication::translate("TForm1", "Writing the slides to %1")
+                 .arg(QDir::toNativeSeparators(target)),
+             [&] {
+                 WriteWholeFileAtomically(
+                     target, reasoningToPaint
+                                 ? RunSlidesWithReasoning(copy, *reasoningToPaint, radius)
+                                 : RunSlides(copy, recording, radius));
+             });
 }
 
 void TFileCommands::ExportPicture() {

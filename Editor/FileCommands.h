@@ -33,6 +33,9 @@ public:
     // unknown size, such as a pipe) runs off the window's thread, with a
     // progress dialog if it outlasts the timing's moment.
     std::uint64_t LongWorkBytes = 1 << 20;
+    // The same for a run's slides whose pages times the graph's vertices and
+    // entries come to at least this.
+    std::uint64_t LongWorkPaintedItems = 200000;
     TJobTiming LongWorkTiming;
 
     // True when the caller may go on and discard or replace the graph.

@@ -1,5 +1,7 @@
 #include "Picture/RunSlides.h"
 
+#include "Platform/TJob.h"
+
 #include "Picture/GraphPicture.h"
 #include "Picture/ReasoningOverlay.h"
 #include "Picture/GraphPainter.h"
@@ -85,6 +87,8 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
     const QSize page(ReportLeft + ReportWidth, height);
 
     return PdfPages(page, pages, [&](TCanvas& canvas, int index) {
+        // Painted as a job, the slides stop between pages once cancelled.
+        JobStep(static_cast<std::uint64_t>(index), static_cast<std::uint64_t>(pages));
         player.SeekTo(index + 1);
         player.ShowMarks(marked);
         // The picture as the drawing area shows it: nothing beyond its edges.

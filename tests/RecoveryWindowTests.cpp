@@ -410,4 +410,31 @@ TEST_F(LongWorkWindowTest, ACancelledLoadLeavesEverythingAsItWas) {
     EXPECT_FALSE(Probe().Modified());
 }
 
+TEST_F(LongWorkWindowTest, TheRunsSlidesAreWrittenOffTheWindowsThreadOrNotAtAll) {
+    WriteRaw(FileInFolder("Default.gra"), TriangleBytes(3));
+    StartWithQuickCopies();
+    PlayWholeRun(form->KruskalsBtn);
+    ASSERT_TRUE(form->ExportRun1->isEnabled());
+    Probe().Files().LongWorkPaintedItems = 0;
+    Probe().Files().LongWorkTiming = {0, 5};
+    const QString pdf = FileInFolder("run.pdf");
+    const auto folderBefore = FolderContents(programFolder.path());
+    const WindowState before = State();
+
+    dialogs.progressScript = [](ScriptedProgress& view) { view.cancelOnShow = true; };
+    dialogs.runExportAnswers.push_back(pdf);
+    form->ExportRun1->trigger();
+    EXPECT_EQ(FolderContents(programFolder.path()), folderBefore) << "a cancelled export wrote";
+    EXPECT_TRUE(State() == before);
+
+    dialogs.progressScript = nullptr;
+    dialogs.runExportAnswers.push_back(pdf);
+    form->ExportRun1->trigger();
+    EXPECT_TRUE(dialogs.errors.empty());
+    ASSERT_EQ(dialogs.progressViews.size(), 2u);
+    EXPECT_TRUE(dialogs.progressViews[1]->labels[0].contains("run.pdf"));
+    EXPECT_EQ(ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(State() == before);
+}
+
 } // namespace
