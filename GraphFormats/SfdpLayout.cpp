@@ -14,9 +14,14 @@ std::mutex& GraphvizLock() {
     return lock;
 }
 
-struct ContextDeleter {
-    void operator()(GVC_t* context) const { gvFreeContext(context); }
-};
+// One context for the life of the process, made at the first layout and
+// never freed: Graphviz's text layout keeps the last font it measured in a
+// static, so a later context would compare names with the freed font list
+// of the one before (a use after free under the address sanitizer).
+GVC_t* Context() {
+    static GVC_t* const context = gvContext();
+    return context;
+}
 struct GraphDeleter {
     void operator()(Agraph_t* graph) const { agclose(graph); }
 };
@@ -27,7 +32,7 @@ std::vector<std::pair<double, double>>
 SfdpLayout(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
     const std::lock_guard<std::mutex> hold(GraphvizLock());
     // The context loads the layout plugins that the graphviz package installs.
-    const std::unique_ptr<GVC_t, ContextDeleter> context(gvContext());
+    GVC_t* const context = Context();
     if (!context)
         return {};
     char name[] = "component";
@@ -48,12 +53,12 @@ SfdpLayout(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_
     std::srand(1);
     srand48(0x1234ABCD);
     char engine[] = "sfdp";
-    if (gvLayout(context.get(), graph.get(), engine) != 0)
+    if (gvLayout(context, graph.get(), engine) != 0)
         return {};
     std::vector<std::pair<double, double>> out;
     out.reserve(nodes.size());
     for (Agnode_t* node : nodes)
         out.emplace_back(ND_coord(node).x, ND_coord(node).y);
-    gvFreeLayout(context.get(), graph.get());
+    gvFreeLayout(context, graph.get());
     return out;
 }
