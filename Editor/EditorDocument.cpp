@@ -98,7 +98,7 @@ void TEditorDocument::Recover(std::unique_ptr<TGraphList> graph, const QString& 
     Modified = true;
 }
 
-void TEditorDocument::Import(TImportResult imported) {
+void TEditorDocument::Import(TImportResult imported, const QString& step) {
     Rooms.StopRun();
     Rooms.EndGesture();
     TGraphState before = CaptureState();
@@ -112,8 +112,7 @@ void TEditorDocument::Import(TImportResult imported) {
     // and the file from before.
     ClearGraphFile();
     Rooms.Redraw();
-    history_->RecordWithFile(QStringLiteral("Import"), std::move(before), CaptureState(),
-                             std::move(fileBefore));
+    history_->RecordWithFile(step, std::move(before), CaptureState(), std::move(fileBefore));
     Modified = true;
 }
 

@@ -73,7 +73,7 @@ public:
     void Open(const QString& file);
     // A foreign graph already read, in place of the graph: no current file,
     // modified, one step that undo takes back with the file.
-    void Import(TImportResult imported);
+    void Import(TImportResult imported, const QString& step = QStringLiteral("Import"));
     // A graph recovered from a copy in place of the graph: `file` (which may
     // be empty) the current file, unsaved, no history to go back in.
     void Recover(std::unique_ptr<TGraphList> graph, const QString& file);

@@ -55,6 +55,9 @@ public:
     void ExportPicture();
     void ExportRun();
     QString ProgramFolder() const;
+    // Where the file dialogs start: the current graph file's folder, or the
+    // program's folder when there is no current file.
+    QString DialogFolder() const;
 
 private:
     // Import, without its dialog.
@@ -67,9 +70,6 @@ private:
     // Runs `job` off the window's thread behind a progress dialog that shows
     // `label`; false when cancelled.
     bool LongWork(const QString& label, const std::function<void()>& job);
-    // Where the file dialogs start: the current graph file's folder, or the
-    // program's folder when there is no current file.
-    QString DialogFolder() const;
 
     TEditorDocument& document_;
     TRunController& runs_;

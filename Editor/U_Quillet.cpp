@@ -5,6 +5,7 @@
 #include "Editor/CommandGate.h"
 #include "Editor/EditMenu.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/ExercisesRoom.h"
 #include "Editor/FileCommands.h"
 #include "Editor/FileDrop.h"
 #include "Editor/PlayerBar.h"
@@ -238,6 +239,9 @@ void TForm1::CreateMenus() {
     Load1->setShortcut(StandardKey(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     Import1 = File1->addAction(tr("&Import\u2026"));
     Import1->setShortcut(Qt::CTRL | Qt::Key_I);
+    NewExercise1 = File1->addAction(tr("&New exercise\u2026"));
+    NewExercise1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    Examples1 = File1->addMenu(tr("Ex&amples"));
     Save1 = File1->addAction(tr("&Save"));
     Save1->setShortcut(StandardKey(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     SaveAs1 = File1->addAction(tr("Save &As..."));
@@ -249,6 +253,8 @@ void TForm1::CreateMenus() {
     ExportPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     ExportRun1 = File1->addAction(tr("Export &run as PDF\u2026"));
     ExportRun1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    ExportWorksheet1 = File1->addAction(tr("Export &worksheet\u2026"));
+    ExportWorksheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     File1->addSeparator();
     Exit1 = File1->addAction(tr("E&xit"));
     Exit1->setShortcut(StandardKey(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
@@ -262,6 +268,9 @@ void TForm1::CreateMenus() {
     ConnectGuarded(Import1, &QAction::triggered, &TForm1::Import1Click);
     ConnectGuarded(ExportGraph1, &QAction::triggered, &TForm1::ExportGraph1Click);
     ConnectGuarded(ExportRun1, &QAction::triggered, &TForm1::ExportRun1Click);
+    ConnectGuarded(NewExercise1, &QAction::triggered, &TForm1::NewExercise1Click);
+    ConnectGuarded(Examples1, &QMenu::triggered, &TForm1::Examples1Click);
+    ConnectGuarded(ExportWorksheet1, &QAction::triggered, &TForm1::ExportWorksheet1Click);
     // Exit closes through the close query like any other close.
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
@@ -376,6 +385,8 @@ void TForm1::CreateRooms() {
                                                 VisibleNameCodes(Image1->Canvas().Font));
     files_ = std::make_unique<TFileCommands>(*document_, *runs_, *pointer_, *reasoning_, dialogs_,
                                              *this, programFolder_);
+    exercises_ =
+        std::make_unique<TExercisesRoom>(*document_, *runs_, *files_, dialogs_, *this, *Examples1);
     gate_ = std::make_unique<TCommandGate>(runs_->Run());
     edit_ = std::make_unique<TEditMenu>(*document_, *runs_, *gate_, *Undo1, *Redo1);
     practice_ = std::make_unique<TPracticeRoom>(*document_, *runs_, dialogs_, *this, *Image1,
@@ -417,7 +428,7 @@ void TForm1::CreateRooms() {
     gate_->Add(TRunCommand::ReverseDelete, {ReverseDelete1});
     gate_->Add(TRunCommand::ClearTree, {ClearBtn});
     gate_->Add(TRunCommand::DeleteGraph, {ResetBtn});
-    gate_->Add(TRunCommand::Load, {Load1, Import1});
+    gate_->Add(TRunCommand::Load, {Load1, Import1, NewExercise1, Examples1->menuAction()});
     gate_->Add(TRunCommand::Save, {Save1});
     gate_->Add(TRunCommand::SaveAs, {SaveAs1, ExportGraph1});
     // The slides need a recording: the run on show, until its marks go.
@@ -618,6 +629,18 @@ void TForm1::ExportPicture1Click() {
 
 void TForm1::ExportRun1Click() {
     files_->ExportRun();
+}
+
+void TForm1::NewExercise1Click() {
+    exercises_->NewExercise();
+}
+
+void TForm1::Examples1Click(QAction* example) {
+    exercises_->OpenExample(example);
+}
+
+void TForm1::ExportWorksheet1Click() {
+    exercises_->ExportWorksheet();
 }
 
 void TForm1::Undo1Click() {

@@ -29,6 +29,7 @@ class TPlayerBar;
 class TPointerEditor;
 class TPracticeBar;
 class TPracticeRoom;
+class TExercisesRoom;
 class TReasoningPanel;
 class TReasoningView;
 class TRecoveryCopies;
@@ -75,6 +76,9 @@ public:
     QAction* Import1 = nullptr;
     QAction* ExportGraph1 = nullptr;
     QAction* ExportRun1 = nullptr;
+    QAction* NewExercise1 = nullptr;
+    QMenu* Examples1 = nullptr;
+    QAction* ExportWorksheet1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
@@ -151,6 +155,10 @@ public:
     void ExportGraph1Click();
     // File > "Export run as PDF...": one page per step of the run on show.
     void ExportRun1Click();
+    // File > "New exercise...", "Examples" and "Export worksheet...".
+    void NewExercise1Click();
+    void Examples1Click(QAction* example);
+    void ExportWorksheet1Click();
     // Edit > Undo and Redo: one command of the graph's history each.
     void Undo1Click();
     void Redo1Click();
@@ -270,6 +278,7 @@ private:
     std::unique_ptr<TEditMenu> edit_;
     std::unique_ptr<TPracticeRoom> practice_;
     std::unique_ptr<TRecoveryCopies> recovery_;
+    std::unique_ptr<TExercisesRoom> exercises_;
 };
 
 template <class Sender, class Signal, class Result, class... Args>

@@ -413,10 +413,10 @@ TEST_F(FileWindowTest, EveryFileCommandHasItsOwnShortcut) {
         EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
 
     // Every command of the menu, those above and any other, has a key of
-    // its own.
+    // its own (a submenu is no command: its entries are).
     std::vector<QKeySequence> keys;
     for (const QAction* action : form->File1->actions()) {
-        if (action->isSeparator())
+        if (action->isSeparator() || action->menu())
             continue;
         EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
         EXPECT_EQ(std::count(keys.begin(), keys.end(), action->shortcut()), 0)

@@ -142,8 +142,9 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
         bar << Plain(a);
     EXPECT_EQ(bar, (QStringList{"File", "Edit", "View", "Run"}));
     EXPECT_EQ(Captions(form->File1),
-              (QStringList{"Load...", "Import\u2026", "Save", "Save As...", "Export picture\u2026",
-                           "Export graph\u2026", "Export run as PDF\u2026", "-", "Exit"}));
+              (QStringList{"Load...", "Import\u2026", "New exercise\u2026", "Examples", "Save",
+                           "Save As...", "Export picture\u2026", "Export graph\u2026",
+                           "Export run as PDF\u2026", "Export worksheet\u2026", "-", "Exit"}));
     EXPECT_EQ(Captions(form->Edit1), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(Captions(form->View1), (QStringList{"Show reasoning", "Exercise"}));
     EXPECT_FALSE(form->ShowReasoning1->isChecked());

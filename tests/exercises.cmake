@@ -19,3 +19,12 @@ target_link_libraries(lesson_graph_tests PRIVATE quillet_model GTest::gtest_main
 target_compile_definitions(lesson_graph_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(lesson_graph_tests lesson-graphs sample-graph)
 gtest_discover_tests(lesson_graph_tests PROPERTIES TIMEOUT 60)
+
+# The exercises' room in the window, headless: New exercise, Examples, Export
+# worksheet, and the dialog of the new exercise.
+add_executable(exercises_window_tests ExercisesWindowTests.cpp WindowTestsMain.cpp)
+target_link_libraries(exercises_window_tests PRIVATE quillet_gui Qt6::Test GTest::gtest)
+target_include_directories(exercises_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(exercises_window_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
+add_dependencies(exercises_window_tests lesson-graphs sample-graph)
+gtest_discover_tests(exercises_window_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)

@@ -5,6 +5,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Editor/FileCommands.h"
+#include "Editor/ExercisesRoom.h"
 #include "Editor/PointerEditor.h"
 #include "Editor/RecoveryCopies.h"
 #include "Editor/U_Quillet.h"
@@ -28,4 +29,5 @@ struct TForm1Probe {
     TGraphHistory& History() const { return form.document_->History(); }
     TFileCommands& Files() const { return *form.files_; }
     TRecoveryCopies& Recovery() const { return *form.recovery_; }
+    TExercisesRoom& Exercises() const { return *form.exercises_; }
 };
