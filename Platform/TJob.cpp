@@ -129,7 +129,13 @@ bool RunJob(TProgressView& view, const QString& label, const std::function<void(
     updateTimer.start(timing.UpdateEveryMs);
     while (!shared->Done.load(std::memory_order_acquire)) {
         const bool input = shown && !cancelAsked;
-        loop.exec(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        // -1: the application is quitting and runs no loop any more; the job
+        // is stopped and waited for without one.
+        if (loop.exec(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) == -1) {
+            cancelAsked = true;
+            shared->Progress.Cancel();
+            break;
+        }
     }
     worker.join();
     showTimer.stop();

@@ -171,6 +171,32 @@ TEST(JobRunner, CancelStopsTheJobAndGivesNoResult) {
     }
 }
 
+TEST(JobRunner, AnApplicationThatQuitsStopsTheJobAndWaitsForIt) {
+    ScriptedProgress view;
+    std::atomic<bool> stopped = false;
+    // The application is told to quit while the job runs: no loop runs any
+    // more, so the runner stops the job instead of spinning until it ends.
+    view.onUpdate = [] { QCoreApplication::exit(0); };
+    const bool finished = RunJob(
+        view, QStringLiteral("Quitting"),
+        [&] {
+            try {
+                StepUntilCancelled();
+            } catch (const EJobCancelled&) {
+                stopped = true;
+                throw;
+            }
+        },
+        AtOnce);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(view.closes, 1);
+    // The application's next run of its loop forgets the quit, for the
+    // tests after this one.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 TEST(JobRunner, TheJobsFailureIsRaisedOnTheCallersThread) {
     ScriptedProgress view;
     EXPECT_THROW(RunJob(
