@@ -8,43 +8,53 @@
 
 namespace {
 
+using TSharedState = std::shared_ptr<const TGraphState>;
+
 // What a step holds: the states on either side, and for a step with a file
-// (Import, "Delete graph") the file of the side that is not on show.
+// (Import, "Delete graph") the file of the side that is not on show. A step
+// whose command began where the step before it ended holds that step's
+// state itself as its Before, so that neighbours share the snapshot between
+// them.
 struct TStepData {
-    TGraphState Before;
-    TGraphState After;
+    TSharedState Before;
+    TSharedState After;
     std::optional<TGraphFile> Other;
     // The save count at which the newer side was a fresh start, if it is one.
     std::optional<int> FreshAt;
-
-    std::size_t Bytes() const { return Before.Bytes.size() + After.Bytes.size(); }
 };
+
+std::size_t SizeOf(const TSharedState& state) {
+    return state->Bytes.size();
+}
 
 // A step of the history, over data that a new step may take over when the
 // oldest steps are dropped. A step with a file swaps it with the present one
 // whenever the graph crosses the step, once the graph is back (a failed
 // restore swaps nothing). The step counts its bytes into the history's
-// total while it lives.
+// total while it lives: its After, and its Before unless the step before
+// it (`previous`, null for none) holds that very snapshot.
 class TGraphStep : public QUndoCommand {
 public:
-    TGraphStep(const QString& text, std::shared_ptr<TStepData> data,
+    TGraphStep(const QString& text, std::shared_ptr<TStepData> data, const TStepData* previous,
                const TGraphHistory::TRestore& restore, const TGraphHistory::TSwapFile& swapFile,
                std::size_t& bytes)
         : QUndoCommand(text), data_(std::move(data)), restore_(restore), swapFile_(swapFile),
-          bytes_(bytes) {
-        bytes_ += data_->Bytes();
+          bytes_(bytes),
+          counted_(SizeOf(data_->After) +
+                   (previous && previous->After == data_->Before ? 0 : SizeOf(data_->Before))) {
+        bytes_ += counted_;
     }
-    ~TGraphStep() override { bytes_ -= data_->Bytes(); }
+    ~TGraphStep() override { bytes_ -= counted_; }
 
     void undo() override {
-        restore_(data_->Before);
+        restore_(*data_->Before);
         SwapFile();
     }
     void redo() override {
         // The command itself has already run when it is recorded, and a step
         // that takes over another's data stands where that one stood.
         if (recorded_) {
-            restore_(data_->After);
+            restore_(*data_->After);
             SwapFile();
         }
         recorded_ = true;
@@ -62,6 +72,7 @@ private:
     const TGraphHistory::TRestore& restore_;
     const TGraphHistory::TSwapFile& swapFile_;
     std::size_t& bytes_;
+    std::size_t counted_;
     bool recorded_ = false;
 };
 
@@ -90,10 +101,18 @@ void TGraphHistory::RecordFreshStart(const QString& text, TGraphState before, TG
 
 void TGraphHistory::Push(const QString& text, TGraphState before, TGraphState after,
                          std::optional<TGraphFile> other, std::optional<int> freshAt) {
+    // The step now before the present, which the push keeps (it drops only
+    // the undone steps after it): its After is shared when it is `before`.
+    const int index = stack_.index();
+    const TStepData* previous = index > 0 ? StepAt(stack_, index - 1).Data().get() : nullptr;
+    TSharedState shared = previous && *previous->After == before
+                              ? previous->After
+                              : std::make_shared<const TGraphState>(std::move(before));
     // Whole before the push, whose signals ask IsClean.
     auto data = std::make_shared<TStepData>(
-        TStepData{std::move(before), std::move(after), std::move(other), freshAt});
-    stack_.push(new TGraphStep(text, std::move(data), restore_, swapFile_, bytes_));
+        TStepData{std::move(shared), std::make_shared<const TGraphState>(std::move(after)),
+                  std::move(other), freshAt});
+    stack_.push(new TGraphStep(text, std::move(data), previous, restore_, swapFile_, bytes_));
     DropOldest();
 }
 
@@ -102,8 +121,14 @@ void TGraphHistory::DropOldest() {
     const int count = stack_.count();
     std::size_t kept = bytes_;
     int dropped = 0;
-    while (kept > budget_ && dropped < count - 1)
-        kept -= StepAt(stack_, dropped++).Data()->Bytes();
+    while (kept > budget_ && dropped < count - 1) {
+        // Without the oldest step, its Before goes, and its After too unless
+        // the next step holds it as its own Before.
+        const TStepData& oldest = *StepAt(stack_, dropped).Data();
+        const TStepData& next = *StepAt(stack_, dropped + 1).Data();
+        kept -= SizeOf(oldest.Before) + (next.Before == oldest.After ? 0 : SizeOf(oldest.After));
+        ++dropped;
+    }
     if (dropped == 0)
         return;
     // QUndoStack drops no step of its own but by count, and only with a limit
@@ -116,12 +141,16 @@ void TGraphHistory::DropOldest() {
     stack_.clear();
     if (clean < 0)
         stack_.resetClean();
+    const TStepData* previous = nullptr;
     for (int i = 0; i <= static_cast<int>(steps.size()); ++i) {
         if (i == clean)
             stack_.setClean();
-        if (i < static_cast<int>(steps.size()))
-            stack_.push(new TGraphStep(steps[i].first, std::move(steps[i].second), restore_,
-                                       swapFile_, bytes_));
+        if (i < static_cast<int>(steps.size())) {
+            const TStepData* data = steps[i].second.get();
+            stack_.push(new TGraphStep(steps[i].first, std::move(steps[i].second), previous,
+                                       restore_, swapFile_, bytes_));
+            previous = data;
+        }
     }
 }
 

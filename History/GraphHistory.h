@@ -31,16 +31,19 @@ struct TGraphFile {
 };
 
 // What the history's snapshots may hold in all. No graph anyone draws comes
-// near it (a step of every pair of 230 vertices holds 0.64 MB); a step of a
-// loaded 10^6-entry graph holds 28.8 MB, so about 18 of those stay.
+// near it (a step of every pair of 230 vertices holds 0.32 MB); a step of a
+// loaded 10^6-entry graph holds 14.4 MB, so about 35 of those stay.
 constexpr std::size_t HistoryByteBudget = std::size_t{512} << 20;
 
 // The history of the graph's edits, one step per command, on a QUndoStack.
 // Each step holds the state before and after its command; undoing a step
 // restores the one, redoing it the other, through `restore`, so that undoing
 // every step gives back the very bytes of the start and redoing them the
-// bytes after the last. A step costs two copies of the graph's file form;
-// the steps together keep within a byte budget: when a new step would pass
+// bytes after the last. A step costs one copy of the graph's file form, the
+// state after it: a step whose command began where the step before it ended
+// shares that step's copy as its Before (a step after a load or a change
+// outside the history holds its own Before too). The steps together
+// keep within a byte budget: when a new step would pass
 // it, the oldest steps go (never the newest), and the clean state goes with
 // its step, so that no state is clean any more.
 //

@@ -5,7 +5,8 @@
 //   vertices, 10^6 entries), as the window takes it: the graph's file form
 //   before and after the edit, kept in the history, then undone and redone,
 //   each through the store's all-or-nothing load. "undo_record_1e6" is what
-//   every edit now costs on top of itself (two copies of the file form);
+//   every edit now costs on top of itself (one copy of the file form, the
+//   state after it: its state before is the previous step's);
 //   "undo_step_1e6" the edit, its undo and its redo. Both against one load of
 //   the same graph's .gra file. The step's bytes are the counter
 //   "step_bytes". "undo_step_230_complete" is the same on the densest graph
@@ -69,14 +70,21 @@ struct UndoableGraph {
     explicit UndoableGraph(const std::string& bytes) { graph.LoadFromBytes(bytes); }
     TGraphState Capture() const { return {graph.SaveToBytes(), graph.Indexed, nextName}; }
 
-    // Moves the first vertex, as "Move vertex" does, and records the step.
+    // Moves the first vertex, as "Move vertex" does, and records the step;
+    // gives back what the step added to the history's bytes.
     std::size_t Edit(int k) {
         TGraphState before = Capture();
         graph.MoveNodeAt(0, k % DrawingAreaSize, 7);
         TGraphState after = Capture();
-        const std::size_t bytes = before.Bytes.size() + after.Bytes.size();
+        const std::size_t held = history.Bytes();
         history.Record(QStringLiteral("Move vertex"), std::move(before), std::move(after));
-        return bytes;
+        return history.Bytes() - held;
+    }
+    // A history of one step, so that the next edit follows another, as
+    // every edit but a graph's first does.
+    void Restart(int& k) {
+        history.Clear();
+        Edit(++k);
     }
 };
 
@@ -144,11 +152,12 @@ const bool registered = [] {
         UndoableGraph g(LargeBytes());
         std::size_t bytes = 0;
         int k = 0;
+        g.Restart(k);
         for (auto _ : state) {
             bytes = g.Edit(++k);
             // Kept out of the time: a real history keeps its steps.
             state.PauseTiming();
-            g.history.Clear();
+            g.Restart(k);
             state.ResumeTiming();
         }
         state.counters["step_bytes"] = static_cast<double>(bytes);
@@ -159,9 +168,10 @@ const bool registered = [] {
 
     benchmark::RegisterBenchmark("undo_step_1e6/ours", [](benchmark::State& state) {
         UndoableGraph g(LargeBytes());
-        const std::string start = g.graph.SaveToBytes();
         std::size_t bytes = 0;
         int k = 0;
+        g.Restart(k);
+        std::string start = g.graph.SaveToBytes();
         for (auto _ : state) {
             bytes = g.Edit(++k);
             g.history.Undo();
@@ -169,7 +179,8 @@ const bool registered = [] {
             state.PauseTiming();
             g.history.Undo();
             Check(g.graph.SaveToBytes() == start, "undo_step_1e6: the undo lost the graph");
-            g.history.Clear();
+            g.Restart(k);
+            start = g.graph.SaveToBytes();
             state.ResumeTiming();
         }
         state.counters["step_bytes"] = static_cast<double>(bytes);
@@ -183,13 +194,14 @@ const bool registered = [] {
         UndoableGraph g(DensestBytes());
         std::size_t bytes = 0;
         int k = 0;
+        g.Restart(k);
         for (auto _ : state) {
             bytes = g.Edit(++k);
             g.history.Undo();
             g.history.Redo();
             state.PauseTiming();
             g.history.Undo();
-            g.history.Clear();
+            g.Restart(k);
             state.ResumeTiming();
         }
         state.counters["step_bytes"] = static_cast<double>(bytes);

@@ -618,6 +618,44 @@ TEST_F(HistoryTest, AFreshStartIsCleanBesideTheSavedStepUntilTheNextSave) {
     EXPECT_FALSE(history.IsClean()) << "the empty graph is no longer what a file holds";
 }
 
+// A step holds the state after it; its Before is the step before's own
+// copy when its command began there, and a copy of its own when the graph
+// changed in between outside the history. Either way every state comes back.
+TEST_F(HistoryTest, NeighbouringStepsShareTheStateBetweenThem) {
+    const auto size = [](const TGraphState& s) { return s.Bytes.size(); };
+    std::vector<TGraphState> states{State()};
+    AddVertex("A", 10, 10);
+    states.push_back(State());
+    EXPECT_EQ(history.Bytes(), size(states[0]) + size(states[1]));
+    AddVertex("B", 20, 20);
+    states.push_back(State());
+    EXPECT_EQ(history.Bytes(), size(states[0]) + size(states[1]) + size(states[2]));
+
+    // Moved without a step: the next step keeps the moved graph itself.
+    ASSERT_TRUE(graph.MoveNode("A", 200, 200));
+    const TGraphState moved = State();
+    AddVertex("C", 30, 30);
+    const TGraphState three = State();
+    EXPECT_EQ(history.Bytes(),
+              size(states[0]) + size(states[1]) + size(states[2]) + size(moved) + size(three));
+    history.Undo();
+    EXPECT_EQ(State(), moved);
+    history.Undo();
+    EXPECT_EQ(State(), states[1]);
+    // After an undo the present is the older step's own state: shared again.
+    AddVertex("D", 40, 40);
+    const TGraphState withD = State();
+    EXPECT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.Bytes(), size(states[0]) + size(states[1]) + size(withD));
+    history.Undo();
+    EXPECT_EQ(State(), states[1]);
+    history.Undo();
+    EXPECT_EQ(State(), states[0]);
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(State(), withD);
+}
+
 TEST_F(HistoryTest, AFailedRestoreLeavesTheHistoryWhereItWas) {
     AddVertex("A", 10, 10);
     AddVertex("B", 20, 20);
@@ -630,15 +668,19 @@ TEST_F(HistoryTest, AFailedRestoreLeavesTheHistoryWhereItWas) {
     EXPECT_EQ(graph.Count(), 1);
 }
 
-// A budget of three steps and a half of a three-vertex graph's moves (55
-// bytes a side, 110 a step).
-constexpr std::size_t MoveStep = 110;
-class BoundedHistoryTest : public HistoryFixture<3 * MoveStep + MoveStep / 2> {
+// A budget of three steps and a half of a three-vertex graph's moves, one
+// after another: 55 bytes a state, and neighbouring steps share the state
+// between them, so that n such steps hold n + 1 states.
+constexpr std::size_t MoveSide = 55;
+constexpr std::size_t Moves(int steps) {
+    return static_cast<std::size_t>(steps + 1) * MoveSide;
+}
+class BoundedHistoryTest : public HistoryFixture<Moves(3) + MoveSide / 2> {
 protected:
     void SetUp() override {
         for (const char* name : {"A", "B", "C"})
             ASSERT_TRUE(graph.AddNode(name, 10, 10));
-        ASSERT_EQ(2 * State().Bytes.size(), MoveStep);
+        ASSERT_EQ(State().Bytes.size(), MoveSide);
     }
 
     // Moves A to (x, 0) as a step and gives back the state it leaves.
@@ -671,13 +713,13 @@ TEST_F(BoundedHistoryTest, TheOldestStepsGoAndThoseThatStayUndoExactly) {
     for (int x = 1; x <= 3; ++x)
         states.push_back(Move(x));
     EXPECT_EQ(history.Count(), 3);
-    EXPECT_EQ(history.Bytes(), 3 * MoveStep);
+    EXPECT_EQ(history.Bytes(), Moves(3));
 
     for (int x = 4; x <= 6; ++x) {
         states.push_back(Move(x));
         EXPECT_EQ(history.Count(), 3);
         EXPECT_EQ(history.Index(), 3);
-        EXPECT_EQ(history.Bytes(), 3 * MoveStep);
+        EXPECT_EQ(history.Bytes(), Moves(3));
     }
     EXPECT_EQ(history.UndoText(), QStringLiteral("Move vertex A"));
     // Only the newest three steps, and the four states around them.
@@ -689,7 +731,7 @@ TEST_F(BoundedHistoryTest, TheOldestStepsGoAndThoseThatStayUndoExactly) {
     states.resize(states.size() - 2);
     states.push_back(Move(7));
     EXPECT_EQ(history.Count(), 2);
-    EXPECT_EQ(history.Bytes(), 2 * MoveStep);
+    EXPECT_EQ(history.Bytes(), Moves(2));
     CheckEveryState({states.end() - 3, states.end()});
 }
 
@@ -699,8 +741,8 @@ TEST(HistoryBudget, StepsThatFillItExactlyStay) {
         std::size_t Budget;
         int Kept; // of six moves
     } cases[] = {
-        {3 * MoveStep, 3}, {3 * MoveStep - 1, 2}, {3 * MoveStep + 1, 3},
-        {MoveStep, 1},     {MoveStep - 1, 1}, // the newest step stays whatever its size
+        {Moves(3), 3}, {Moves(3) - 1, 2}, {Moves(3) + 1, 3},
+        {Moves(1), 1}, {Moves(1) - 1, 1}, // the newest step stays whatever its size
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Budget);
@@ -708,7 +750,7 @@ TEST(HistoryBudget, StepsThatFillItExactlyStay) {
         for (const char* name : {"A", "B", "C"})
             ASSERT_TRUE(graph.AddNode(name, 10, 10));
         const auto state = [&] { return TGraphState{graph.SaveToBytes(), graph.Indexed, 'D'}; };
-        ASSERT_EQ(2 * state().Bytes.size(), MoveStep);
+        ASSERT_EQ(state().Bytes.size(), MoveSide);
         TGraphHistory history([&](const TGraphState& s) { graph.LoadFromBytes(s.Bytes); }, {},
                               c.Budget);
         for (int x = 1; x <= 6; ++x) {
@@ -717,7 +759,7 @@ TEST(HistoryBudget, StepsThatFillItExactlyStay) {
             history.Record(QStringLiteral("Move vertex A"), before, state());
         }
         EXPECT_EQ(history.Count(), c.Kept);
-        EXPECT_EQ(history.Bytes(), static_cast<std::size_t>(c.Kept) * MoveStep);
+        EXPECT_EQ(history.Bytes(), Moves(c.Kept));
         for (int k = 0; k < c.Kept; ++k)
             history.Undo();
         EXPECT_FALSE(history.CanUndo());
@@ -734,7 +776,7 @@ TEST_F(BoundedHistoryTest, TheNewestStepStaysWhateverItsSize) {
     history.Record(QStringLiteral("Add vertex D"), before, State());
     const TGraphState after = State();
     EXPECT_EQ(history.Count(), 1);
-    EXPECT_GT(history.Bytes(), 3 * MoveStep + MoveStep / 2);
+    EXPECT_GT(history.Bytes(), Moves(3) + MoveSide / 2);
     CheckEveryState({before, after});
 
     // The next small step sends it away.
