@@ -266,6 +266,26 @@ TEST_F(ClassicRunsWindowTest, TheComparisonLineSpeaksOfTheNewRuns) {
 // "Naive ties": on a triangle of equal weights, while Borůvka's run is on
 // show, the round whose choices close a cycle, drawn and said; off, the step
 // again.
+// Export picture during a reverse-delete step with the reasoning view on: the
+// PNG is the window's picture, the deleted entry dotted grey, the entry looked
+// at in its colour.
+TEST_F(ClassicRunsWindowTest, ThePictureExportCarriesTheStepOnShow) {
+    form->PlayerBar->StepByStepBox->setChecked(true);
+    SetReasoning(true);
+    form->ReverseDelete1->trigger();
+    Step();
+    Step(); // C-D kept, A-D deleted before it
+    const QString path = FileInFolder(QStringLiteral("step.png"));
+    dialogs.exportAnswers.push_back(TPictureExportChoice{path, 1, true});
+    form->ExportPicture1->trigger();
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+    const QImage exported = QImage(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(exported.isNull());
+    EXPECT_EQ(exported, Picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(CountAlong(0, 3, DeletedGrey), 0);
+    EXPECT_GT(CountAlong(2, 3, reasoning_colours::Stroke(TEdgeRole::Taken)), 20);
+}
+
 class NaiveTiesWindowTest : public ClassicRunsWindowTest {
 protected:
     void SetUp() override {
