@@ -4,6 +4,7 @@
 #include "Exercises/SeededRandom.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "GraphStore/VertexNames.h"
+#include "Platform/TJob.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/TreeCount.h"
@@ -664,6 +665,9 @@ bool MeetsGoal(const TGraphList& graph, const TExerciseRequest& request) {
 }
 
 constexpr int Attempts = 40;
+// Inside one triangle (every face a triangle) the labels crowd half the
+// picture, and from about 33 vertices on few attempts succeed: fewer tries.
+constexpr int TriangleAttempts = 12;
 constexpr int WeightTries = 8;
 constexpr int RelaxationRounds = 200;
 constexpr int Shakes = 12;
@@ -685,9 +689,13 @@ std::unique_ptr<TGraphList> GenerateExercise(const TExerciseRequest& request,
     else if (n > 4 && m >= 3 * n - 10)
         region = TRegion::Corners;
     bool weightsFailed = false;
+    int triangleAttempts = 0;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (stop.stop_requested())
             return nullptr;
+        JobStep(static_cast<std::uint64_t>(attempt), Attempts);
+        if (region == TRegion::Triangle && ++triangleAttempts > TriangleAttempts)
+            break;
         const std::vector<TPoint64> points = SpreadPoints(n, region, random);
         const std::vector<TPair> candidates = GreedyTriangulation(points);
         if (static_cast<int>(candidates.size()) < m) {
@@ -719,6 +727,11 @@ std::unique_ptr<TGraphList> GenerateExercise(const TExerciseRequest& request,
     if (weightsFailed && request.Skips > 0)
         throw EExerciseRequest("No graph of this kind made Kruskal's run skip " +
                                std::to_string(request.Skips) + " edges; ask for fewer skips.");
+    std::string advice = "try another seed.";
+    if (region == TRegion::Triangle && m > 1)
+        advice = "every face a triangle puts all vertices inside one triangle, half the "
+                 "picture; try another seed, or " +
+                 std::to_string(m - 1) + " edges.";
     throw EExerciseRequest("No layout of " + std::to_string(n) + " vertices and " +
-                           std::to_string(m) + " edges kept the picture clear; try another seed.");
+                           std::to_string(m) + " edges kept every label clear; " + advice);
 }
