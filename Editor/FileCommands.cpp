@@ -58,7 +58,17 @@ QString TFileCommands::DialogFolder() const {
                                     QDir::separator());
 }
 
+QString TFileCommands::SaveFolder() const {
+    const QString folder = ProgramFolder();
+    if (CanReplaceFile(folder + QStringLiteral("Default.gra")))
+        return folder;
+    return QDir::toNativeSeparators(QDir::homePath() + QDir::separator());
+}
+
 bool TFileCommands::QuerySave() {
+    // A vertex on the move is a change: the move so far becomes a step, so
+    // that the graph counts as changed and undo can bring it back.
+    pointer_.SettleMove();
     if (!document_.Modified)
         return true;
     switch (dialogs_.Confirm(&window_, QStringLiteral("Confirm"),
@@ -82,7 +92,7 @@ void TFileCommands::Load() {
     const std::optional<QString> file = dialogs_.OpenGraphFile(&window_, DialogFolder());
     if (!file)
         return;
-    OpenGraphFile(*file);
+    OpenAnyGraphFile(*file);
 }
 
 bool TFileCommands::IsLong(const QString& file) const {
@@ -140,11 +150,16 @@ void TFileCommands::Dropped(const QString& file) {
 }
 
 void TFileCommands::OpenAnyGraphFile(const QString& file) {
-    const std::optional<TGraphFormat> format = FormatOfFile(file);
-    if (format && *format != TGraphFormat::GraphFile)
+    if (RequireFormatOfFile(file) != TGraphFormat::GraphFile)
         ImportGraphFile(file);
     else
         OpenGraphFile(file);
+}
+
+void TFileCommands::OpenStartFile(const QString& file, bool sample) {
+    OpenAnyGraphFile(file);
+    if (sample && !document_.GraphFileName.isEmpty() && !CanReplaceFile(file))
+        document_.ClearGraphFile();
 }
 
 void TFileCommands::Save() {
@@ -165,9 +180,20 @@ bool TFileCommands::SaveAs() {
     // The dialog offers the current file's name, in its folder.
     const QString& name = document_.GraphFileName;
     const std::optional<QString> file =
-        dialogs_.SaveGraphFile(&window_, name.isEmpty() ? ProgramFolder() : name);
+        dialogs_.SaveGraphFile(&window_, name.isEmpty() ? SaveFolder() : name);
     if (!file)
         return false;
+    // The graph file's bytes never go under another format's name, which
+    // would then open nowhere; Export graph writes that format.
+    if (const std::optional<TGraphFormat> format = FormatOfFile(*file);
+        format && *format != TGraphFormat::GraphFile)
+        throw Exception(QCoreApplication::translate(
+                            "TForm1",
+                            "Cannot save %1: .%2 is the extension of another format. Save As "
+                            "writes graph files (.gra); use File > Export graph to write that "
+                            "format.")
+                            .arg(QDir::toNativeSeparators(*file), QFileInfo(*file).suffix())
+                            .toStdString());
     pointer_.SettleMove();
     if (!WriteGraph(*file))
         return false;
@@ -213,6 +239,7 @@ void TFileCommands::ImportGraphFile(const QString& file) {
 void TFileCommands::ExportGraph() {
     if (!runs_.Run().Allows(TRunCommand::SaveAs))
         return;
+    pointer_.SettleMove();
     const QString& name = document_.GraphFileName;
     const QString suggested =
         name.isEmpty() ? QStringLiteral("graph") : QFileInfo(name).completeBaseName();

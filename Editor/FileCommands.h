@@ -44,9 +44,15 @@ public:
     // A file dropped on the window: the save prompt, then the file opens as
     // Load opens the file chosen in its dialog.
     void Dropped(const QString& file);
-    // A file from outside the program (the command line, a drop): a foreign
-    // format is imported, anything else opened as a graph file.
+    // A file from outside the program (Load, the command line, a drop), read
+    // by its extension as quillet-mst reads it: a graph file is opened, a
+    // foreign format imported, and an extension of no format refused with
+    // the graph on show unchanged.
     void OpenAnyGraphFile(const QString& file);
+    // The file that start-up opens. A sample that a save could not replace
+    // (the shared one of an installed program) opens as an unsaved copy:
+    // no current file, so that Save asks for a name.
+    void OpenStartFile(const QString& file, bool sample);
     void Save();
     // True when the graph was saved.
     bool SaveAs();
@@ -70,6 +76,9 @@ private:
     // Runs `job` off the window's thread behind a progress dialog that shows
     // `label`; false when cancelled.
     bool LongWork(const QString& label, const std::function<void()>& job);
+    // Where Save As starts without a current file: the program's folder, or
+    // the user's home when no file could be saved there.
+    QString SaveFolder() const;
 
     TEditorDocument& document_;
     TRunController& runs_;

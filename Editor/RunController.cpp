@@ -50,6 +50,7 @@ void TRunController::ReverseDelete() {
 }
 
 void TRunController::Start(TRunKind kind) {
+    Rooms.CancelGesture();
     ties_.RunStarted(kind, span_);
     reasoning_ = std::make_unique<TRunReasoning>(TRunReasoning::Of(kind, *document_.Graph, span_));
     PlayRun(reasoning_->Recording(Rooms.ReasoningShown()));

@@ -28,7 +28,10 @@ class TRunController {
 public:
     // What the run asks of the other rooms, set once by the window.
     struct TRooms {
-        std::function<void()> Redraw;          // the window's picture drawn again
+        std::function<void()> Redraw; // the window's picture drawn again
+        // A run starts with no gesture under way: a pending edge goes, a
+        // vertex on the move goes back, as Escape does.
+        std::function<void()> CancelGesture;
         std::function<void()> ShowFrame;       // the reasoning view follows the player
         std::function<void()> RunGone;         // the reasoning view lets its frame go
         std::function<bool()> ReasoningShown;  // View > Show reasoning is on

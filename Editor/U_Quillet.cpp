@@ -409,6 +409,7 @@ void TForm1::CreateRooms() {
                         .HistoryChanged = [this] { edit_->HistoryChanged(); },
                         .CommandsChanged = commandsChanged};
     runs_->Rooms = {.Redraw = redraw,
+                    .CancelGesture = [this] { pointer_->Cancel(); },
                     .ShowFrame = [this] { reasoning_->ShowFrame(); },
                     .RunGone = [this] { reasoning_->RunGone(); },
                     .ReasoningShown = [this] { return reasoning_->Shown(); },
@@ -572,7 +573,7 @@ void TForm1::FormActivate() {
             ? startFile_
             : FindProgramFile(files_->ProgramFolder(), QString::fromLatin1(DefaultGraphName));
     if (!recovered && !startFile.isEmpty())
-        Guard([&] { files_->OpenAnyGraphFile(startFile); });
+        Guard([&] { files_->OpenStartFile(startFile, startFile_.isEmpty()); });
     // Nothing before the start to go back to. Only an imported file leaves
     // the graph unsaved, and then no file holds it.
     if (document_->Modified)

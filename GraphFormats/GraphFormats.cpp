@@ -71,6 +71,13 @@ template <class Read> TImportResult ReadAndMap(Read read, TPositionUse use) {
 
 } // namespace
 
+TGraphFormat RequireFormatOfFile(const QString& fileName) {
+    const std::optional<TGraphFormat> format = FormatOfFile(fileName);
+    if (!format)
+        NoFormat(fileName);
+    return *format;
+}
+
 TImportResult ImportGraphBytes(TGraphFormat format, std::string_view bytes, TPositionUse use) {
     TImportResult result;
     switch (format) {

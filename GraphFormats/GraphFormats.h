@@ -19,6 +19,9 @@
 enum class TGraphFormat { GraphFile, GraphML, Dot, CommaEdgeList, BlankEdgeList };
 
 std::optional<TGraphFormat> FormatOfFile(const QString& fileName);
+// The same, raising EGraphFormatError for an extension of no format (the
+// message that names the extensions, as an import of such a file gives).
+TGraphFormat RequireFormatOfFile(const QString& fileName);
 
 // Whether the formats write the vertices' positions (and so need a layout of
 // a graph read without them): the graph file, GraphML and DOT do; edge lists

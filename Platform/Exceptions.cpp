@@ -3,14 +3,25 @@
 EStringListError::EStringListError(long long index)
     : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 
-EFCreateError::EFCreateError(const std::string& fileName)
-    : Exception("Cannot create file " + fileName) {}
+namespace {
+
+std::string WithReason(std::string message, const std::string& reason) {
+    if (!reason.empty())
+        message += "\n" + reason;
+    return message;
+}
+
+} // namespace
+
+EFCreateError::EFCreateError(const std::string& fileName, const std::string& reason)
+    : Exception(WithReason("Cannot create file " + fileName, reason)) {}
 
 EFOpenError::EFOpenError(const std::string& fileName) : Exception("Cannot open file " + fileName) {}
 
 EReadError::EReadError() : Exception("Stream read error") {}
 
-EWriteError::EWriteError() : Exception("Stream write error") {}
+EWriteError::EWriteError(const std::string& reason)
+    : Exception(WithReason("Stream write error", reason)) {}
 
 EFWriteError::EFWriteError(const std::string& fileName)
     : Exception("Cannot write file " + fileName) {}

@@ -17,10 +17,11 @@ public:
     explicit EStringListError(long long index);
 };
 
-// A file that cannot be created for writing: "Cannot create file %s".
+// A file that cannot be created for writing: "Cannot create file %s", and
+// the system's reason on a line of its own when it gave one.
 class EFCreateError : public Exception {
 public:
-    explicit EFCreateError(const std::string& fileName);
+    explicit EFCreateError(const std::string& fileName, const std::string& reason = {});
 };
 
 // A file that cannot be opened for reading: "Cannot open file %s".
@@ -45,10 +46,12 @@ public:
     explicit EGraphFileError(const std::string& message) : EReadError(message) {}
 };
 
-// A write that could not be completed: "Stream write error".
+// A write that could not be completed: "Stream write error", and the
+// system's reason (a full disk, a read-only file system) on a line of its own
+// when it gave one.
 class EWriteError : public Exception {
 public:
-    EWriteError();
+    explicit EWriteError(const std::string& reason = {});
 };
 
 // A write to a named file that could not be completed: "Cannot write file %s".

@@ -3,10 +3,14 @@
 #include "Platform/Exceptions.h"
 #include "Platform/TJob.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,11 +19,25 @@
 namespace {
 
 std::optional<std::size_t> writeLimit;
+std::vector<QString> readOnlyFolders;
 
 } // namespace
 
 void SetWriteLimitForTesting(std::optional<std::size_t> limit) {
     writeLimit = limit;
+}
+
+void SetReadOnlyFoldersForTesting(std::vector<QString> folders) {
+    readOnlyFolders = std::move(folders);
+}
+
+bool CanReplaceFile(const QString& fileName) {
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    for (const QString& readOnly : readOnlyFolders)
+        if (QDir::cleanPath(QDir(readOnly).absolutePath()) == folder.absoluteFilePath())
+            return false;
+    return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
 }
 
 QByteArray ReadWholeFile(const QString& fileName) {
@@ -77,12 +95,12 @@ TSaveFile::TSaveFile(const QString& fileName) : file_(fileName) {
     // commit(), and QSaveFile renames over the old file even when that last
     // flush fails (a full disk would leave a truncated file in its place).
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFCreateError(fileName.toStdString());
+        throw EFCreateError(fileName.toStdString(), file_.errorString().toStdString());
 }
 
-void TSaveFile::Fail() {
+void TSaveFile::Fail(const std::string& reason) {
     file_.cancelWriting();
-    throw EWriteError();
+    throw EWriteError(reason);
 }
 
 void TSaveFile::Write(std::string_view bytes) {
@@ -90,23 +108,30 @@ void TSaveFile::Write(std::string_view bytes) {
     const bool limited = writeLimit && *writeLimit - std::min(*writeLimit, written_) < toWrite;
     if (limited)
         toWrite = *writeLimit - std::min(*writeLimit, written_);
-    const qint64 written =
-        toWrite == 0 ? 0 : file_.write(bytes.data(), static_cast<qint64>(toWrite));
-    if (limited || written != static_cast<qint64>(toWrite))
-        Fail();
+    // A short write is tried on with the rest, so that the failure that
+    // stops it comes with the system's reason.
+    for (std::size_t done = 0; done < toWrite;) {
+        const qint64 written =
+            file_.write(bytes.data() + done, static_cast<qint64>(toWrite - done));
+        if (written <= 0)
+            Fail(file_.errorString().toStdString());
+        done += static_cast<std::size_t>(written);
+    }
+    if (limited)
+        Fail(std::strerror(ENOSPC)); // as the full disk it stands for says
     written_ += toWrite;
 }
 
 void TSaveFile::Commit() {
     if (!file_.flush())
-        Fail();
+        Fail(file_.errorString().toStdString());
     // commit() syncs too but ignores the result; a delayed write error (a
     // full disk on a network or copy-on-write filesystem) shows up here.
     if (::fsync(file_.handle()) != 0)
-        Fail();
+        Fail(std::strerror(errno));
     // The temporary file goes with file_ unless commit() renamed it.
     if (!file_.commit())
-        throw EWriteError();
+        throw EWriteError(file_.errorString().toStdString());
 }
 
 void WriteFileInPieces(const QString& fileName, std::string_view bytes) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <string>
+#include <vector>
 
 // Reads the whole file in one go. Raises EFOpenError when it cannot be
 // opened and EReadError when reading fails.
@@ -40,7 +41,8 @@ private:
 // Writes a file that comes piece by piece: the pieces go to a temporary file
 // in the same folder, and Commit flushes it to disk and renames it over
 // fileName. Raises EFCreateError when the file cannot be created (or the
-// existing one may not be written) and EWriteError when writing fails;
+// existing one may not be written) and EWriteError when writing fails, each
+// with the system's reason;
 // either way the old file is untouched and no temporary file is left behind.
 // A file that is not committed goes when the object does.
 class TSaveFile {
@@ -53,7 +55,7 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail();
+    [[noreturn]] void Fail(const std::string& reason);
 
     QSaveFile file_;
     std::size_t written_ = 0;
@@ -67,3 +69,10 @@ void WriteFileInPieces(const QString& fileName, std::string_view bytes);
 // Test seam: while set, a write fails once this many bytes have been written,
 // as on a full disk.
 void SetWriteLimitForTesting(std::optional<std::size_t> limit);
+
+// Whether a save could make or replace the file: its folder may be written
+// (the new file is made beside it), and so may the file when it exists.
+bool CanReplaceFile(const QString& fileName);
+// Test seam: while set, no file in these folders can be replaced, as for a
+// user without the rights (the tests may run as root, whom no mode stops).
+void SetReadOnlyFoldersForTesting(std::vector<QString> folders);

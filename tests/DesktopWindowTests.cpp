@@ -3,9 +3,11 @@
 // mark of unsaved changes, the status line's elided path, where the file
 // dialogs start, and a shortcut for every File command.
 
+#include "Platform/FileIO.h"
 #include "Platform/TMemo.h"
 #include "WindowTestSupport.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QMimeData>
@@ -127,6 +129,37 @@ TEST_F(InstalledStartTest, TheInstalledSampleOpensWhenNoDefaultGraIsBesideThePro
     EXPECT_EQ(Names(), std::vector<std::string>{"S"});
     EXPECT_EQ(Status(), FilePrefix + Shared() + QStringLiteral("Default.gra"));
     EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The shared sample of an installed program cannot be saved over by its
+// users: it opens as an unsaved copy, and Save asks for a name, starting in
+// the user's home. Where the program's folder may be written, nothing
+// changes.
+TEST_F(InstalledStartTest, ASampleThatCannotBeSavedOverOpensAsACopy) {
+    for (const bool writable : {false, true}) {
+        SCOPED_TRACE(writable ? "writable" : "read-only");
+        dialogs = ScriptedDialogs();
+        const QString sample = Shared() + QStringLiteral("Default.gra");
+        WriteGraphFile(sample, {{"S", 80, 80}});
+        // As for a user: neither the program's folder nor the sample's may
+        // be written.
+        if (!writable)
+            SetReadOnlyFoldersForTesting({Bin(), Shared()});
+        StartInstalled();
+        EXPECT_EQ(Names(), std::vector<std::string>{"S"});
+        EXPECT_FALSE(Probe().Modified());
+        EXPECT_EQ(Probe().GraphFileName(), writable ? sample : QString());
+        EXPECT_EQ(Status(), writable ? FilePrefix + sample : NoFile);
+
+        dialogs.saveAnswers.push_back(std::nullopt);
+        form->Save1->trigger();
+        EXPECT_EQ(dialogs.saveFolders,
+                  writable ? std::vector<QString>{}
+                           : std::vector<QString>{QDir::homePath() + QDir::separator()});
+        EXPECT_TRUE(dialogs.errors.empty());
+        SetReadOnlyFoldersForTesting({});
+        form.reset();
+    }
 }
 
 TEST_F(InstalledStartTest, ADefaultGraBesideTheProgramComesFirst) {
@@ -293,6 +326,65 @@ TEST_F(DropTest, NoDragIsTakenWhileARunPlays) {
 
     dialogs.timer->RunOut();
     EXPECT_TRUE(DragEnters(form.get(), *data)) << "refused after the run";
+}
+
+// A file is read by its extension, as quillet-mst reads it: a photo under
+// its own extension is refused with quillet-mst's message, and under .gra
+// (whose first bytes read as a negative vertex count) as not a graph file;
+// whether named on the command line, dropped or loaded, the graph on show
+// stays, with its file and its unsaved mark.
+TEST_F(DropTest, APhotoIsRefusedAndTheGraphStays) {
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
+    const QString photo = FileInFolder(QStringLiteral("photo.jpg"));
+    const QString photoAsGraph = FileInFolder(QStringLiteral("photo.gra"));
+    WriteBytes(photo, jpeg);
+    WriteBytes(photoAsGraph, jpeg);
+    const struct {
+        QString file;
+        QString error;
+    } files[] = {
+        {photo, QStringLiteral("Cannot tell the format of ") + photo +
+                    QStringLiteral(" from its extension: use .gra, .graphml, .dot, .gv, .csv, "
+                                   ".txt or .edgelist")},
+        {photoAsGraph, QStringLiteral("Cannot read ") + photoAsGraph +
+                           QStringLiteral("\nThis is not a graph file: its vertex count (") +
+                           QString::number(static_cast<std::int32_t>(0xE0FFD8FFu)) +
+                           QStringLiteral(") is negative")},
+    };
+    enum class Way { CommandLine, Drop, Load };
+    for (const auto& f : files) {
+        for (const Way way : {Way::CommandLine, Way::Drop, Way::Load}) {
+            SCOPED_TRACE(f.file.toStdString() + " way " + std::to_string(static_cast<int>(way)));
+            dialogs = ScriptedDialogs();
+            WriteGraphFile(DefaultFile(), {{"P", 50, 50}, {"Q", 90, 90}});
+            form = std::make_unique<TForm1>(dialogs, FolderPath());
+            if (way == Way::CommandLine)
+                form->SetStartFile(f.file);
+            form->FormActivate();
+            std::vector<std::string> names = {};
+            QString status = NoFile;
+            if (way != Way::CommandLine) {
+                AddVertexAt(300, 300); // unsaved, and not asked about: the answer is No
+                names = {"P", "Q", "R"};
+                status = FilePrefix + DefaultFile();
+                dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+                if (way == Way::Drop) {
+                    Drop(form.get(), f.file);
+                } else {
+                    dialogs.openAnswers.push_back(f.file);
+                    form->Load1->trigger();
+                }
+                EXPECT_TRUE(Probe().Modified());
+            }
+            EXPECT_EQ(dialogs.errors, std::vector<QString>{f.error});
+            EXPECT_EQ(Names(), names);
+            EXPECT_EQ(Status(), status);
+            QFile file(f.file);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), jpeg) << "the photo is never written";
+            form.reset();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -196,7 +198,10 @@ TEST_F(GraphFileSave, SaveReplacesTheOldFileAndLeavesNothingElse) {
 TEST_F(GraphFileSave, WriteThatFailsAfterAnyNumberOfBytesKeepsTheOldFile) {
     for (std::size_t n = 0; n < fileBytes.size(); ++n) {
         const WriteLimit limit(n);
-        EXPECT_EQ(SaveOutcome(graph, target), "Stream write error") << "after " << n << " bytes";
+        // The test's write limit stands for a full disk, and says so.
+        EXPECT_EQ(SaveOutcome(graph, target),
+                  "Stream write error\n" + std::string(std::strerror(ENOSPC)))
+            << "after " << n << " bytes";
         ExpectFolderUntouched("after " + std::to_string(n) + " bytes");
     }
     const WriteLimit enough(fileBytes.size());
@@ -218,7 +223,9 @@ TEST_F(GraphFileSave, DiskThatFillsUpAfterAnyNumberOfBytesKeepsTheOldFile) {
             EXPECT_EQ(r.text, "saved");
             break;
         }
-        EXPECT_EQ(r.text, "Stream write error") << "disk full after " << n << " bytes";
+        // The system's reason: past the size limit, a write fails with EFBIG.
+        EXPECT_EQ(r.text, "Stream write error\n" + std::string(std::strerror(EFBIG)))
+            << "disk full after " << n << " bytes";
         ExpectFolderUntouched("disk full after " + std::to_string(n) + " bytes");
     }
 }
@@ -228,6 +235,7 @@ namespace {
 struct RefusedTarget {
     const char* what;
     bool unprivileged; // needs permission bits, which root ignores
+    std::function<std::string(const QString& path)> reason; // the second line of the message
     // Makes the case in `folder` and gives the path to save to.
     std::function<QString(const QString& folder)> setUp;
 };
@@ -235,18 +243,23 @@ struct RefusedTarget {
 std::vector<RefusedTarget> RefusedTargets() {
     return {
         {"folder without write permission", true,
+         [](const QString&) { return std::string(std::strerror(EACCES)); },
          [](const QString& folder) {
              SetMode(folder, 0555);
              return folder + "/graph.gra";
          }},
         {"old file held read-only", true,
+         [](const QString& path) {
+             return "Existing file " + path.toStdString() + " is not writable";
+         },
          [](const QString& folder) {
              SetMode(folder + "/graph.gra", 0444);
              return folder + "/graph.gra";
          }},
         {"a folder on the path is a file", false,
+         [](const QString&) { return std::string(std::strerror(ENOTDIR)); },
          [](const QString& folder) { return folder + "/graph.gra/inner.gra"; }},
-        {"missing folder", false,
+        {"missing folder", false, [](const QString&) { return std::string(std::strerror(ENOENT)); },
          [](const QString& folder) { return folder + "/missing/graph.gra"; }},
     };
 }
@@ -267,7 +280,7 @@ TEST_F(GraphFileSave, TargetThatCannotBeCreatedKeepsTheOldFile) {
             std::cout << "[ SKIPPED  ] " << c.what << ": " << r.text << "\n";
             continue;
         }
-        EXPECT_EQ(r.text, "Cannot create file " + path.toStdString());
+        EXPECT_EQ(r.text, "Cannot create file " + path.toStdString() + "\n" + c.reason(path));
         ExpectFolderUntouched(c.what);
     }
 }

@@ -422,8 +422,9 @@ TEST_F(PlayerWindowTest, InputDuringPlaybackDoesNothingNowOrLater) {
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u) << "no save dialog";
     EXPECT_FALSE(QFile::exists(FileInFolder("square.gra")));
     EXPECT_TRUE(Probe().Modified());
-    EXPECT_TRUE(Probe().MovingNode()) << "the move waits for a release after the run";
-    EXPECT_EQ(form->Image1->cursor().shape(), Qt::PointingHandCursor);
+    // The run ended the move as Escape does, before it started.
+    EXPECT_FALSE(Probe().MovingNode()) << "the move outlived the run's start";
+    EXPECT_NE(form->Image1->cursor().shape(), Qt::PointingHandCursor);
     dialogs.openAnswers.clear();
     dialogs.saveAnswers.clear();
 }
@@ -453,19 +454,20 @@ TEST_F(PlayerWindowTest, AtTheEndBackAndStartStayUntilTheMarksGo) {
     EXPECT_EQ(Graph().Count(), 5) << "the release added a vertex, as without a player";
 }
 
-TEST_F(PlayerWindowTest, AtTheEndAVertexMovedSinceBeforeTheRunEndsThePlayer) {
+// A move started before the run ends when the run starts, as Escape ends it:
+// at the end the vertex follows no pointer and the player stays.
+TEST_F(PlayerWindowTest, AtTheEndAMoveStartedBeforeTheRunIsOver) {
     Release(260, 60); // B
     Choose(form->Movevertex1);
+    Move(280, 90);
     PlayWholeRun(form->KruskalsBtn);
     ASSERT_TRUE(Bar().StepBackBtn->isEnabled());
-    Move(300, 120);
-    EXPECT_EQ(QPoint(Graph().Node(1)->X, Graph().Node(1)->Y), QPoint(300, 120));
-    EXPECT_EQ(form->Run().Player(), nullptr) << "the graph changed under the recording";
-    EXPECT_FALSE(Bar().StepBackBtn->isEnabled());
-    EXPECT_EQ(MarkedEntries(), 3) << "the marks stay until the release";
-    Release(300, 120);
-    EXPECT_EQ(MarkedEntries(), 0);
     EXPECT_FALSE(Probe().MovingNode());
+    Move(300, 120);
+    EXPECT_EQ(QPoint(Graph().Node(1)->X, Graph().Node(1)->Y), QPoint(260, 60));
+    EXPECT_NE(form->Run().Player(), nullptr) << "the graph did not change under the recording";
+    EXPECT_TRUE(Bar().StepBackBtn->isEnabled());
+    EXPECT_EQ(MarkedEntries(), 3);
 }
 
 TEST_F(PlayerWindowTest, CloseDuringPlaybackStopsTheRunThenAsks) {

@@ -9,6 +9,7 @@
 #include "support/WindowFixture.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -441,16 +442,22 @@ TEST_F(TreeOnShow, AReleaseThatOpensTheEdgeMenuRemovesTheMarksFirst) {
     EXPECT_EQ(Probe().HitEdge().InTree, 0) << "the copy is taken after the marks are gone";
 }
 
-TEST_F(TreeOnShow, AReleaseThatDropsAMovedVertexRemovesTheMarks) {
+// A run in the middle of a move ends it, as Escape does; the next release
+// removes the marks and, on empty space, adds a vertex rather than dropping one.
+TEST_F(TreeOnShow, ARunInTheMiddleOfAMoveEndsItAndAReleaseRemovesTheMarks) {
     Release(200, 100);
     Choose(form->Movevertex1);
-    // The run comes in the middle of the move.
+    Move(220, 180);
     PlayWholeRun(form->KruskalsBtn);
     ASSERT_TRUE(Probe().TreeShown());
+    EXPECT_FALSE(Probe().MovingNode());
+    EXPECT_EQ(Centre(1), QPoint(200, 100));
+    const int vertices = Graph().Count();
     Release(200, 150);
     EXPECT_FALSE(Probe().TreeShown());
     EXPECT_EQ(Vertex(0).Edges[0].InTree, 0);
-    EXPECT_EQ(Centre(1), QPoint(200, 150));
+    EXPECT_EQ(Centre(1), QPoint(200, 100));
+    EXPECT_EQ(Graph().Count(), vertices + 1);
 }
 
 TEST_F(TreeOnShow, WhileAnEdgeIsDrawnTheMarksLeaveThePictureToo) {
@@ -459,9 +466,10 @@ TEST_F(TreeOnShow, WhileAnEdgeIsDrawnTheMarksLeaveThePictureToo) {
     Choose(form->EdgeStart);
     PlayWholeRun(form->KruskalsBtn);
     ASSERT_TRUE(Probe().TreeShown());
-    Release(300, 300); // empty space: a vertex, and the edge stays pending
+    EXPECT_FALSE(Probe().MakingEdge()) << "the run ended the pending edge";
+    Release(300, 300); // empty space: a vertex
     EXPECT_FALSE(Probe().TreeShown());
-    EXPECT_TRUE(Probe().MakingEdge());
+    EXPECT_FALSE(Probe().MakingEdge());
     EXPECT_TRUE(IsWhite(150, 102)) << "no stale tree line while an edge is drawn";
     EXPECT_TRUE(Picture() == FreshDrawing());
 }
@@ -1085,6 +1093,125 @@ TEST_F(PointerEditing, DeleteGraphEndsEitherMode) {
     EXPECT_TRUE(dialogs.AllAnswered());
 }
 
+// --- A vertex on the move is a change ----------------------------------------
+// Every command that replaces the graph first makes the move so far a step,
+// so that the save prompt asks and undo brings the moved vertex back; a run
+// first ends the gesture as Escape does.
+
+TEST_F(PointerEditing, AVertexOnTheMoveIsAChangeForEveryCommandThatReplacesTheGraph) {
+    enum class Command { DeleteGraph, Load, Import, Drop, Close };
+    const QString saved = FileInFolder(QStringLiteral("moved.gra"));
+    const QString foreign = FileInFolder(QStringLiteral("other.dot"));
+    {
+        QFile dot(foreign);
+        ASSERT_TRUE(dot.open(QIODevice::WriteOnly));
+        dot.write("graph { x -- y [weight=2] }\n");
+    }
+    for (const Command command :
+         {Command::DeleteGraph, Command::Load, Command::Import, Command::Drop, Command::Close}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+        form->ResetBtn->click();
+        dialogs = ScriptedDialogs();
+        AddVertexAt(100, 100); // A
+        AddVertexAt(200, 300); // B
+        dialogs.saveAnswers.push_back(saved);
+        form->SaveAs1->trigger();
+        ASSERT_FALSE(Probe().Modified());
+        Release(200, 300);
+        Choose(form->Movevertex1);
+        Move(250, 250);
+        ASSERT_EQ(Centre(1), QPoint(250, 250));
+
+        // Asked, and told to go on without saving (or, for the close, to stay).
+        dialogs.confirmAnswers.push_back(command == Command::Close ? TDialogs::TAnswer::Cancel
+                                                                   : TDialogs::TAnswer::No);
+        switch (command) {
+        case Command::DeleteGraph:
+            form->ResetBtn->click();
+            break;
+        case Command::Load:
+            dialogs.openAnswers.push_back(saved);
+            form->Load1->trigger();
+            break;
+        case Command::Import:
+            dialogs.importAnswers.push_back(foreign);
+            form->Import1->trigger();
+            break;
+        case Command::Drop:
+            form->FileDropped(saved);
+            break;
+        case Command::Close:
+            form->show();
+            EXPECT_FALSE(form->close());
+            break;
+        }
+        ASSERT_EQ(dialogs.questions.size(), 1U) << "the save prompt was not asked";
+        {
+            TGraphList file; // the file keeps the graph as it was saved
+            file.LoadGraph(saved);
+            ASSERT_EQ(file.Count(), 2);
+            EXPECT_EQ(QPoint(file.Node(1)->X, file.Node(1)->Y), QPoint(200, 300));
+        }
+        if (command == Command::Close) {
+            // Cancel: the move goes on from where it is.
+            EXPECT_TRUE(Probe().MovingNode());
+            Release(260, 260);
+            EXPECT_EQ(Centre(1), QPoint(260, 260));
+            EXPECT_TRUE(form->isWindowModified());
+            continue;
+        }
+        EXPECT_FALSE(Probe().MovingNode());
+        // Undo gives back the moved graph, with its file and unsaved.
+        form->Undo1->trigger();
+        if (command == Command::Load || command == Command::Drop) {
+            // An opened file starts a history of its own: the file as it was.
+            EXPECT_EQ(Centre(1), QPoint(200, 300));
+            continue;
+        }
+        ASSERT_EQ(Graph().Count(), 2);
+        EXPECT_EQ(Centre(1), QPoint(250, 250));
+        EXPECT_EQ(Probe().GraphFileName(), saved);
+        EXPECT_TRUE(form->isWindowModified());
+        form->Undo1->trigger();
+        EXPECT_EQ(Centre(1), QPoint(200, 300));
+        EXPECT_FALSE(form->isWindowModified()) << "back at the saved graph";
+    }
+}
+
+// A run starts with no gesture under way: a vertex on the move goes back to
+// where it was picked up and stops following the pointer, and a pending edge
+// is dropped, as Escape does.
+TEST_F(PointerEditing, ARunEndsTheGestureAsEscapeDoes) {
+    for (QAction* start : {form->Movevertex1, form->EdgeStart}) {
+        SCOPED_TRACE(start->text().toStdString());
+        dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
+        form->ResetBtn->click();
+        AddVertexAt(100, 100); // A
+        AddVertexAt(300, 100); // B
+        DrawEdge({100, 100}, {300, 100});
+        Release(100, 100);
+        Choose(start);
+        Move(150, 250);
+        form->KruskalsBtn->click();
+        EXPECT_FALSE(Probe().MovingNode());
+        EXPECT_FALSE(Probe().MakingEdge());
+        EXPECT_EQ(Centre(0), QPoint(100, 100));
+        ASSERT_NE(dialogs.timer, nullptr);
+        dialogs.timer->RunOut();
+        EXPECT_EQ(Graph().EdgeTotal, 1);
+        // After the run the pointer edits afresh: nothing follows it, and a
+        // release on B opens its menu rather than ending an edge at it.
+        Move(200, 200);
+        EXPECT_EQ(Centre(0), QPoint(100, 100));
+        Release(300, 100);
+        EXPECT_EQ(OpenPopup(), form->VertexMenu);
+        CloseAnyPopup();
+        EXPECT_EQ(Graph().EdgeTotal, 1);
+        EXPECT_TRUE(HasDefaultCursor());
+    }
+}
+
 // --- Names of new vertices ---------------------------------------------------
 // Which code comes next is the naming rule's (VertexNamesTests); here, what
 // the window does with it: the name it takes, NextName, Modified, and the
@@ -1348,17 +1475,18 @@ TEST_F(EscapeKey, AfterASaveDuringAMoveGoesBackToTheSavedGraph) {
     EXPECT_EQ(Probe().History().Count(), steps);
 }
 
-// While a run is on show Escape stops it, as the player's key; the next
-// Escape then drops the edge still pending from before the run.
+// While a run is on show Escape stops it, as the player's key. The run
+// itself ended the edge pending from before it, as Escape would have.
 TEST_F(EscapeKey, StopsARunOnShowBeforeItCancelsAnything) {
     StartEdgeFromA();
     form->KruskalsBtn->click();
     ASSERT_NE(form->Run().Player(), nullptr);
+    EXPECT_FALSE(Probe().MakingEdge());
     form->Memo2->setFocus();
 
     QTest::keyClick(form->Memo2, Qt::Key_Escape);
     EXPECT_EQ(form->Run().Player(), nullptr) << "the run did not stop";
-    EXPECT_TRUE(Probe().MakingEdge());
+    EXPECT_FALSE(Probe().MakingEdge());
 
     QTest::keyClick(form->Memo2, Qt::Key_Escape);
     EXPECT_FALSE(Probe().MakingEdge());

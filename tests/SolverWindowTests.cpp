@@ -146,7 +146,7 @@ TEST_F(SolverWindowTest, WhileAnEdgeIsDrawnClearingAndNewRunsLeaveNoStaleTreeLin
     Timer().RunOut();
     EXPECT_EQ(Widths().left, 3);
     EXPECT_EQ(Widths().top, 1);
-    EXPECT_TRUE(Probe().MakingEdge()) << "the pending edge goes on";
+    EXPECT_FALSE(Probe().MakingEdge()) << "the first run ended the pending edge";
 }
 
 TEST_F(WindowFixture, BothRunsOnAnEmptyGraphReportNothingFound) {

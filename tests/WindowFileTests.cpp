@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace window_test;
@@ -140,7 +142,8 @@ TEST_P(SavePromptTest, GoesOnOnlyWhenTheGraphWasSavedOrMayBeDropped) {
     EXPECT_EQ(NamesInFile(saveTo), savedNames);
     if (c.save == SaveAnswer::Failing)
         EXPECT_EQ(dialogs.errors,
-                  std::vector<QString>{QStringLiteral("Cannot create file ") + unwritable});
+                  std::vector<QString>{QStringLiteral("Cannot create file ") + unwritable + u'\n' +
+                                       QString::fromLocal8Bit(std::strerror(ENOENT))});
     else
         EXPECT_TRUE(dialogs.errors.empty());
 
@@ -383,6 +386,10 @@ TEST_P(PendingModeTest, DiscardingTheGraphEndsTheModeAndRestoresTheCursor) {
 
     const QString file = FileInFolder(QStringLiteral("pq.gra"));
     WriteGraphFile(file, {{"P", 60, 300}, {"Q", 300, 300}});
+    // A vertex on the move is a change, so the save prompt asks; a pending
+    // edge is none.
+    if (mode == PendingMode::Move)
+        dialogs.confirmAnswers.push_back(TDialogs::TAnswer::No);
     if (discard == Discard::Load) {
         dialogs.openAnswers.push_back(file);
         form->Load1->trigger();
@@ -399,7 +406,8 @@ TEST_P(PendingModeTest, DiscardingTheGraphEndsTheModeAndRestoresTheCursor) {
     if (discard == Discard::DeleteGraph) {
         EXPECT_TRUE(IsAllWhite(Picture()));
     }
-    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(dialogs.questions.size(), mode == PendingMode::Move ? 1U : 0U);
+    EXPECT_TRUE(dialogs.AllAnswered());
 
     // A release over a vertex now opens its menu instead of ending an edge
     // from, or dropping, a vertex that is gone.
@@ -499,10 +507,13 @@ TEST_P(SaveTest, WritesTheChosenFileOrLeavesNameStatusAndModifiedAlone) {
         EXPECT_TRUE(dialogs.errors.empty());
     } else {
         ASSERT_EQ(dialogs.errors.size(), 1U);
+        // With the system's reason: a full disk, a missing folder.
         if (c.fullDisk)
-            EXPECT_EQ(dialogs.errors[0], QStringLiteral("Stream write error"));
+            EXPECT_EQ(dialogs.errors[0], QStringLiteral("Stream write error\n") +
+                                             QString::fromLocal8Bit(std::strerror(ENOSPC)));
         else
-            EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot create file ") + unwritable);
+            EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot create file ") + unwritable +
+                                             u'\n' + QString::fromLocal8Bit(std::strerror(ENOENT)));
     }
 }
 
@@ -526,6 +537,35 @@ INSTANTIATE_TEST_SUITE_P(
                                SaveAnswer::Failing, false, false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Save As writes graph files only: a name with another format's extension is
+// refused with a word about Export graph, and nothing is written.
+TEST_F(FileWindowTest, SaveAsUnderAnotherFormatsExtensionIsRefused) {
+    StartWithDefault({{"A", 100, 100}, {"B", 200, 100}});
+    AddVertexAt(300, 300);
+    for (const char* name :
+         {"x.graphml", "x.GraphML", "x.dot", "x.gv", "x.csv", "x.txt", "x.edgelist"}) {
+        SCOPED_TRACE(name);
+        dialogs.errors.clear();
+        const QString file = FileInFolder(QString::fromLatin1(name));
+        dialogs.saveAnswers.push_back(file);
+        form->SaveAs1->trigger();
+        ASSERT_EQ(dialogs.errors.size(), 1U);
+        EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Cannot save ") + file))
+            << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Export graph")))
+            << dialogs.errors[0].toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(Status(), FilePrefix + DefaultFile());
+        EXPECT_TRUE(Probe().Modified());
+    }
+    // A graph file's name is saved as ever.
+    const QString file = FileInFolder(QStringLiteral("x.gra"));
+    dialogs.saveAnswers.push_back(file);
+    form->SaveAs1->trigger();
+    EXPECT_EQ(NamesInFile(file), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(Probe().Modified());
+}
+
 TEST_F(FileWindowTest, SaveToAFileWhoseFolderWentAwayShowsTheCreateError) {
     QDir(FolderPath()).mkdir(QStringLiteral("sub"));
     const QString file = FileInFolder(QStringLiteral("sub/g.gra"));
@@ -538,7 +578,9 @@ TEST_F(FileWindowTest, SaveToAFileWhoseFolderWentAwayShowsTheCreateError) {
 
     form->Save1->trigger();
 
-    EXPECT_EQ(dialogs.errors, std::vector<QString>{QStringLiteral("Cannot create file ") + file});
+    EXPECT_EQ(dialogs.errors,
+              std::vector<QString>{QStringLiteral("Cannot create file ") + file + u'\n' +
+                                   QString::fromLocal8Bit(std::strerror(ENOENT))});
     EXPECT_EQ(Status(), FilePrefix + file);
     EXPECT_TRUE(Probe().Modified());
     EXPECT_TRUE(dialogs.saveFolders.empty());
