@@ -788,11 +788,15 @@ void TForm1::Delete1Click() {
 
 void TForm1::StaticText1Click() {
     const QUrl url = AboutPageUrl(files_->ProgramFolder());
-    if (!dialogs_.OpenUrl(url))
-        throw Exception(tr("The about page could not be opened in a web browser.\n"
-                           "Its address is %1")
-                            .arg(url.toDisplayString())
-                            .toStdString());
+    if (dialogs_.OpenUrl(url))
+        return;
+    // A local page needs no browser: the program shows it itself.
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+        return dialogs_.ShowPage(this, url);
+    throw Exception(tr("The about page could not be opened in a web browser.\n"
+                       "Its address is %1")
+                        .arg(url.toDisplayString())
+                        .toStdString());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -4,13 +4,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
     const auto button = QMessageBox::question(
@@ -202,8 +210,70 @@ std::optional<TGraphExportChoice> TQtDialogs::ExportGraphFile(QWidget* owner, co
     return TGraphExportChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
+std::optional<bool> BrowserRegistered(const QUrl& url, const QStringList& query,
+                                      const QString& browserVariable,
+                                      const QStringList& searchPath) {
+    if (!browserVariable.trimmed().isEmpty())
+        return true;
+    const QString type = url.isLocalFile() || url.scheme().isEmpty()
+                             ? QStringLiteral("text/html")
+                             : QStringLiteral("x-scheme-handler/") + url.scheme();
+    std::optional<bool> handler;
+    if (!query.isEmpty()) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(query.constFirst(), query.mid(1) << type, QIODevice::ReadOnly);
+        if (process.waitForStarted(2000)) {
+            process.closeWriteChannel();
+            const bool finished = process.waitForFinished(3000);
+            if (!finished)
+                process.kill();
+            handler = finished && process.exitStatus() == QProcess::NormalExit &&
+                      process.exitCode() == 0 &&
+                      !process.readAllStandardOutput().trimmed().isEmpty();
+        }
+    }
+    if (handler.value_or(false))
+        return true;
+    // The graphical browsers that xdg-open tries when no handler is set.
+    for (const char* name : {"x-www-browser", "firefox", "chromium"})
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(name), searchPath).isEmpty())
+            return true;
+    return handler;
+}
+
+std::optional<bool> BrowserRegistered(const QUrl& url) {
+    const QString path = qEnvironmentVariable("PATH");
+    return BrowserRegistered(
+        url, {QStringLiteral("xdg-mime"), QStringLiteral("query"), QStringLiteral("default")},
+        qEnvironmentVariable("BROWSER"), path.split(QDir::listSeparator(), Qt::SkipEmptyParts));
+}
+
 bool TQtDialogs::OpenUrl(const QUrl& url) {
+    if (!BrowserRegistered(url).value_or(true))
+        return false;
     return QDesktopServices::openUrl(url);
+}
+
+void TQtDialogs::ShowPage(QWidget* owner, const QUrl& page) {
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("PageWindow"));
+    auto* browser = new QTextBrowser(&dialog);
+    browser->setOpenExternalLinks(true);
+    browser->setSource(page);
+    const QString title = browser->documentTitle();
+    dialog.setWindowTitle(title.isEmpty() ? page.fileName() : title);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    // A page's width to read, within the screen it opens on.
+    QSize size(640, 600);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    dialog.resize(size);
+    dialog.exec();
 }
 
 std::unique_ptr<TStepTimer> TQtDialogs::CreateStepTimer() {

@@ -4,6 +4,7 @@
 #include "Platform/TStepTimer.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -73,6 +74,9 @@ public:
     // Shows the address in the desktop's browser; false when the desktop
     // could not (no browser is registered, or it would not start).
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // Shows a local page in a window of the program's own, for when no
+    // browser can; returns when the user closes it.
+    virtual void ShowPage(QWidget* owner, const QUrl& page) = 0;
     // A stopped clock for playing a run; the window owns it.
     virtual std::unique_ptr<TStepTimer> CreateStepTimer() = 0;
     // What shows a long job's progress, modal to `owner`; the caller owns it.
@@ -105,9 +109,21 @@ public:
     std::optional<QString> SaveAttemptFile(QWidget* owner, const QString& folder,
                                            const QString& suggestedName) override;
     bool OpenUrl(const QUrl& url) override;
+    void ShowPage(QWidget* owner, const QUrl& page) override;
     std::unique_ptr<TStepTimer> CreateStepTimer() override;
     std::unique_ptr<TProgressView> CreateProgress(QWidget* owner) override;
 };
+
+// Whether the desktop has a program that shows `url`: $BROWSER, a default
+// handler that `query` names (run with the MIME type as its last argument, as
+// `xdg-mime query default text/html`), or a browser on `searchPath` that
+// xdg-open falls back to. Nothing when the query cannot run, so that nothing
+// can be told. xdg-open itself reports success as soon as it starts.
+std::optional<bool> BrowserRegistered(const QUrl& url, const QStringList& query,
+                                      const QString& browserVariable,
+                                      const QStringList& searchPath);
+// The same for this process's environment, through xdg-mime.
+std::optional<bool> BrowserRegistered(const QUrl& url);
 
 class QProgressDialog;
 

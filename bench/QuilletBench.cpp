@@ -290,6 +290,7 @@ public:
         return std::nullopt;
     }
     bool OpenUrl(const QUrl&) override { return true; }
+    void ShowPage(QWidget*, const QUrl&) override {}
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         return std::make_unique<TQtStepTimer>();
     }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,120 @@ private:
     bool answered_ = false;
     int idle_ = 0;
 };
+
+// --- Whether a browser can show a page ------------------------------------
+
+// A program in `dir` that prints `output` and exits with `status`.
+QString WriteScript(const QString& dir, const QString& name, const QString& output, int status) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(
+        QStringLiteral("#!/bin/sh\nprintf '%1'\nexit %2\n").arg(output).arg(status).toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+TEST(BrowserRegistered, AHandlerBrowserOrFallbackCountsAndAnEmptyAnswerDoesNot) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString handler =
+        WriteScript(dir.path(), QStringLiteral("has"), QStringLiteral("firefox-esr.desktop\\n"), 0);
+    const QString none = WriteScript(dir.path(), QStringLiteral("none"), QString(), 0);
+    const QString blank =
+        WriteScript(dir.path(), QStringLiteral("blank"), QStringLiteral("  \\n"), 0);
+    const QString fails =
+        WriteScript(dir.path(), QStringLiteral("fails"), QStringLiteral("x.desktop\\n"), 1);
+    // A folder with a browser that xdg-open falls back to, and one without.
+    const QString withBrowser = dir.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(withBrowser));
+    WriteScript(withBrowser, QStringLiteral("x-www-browser"), QString(), 0);
+    const QString empty = dir.path() + QStringLiteral("/empty");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const QString missing = dir.path() + QStringLiteral("/no-such-program");
+
+    struct Case {
+        const char* label;
+        QString query;
+        QString browserVariable;
+        QString searchPath;
+        std::optional<bool> expected;
+    };
+    const Case cases[] = {
+        {"a default handler", handler, {}, empty, true},
+        {"no handler", none, {}, empty, false},
+        {"a blank answer", blank, {}, empty, false},
+        {"a failed query", fails, {}, empty, false},
+        {"no handler, $BROWSER set", none, QStringLiteral("lynx"), empty, true},
+        {"no handler, a blank $BROWSER", none, QStringLiteral(" "), empty, false},
+        {"no handler, x-www-browser on the path", none, {}, withBrowser, true},
+        {"no query program", missing, {}, empty, std::nullopt},
+        {"no query program, x-www-browser", missing, {}, withBrowser, true},
+    };
+    const QUrl page = QUrl::fromLocalFile(dir.path() + QStringLiteral("/about.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(BrowserRegistered(page, {c.query}, c.browserVariable, {c.searchPath}),
+                  c.expected);
+    }
+}
+
+// The handler is asked for the type of the address: a web page for a local
+// file, the scheme's handler for other addresses.
+TEST(BrowserRegistered, AsksForTheTypeOfTheAddress) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Answers only for text/html.
+    const QString query = dir.path() + QStringLiteral("/query");
+    {
+        QFile file(query);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n[ \"$1\" = text/html ] && echo browser.desktop\nexit 0\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(BrowserRegistered(QUrl::fromLocalFile(QStringLiteral("/x/about.html")), {query}, {},
+                                {dir.path()}),
+              true);
+    EXPECT_EQ(
+        BrowserRegistered(QUrl(QStringLiteral("https://example.org/")), {query}, {}, {dir.path()}),
+        false);
+}
+
+// The page window shows the page itself, with its title, and Close closes it.
+TEST(QtDialogs, ShowPageShowsTheLocalPageAndCloses) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + QStringLiteral("/about.html");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>About the trees</title></head>"
+               "<body><h1>Quillet</h1><p>Kruskal's algorithm</p></body></html>");
+    file.close();
+
+    QString title;
+    QString text;
+    bool closed = false;
+    DialogAnswerer answerer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* browser = modal->findChild<QTextBrowser*>())
+            text = browser->toPlainText();
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral("Close"))) {
+                closed = true;
+                button->click();
+            }
+    });
+    TQtDialogs dialogs;
+    dialogs.ShowPage(nullptr, QUrl::fromLocalFile(path));
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(title, QStringLiteral("About the trees"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kruskal's algorithm"))) << text.toStdString();
+    EXPECT_TRUE(answerer.leftOpen.isEmpty());
+}
 
 // --- The question box -------------------------------------------------------
 

@@ -920,4 +920,47 @@ TEST_F(FileWindowTest, AnAboutPageThatCannotBeOpenedShowsItsAddress) {
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("could not be opened")));
 }
 
+// A local page needs no browser: when none shows it, the program's own
+// window does, and no error box comes; a page that is not there still gets
+// the box with its address.
+TEST_F(FileWindowTest, WithoutABrowserTheAboutPageShowsInTheProgramsOwnWindow) {
+    struct Case {
+        const char* label;
+        bool pageExists;
+        bool browserOpens;
+        bool shownInOwnWindow;
+        bool errorBox;
+    };
+    const Case cases[] = {
+        {"page, browser", true, true, false, false},
+        {"page, no browser", true, false, true, false},
+        {"no page, no browser", false, false, false, true},
+    };
+    StartWindow();
+    const QString page = FolderPath() + QStringLiteral("about.html");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(page);
+        if (c.pageExists) {
+            QFile file(page);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<title>About</title><p>Quillet</p>");
+        }
+        dialogs.urls.clear();
+        dialogs.pages.clear();
+        dialogs.errors.clear();
+        dialogs.urlOpens = c.browserOpens;
+        const QPointF centre = QRectF(form->StaticText1->rect()).center();
+        QMouseEvent release(QEvent::MouseButtonRelease, centre,
+                            form->StaticText1->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(form->StaticText1, &release);
+
+        ASSERT_EQ(dialogs.urls.size(), 1U);
+        EXPECT_EQ(dialogs.pages,
+                  c.shownInOwnWindow ? std::vector<QUrl>{dialogs.urls[0]} : std::vector<QUrl>{});
+        EXPECT_EQ(dialogs.errors.size(), c.errorBox ? 1U : 0U);
+    }
+}
+
 } // namespace

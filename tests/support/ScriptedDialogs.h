@@ -86,6 +86,8 @@ public:
     std::vector<QUrl> urls;
     // Whether the desktop shows the addresses asked for.
     bool urlOpens = true;
+    // The pages shown in the program's own window, oldest first.
+    std::vector<QUrl> pages;
 
     // The window's step timer, once the window has made it.
     ScriptedStepTimer* timer = nullptr;
@@ -183,6 +185,8 @@ public:
         urls.push_back(url);
         return urlOpens;
     }
+
+    void ShowPage(QWidget*, const QUrl& page) override { pages.push_back(page); }
 
     std::unique_ptr<TStepTimer> CreateStepTimer() override {
         auto made = std::make_unique<ScriptedStepTimer>();
