@@ -6,6 +6,7 @@
 #include "Solvers/RunReasoning.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 
@@ -59,9 +60,15 @@ void TReasoningView::ShowFrame() {
     }
     const int position = player->Position();
     const TGraphList& graph = *document_.Graph;
-    const bool naive = naiveTies_ && reasoning->Kind() == TRunKind::Boruvka;
-    frame_ = std::make_unique<TReasoningFrame>(naive ? NaiveTiesFrame(graph)
-                                                     : reasoning->FrameAt(graph, position));
+    if (naiveTies_ && reasoning->Kind() == TRunKind::Boruvka) {
+        // The run's table is not what choices by weight alone make: the
+        // sentence alone says them.
+        frame_ = std::make_unique<TReasoningFrame>(NaiveTiesFrame(graph));
+        panel_.Clear();
+        panel_.Sentence->setText(QString::fromStdString(frame_->Sentence));
+        return;
+    }
+    frame_ = std::make_unique<TReasoningFrame>(reasoning->FrameAt(graph, position));
     panel_.Show(*reasoning, graph, position, QString::fromStdString(frame_->Sentence),
                 frame_->CurrentRow);
 }

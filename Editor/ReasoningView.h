@@ -43,7 +43,7 @@ public:
     void RunGone();
     // Run > "Naive ties": while Borůvka's run is on show, the view shows in
     // place of the player's step the round in which ties broken by weight
-    // alone close a cycle (or that none can).
+    // alone close a cycle (or that none can), with no table.
     void SetNaiveTies(bool on);
     bool NaiveTies() const { return naiveTies_; }
 

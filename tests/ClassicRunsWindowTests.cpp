@@ -305,14 +305,18 @@ TEST_F(NaiveTiesWindowTest, TheCycleOfChoicesByWeightAloneIsShownOnDemand) {
     const QString step = Sentence();
     EXPECT_TRUE(step.startsWith(QStringLiteral("Round 1: A takes A\u2013B"))) << step.toStdString();
 
+    const int rows = form->ReasoningPanel->RowCount();
+    EXPECT_EQ(rows, 3);
     form->NaiveTies1->trigger();
     EXPECT_TRUE(Sentence().contains(QStringLiteral("close a cycle"))) << Sentence().toStdString();
+    EXPECT_EQ(form->ReasoningPanel->RowCount(), 0) << "the run's table is not the naive choices'";
     const QColor red = reasoning_colours::Stroke(TEdgeRole::Rejected);
     EXPECT_GT(CountAlong(0, 1, red), 20);
     EXPECT_GT(CountAlong(1, 2, red), 20);
     EXPECT_GT(CountAlong(2, 0, red), 20);
     form->NaiveTies1->trigger();
     EXPECT_EQ(Sentence(), step);
+    EXPECT_EQ(form->ReasoningPanel->RowCount(), rows);
     EXPECT_EQ(CountAlong(1, 2, red), 0);
 }
 
