@@ -110,10 +110,12 @@ bool TRecoveryCopies::OfferLeftCopies() {
             continue;
         }
         document_.Recover(std::move(graph), content.FileName);
-        // This window's own copy stands before the old one goes.
+        // This window's own copy stands before the old one goes; if it
+        // cannot be written, the old one stays for the next start.
         CopyNow();
         writer_->Wait();
-        copy.Remove();
+        if (writer_->LastError().empty())
+            copy.Remove();
         return true;
     }
     return false;
