@@ -426,15 +426,10 @@ TEST(JobStops, ACancelledImportThroughTheRunnerChangesNoFile) {
     const auto before = FolderContents(folder.path());
     ScriptedProgress view;
     view.cancelOnShow = true;
-    // The first stop comes long before the import could end.
+    // Shown, and cancelled, before the job starts: the import's own first
+    // stop ends it.
     const std::optional<TImportResult> imported = RunJobFor<TImportResult>(
-        view, QStringLiteral("Importing"),
-        [&] {
-            JobStep();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return ImportGraph(path);
-        },
-        AtOnce);
+        view, QStringLiteral("Importing"), [&] { return ImportGraph(path); }, AtOnce);
     EXPECT_FALSE(imported);
     EXPECT_EQ(FolderContents(folder.path()), before);
 
