@@ -62,7 +62,7 @@ constexpr const char* UsageText =
     "       quillet-mst --convert IN OUT\n"
     "       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]\n"
     "                   [--skips K]\n"
-    "       quillet-mst --worksheet kruskal|prim FILE OUT.pdf\n"
+    "       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete FILE OUT.pdf\n"
     "Prints the spanning-tree report for the graph in FILE or the\n"
     "number of its minimal spanning trees, or writes its picture to\n"
     "OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT\n"
@@ -287,7 +287,14 @@ int WritePicture(std::span<char*> args) {
 
 int WriteWorksheet(std::span<char*> args) {
     const std::string_view algorithm = args[0];
-    if (algorithm != "kruskal" && algorithm != "prim")
+    const std::pair<std::string_view, TWorksheetRun> runs[] = {
+        {"kruskal", TWorksheetRun::Kruskal},
+        {"prim", TWorksheetRun::Prim},
+        {"boruvka", TWorksheetRun::Boruvka},
+        {"reverse-delete", TWorksheetRun::ReverseDelete}};
+    const auto named = std::find_if(std::begin(runs), std::end(runs),
+                                    [&](const auto& r) { return r.first == algorithm; });
+    if (named == std::end(runs))
         return Usage();
     const QString out = FileArgument(args[2]);
     if (PictureFormatOf(out) != TPictureFormat::Pdf)
@@ -299,9 +306,7 @@ int WriteWorksheet(std::span<char*> args) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     const std::unique_ptr<TGraphList> graph = Read(args[1]);
-    ExportWorksheet(out, *graph,
-                    algorithm == "kruskal" ? TWorksheetRun::Kruskal : TWorksheetRun::Prim,
-                    WindowNodeRadius);
+    ExportWorksheet(out, *graph, named->second, WindowNodeRadius);
     return 0;
 }
 

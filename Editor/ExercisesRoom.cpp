@@ -16,11 +16,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStringList>
+
+#include <utility>
 
 namespace {
 
-const char* const KruskalFilter = "Kruskal's worksheet (*.pdf)";
-const char* const PrimFilter = "Prim's worksheet (*.pdf)";
+// The dialog's file types, one per run.
+const std::pair<const char*, TWorksheetRun> Filters[] = {
+    {"Kruskal's worksheet (*.pdf)", TWorksheetRun::Kruskal},
+    {"Prim's worksheet (*.pdf)", TWorksheetRun::Prim},
+    {"Bor\u016Fvka's worksheet (*.pdf)", TWorksheetRun::Boruvka},
+    {"Reverse-delete worksheet (*.pdf)", TWorksheetRun::ReverseDelete},
+};
 
 } // namespace
 
@@ -35,16 +43,20 @@ std::optional<TExerciseRequest> TQtExerciseQuestions::NewExercise(QWidget* owner
 std::optional<TWorksheetChoice> TQtExerciseQuestions::WorksheetFile(QWidget* owner,
                                                                     const QString& folder,
                                                                     const QString& suggestedName) {
-    QString filter = QString::fromLatin1(KruskalFilter);
+    QStringList filters;
+    for (const auto& [text, run] : Filters)
+        filters << QString::fromUtf8(text);
+    QString filter = filters.front();
     const QString file = QFileDialog::getSaveFileName(
         owner, QObject::tr("Export worksheet"), folder + suggestedName + QStringLiteral(".pdf"),
-        QString::fromLatin1(KruskalFilter) + QStringLiteral(";;") + QString::fromLatin1(PrimFilter),
-        &filter);
+        filters.join(QStringLiteral(";;")), &filter);
     if (file.isEmpty())
         return std::nullopt;
     TWorksheetChoice choice;
     choice.FileName = QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".pdf") : file;
-    choice.Run = filter == QLatin1String(PrimFilter) ? TWorksheetRun::Prim : TWorksheetRun::Kruskal;
+    for (const auto& [text, run] : Filters)
+        if (filter == QString::fromUtf8(text))
+            choice.Run = run;
     return choice;
 }
 

@@ -4,8 +4,11 @@
 #include "Picture/GraphPainter.h"
 #include "Picture/GraphPicture.h"
 #include "Picture/PictureExport.h"
+#include "Solvers/Boruvka.h"
+#include "Solvers/ReverseDelete.h"
 #include "Platform/TCanvas.h"
 #include "Solvers/Reasoning.h"
+#include "Solvers/ReportText.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
 
@@ -148,7 +151,7 @@ TKeyText KeyOf(const TGraphList& graph, TWorksheetRun run) {
         key.Blocks.push_back({TKeyBlock::Step, QString::fromStdString(sentence),
                               QString::number(number) + QLatin1Char('.')});
     };
-    std::vector<std::string> report;
+    QStringList report;
     heading("Steps");
     if (run == TWorksheetRun::Kruskal) {
         const TKruskalExplained explained = ExplainKruskal(graph);
@@ -156,17 +159,31 @@ TKeyText KeyOf(const TGraphList& graph, TWorksheetRun run) {
             step(static_cast<int>(i) + 1, explained.Reasoning.Sentence(graph, i));
         key.Blocks.push_back(
             {TKeyBlock::Step, QString::fromStdString(explained.Reasoning.ClosingSentence()), {}});
-        report = ReportLines(explained.Run);
-    } else {
+        report = ReportTexts(ReportLines(explained.Run), explained.Run.Header.size());
+    } else if (run == TWorksheetRun::Prim) {
         const TPrimExplained explained = ExplainPrim(graph);
         const std::size_t steps = explained.Reasoning.Choices().size();
         for (std::size_t k = 0; k <= steps; ++k)
             step(static_cast<int>(k) + 1, explained.Reasoning.Sentence(graph, k));
-        report = ReportLines(explained.Run);
+        report = ReportTexts(ReportLines(explained.Run), explained.Run.Header.size());
+    } else if (run == TWorksheetRun::Boruvka) {
+        const TBoruvkaExplained explained = ExplainBoruvka(graph);
+        for (std::size_t k = 0; k < explained.Reasoning.Choices().size(); ++k)
+            step(static_cast<int>(k) + 1, explained.Reasoning.Sentence(graph, k));
+        key.Blocks.push_back(
+            {TKeyBlock::Step, QString::fromStdString(explained.Reasoning.ClosingSentence()), {}});
+        report = ReportTexts(ReportLines(explained.Run), explained.Run.Header.size());
+    } else {
+        const TReverseDeleteExplained explained = ExplainReverseDelete(graph);
+        for (std::size_t j = 0; j < explained.Reasoning.Entries(); ++j)
+            step(static_cast<int>(j) + 1, explained.Reasoning.Sentence(graph, j));
+        key.Blocks.push_back(
+            {TKeyBlock::Step, QString::fromStdString(explained.Reasoning.ClosingSentence()), {}});
+        report = ReportTexts(ReportLines(explained.Run), explained.Run.Header.size());
     }
     heading("Report");
-    for (const std::string& line : report)
-        key.Blocks.push_back({TKeyBlock::Verbatim, QString::fromLatin1(line), {}});
+    for (const QString& line : report)
+        key.Blocks.push_back({TKeyBlock::Verbatim, line, {}});
     heading("Count");
     key.Blocks.push_back({TKeyBlock::Verbatim, QString::fromStdString(CountLine(graph)), {}});
     return key;
@@ -193,9 +210,13 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 // `first`, at (x, y), `width` wide.
 int PaintTable(TCanvas& canvas, TWorksheetRun run, int x, int y, int width, int first, int rows,
                int rowHeight) {
-    const QStringList heads = run == TWorksheetRun::Kruskal
-                                  ? QStringList{"Step", "Edge", "Weight", "Edges skipped before it"}
-                                  : QStringList{"Step", "Edge", "Weight", "Vertex added"};
+    const QStringList heads =
+        run == TWorksheetRun::Kruskal
+            ? QStringList{"Step", "Edge", "Weight", "Edges skipped before it"}
+        : run == TWorksheetRun::Prim ? QStringList{"Step", "Edge", "Weight", "Vertex added"}
+        : run == TWorksheetRun::Boruvka
+            ? QStringList{"Step", "Edge", "Weight", "Round and component"}
+            : QStringList{"Step", "Edge", "Weight", "Kept, or the cycle that lets it go"};
     const double shares[] = {0.12, 0.24, 0.16, 0.48};
     std::vector<int> edges{x};
     for (double share : shares)
@@ -221,24 +242,56 @@ int PaintTable(TCanvas& canvas, TWorksheetRun run, int x, int y, int width, int 
 } // namespace
 
 QString WorksheetRunTitle(TWorksheetRun run) {
-    return run == TWorksheetRun::Kruskal ? QStringLiteral("Kruskal's algorithm")
-                                         : QStringLiteral("Prim's algorithm");
+    switch (run) {
+    case TWorksheetRun::Kruskal:
+        return QStringLiteral("Kruskal's algorithm");
+    case TWorksheetRun::Prim:
+        return QStringLiteral("Prim's algorithm");
+    case TWorksheetRun::Boruvka:
+        return QStringLiteral("Bor\u016Fvka's algorithm");
+    case TWorksheetRun::ReverseDelete:
+        break;
+    }
+    return QStringLiteral("The reverse-delete algorithm");
 }
+
+namespace {
+
+QString TaskOf(TWorksheetRun run, const QString& startName) {
+    switch (run) {
+    case TWorksheetRun::Kruskal:
+        return QStringLiteral("Find a minimal spanning tree with Kruskal's algorithm: take the "
+                              "edges from the lightest up, keep each edge that joins two trees "
+                              "and skip each one that would close a cycle. Write every edge you "
+                              "keep in the table, in order, with the edges you skipped before it.");
+    case TWorksheetRun::Prim:
+        return QStringLiteral("Find a minimal spanning tree with Prim's algorithm, starting at "
+                              "vertex %1: each time take the lightest edge between the tree and "
+                              "the other vertices. Write every edge you take in the table, in "
+                              "order, with the vertex it adds.")
+            .arg(startName);
+    case TWorksheetRun::Boruvka:
+        return QStringLiteral(
+            "Find a minimal spanning tree with Bor\u016Fvka's algorithm: in "
+            "each round every tree takes the lightest edge leaving it (equal "
+            "weights in Kruskal's order), until one tree is left. Write every edge "
+            "taken in the table, in order, with its round and the tree that "
+            "chose it.");
+    case TWorksheetRun::ReverseDelete:
+        break;
+    }
+    return QStringLiteral("Find a minimal spanning tree with the reverse-delete algorithm: look "
+                          "at the edges from the heaviest down and delete each one whose ends "
+                          "stay joined without it. Write every edge in the table, in that "
+                          "order, with whether it stays or the cycle that lets it go.");
+}
+
+} // namespace
 
 QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t nodeRadius) {
     const QString title = WorksheetRunTitle(run);
     const QString startName = graph.Count() > 0 ? QString::fromLatin1(graph.Get(0)) : QString();
-    const QString task =
-        run == TWorksheetRun::Kruskal
-            ? QStringLiteral("Find a minimal spanning tree with Kruskal's algorithm: take the "
-                             "edges from the lightest up, keep each edge that joins two trees "
-                             "and skip each one that would close a cycle. Write every edge you "
-                             "keep in the table, in order, with the edges you skipped before it.")
-            : QStringLiteral("Find a minimal spanning tree with Prim's algorithm, starting at "
-                             "vertex %1: each time take the lightest edge between the tree and "
-                             "the other vertices. Write every edge you take in the table, in "
-                             "order, with the vertex it adds.")
-                  .arg(startName);
+    const QString task = TaskOf(run, startName);
 
     // Page 1's picture and the rows below it.
     QImage probe(1, 1, QImage::Format_RGB32);
@@ -255,7 +308,9 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
     const int answerLines = 3 * textHeight + 24; // the total weight and the question
     constexpr int RowHeight = 22;
     constexpr int SmallestRow = 16;
-    const int rows = std::max(graph.Count() - 1, 1);
+    // Reverse-delete looks at every edge; the others write a tree edge a row.
+    const int rows = run == TWorksheetRun::ReverseDelete ? std::max(graph.EdgeTotal, 1)
+                                                         : std::max(graph.Count() - 1, 1);
 
     // As many rows as fit under the picture, in one table or two side by side.
     auto fitting = [&](int top, int rowHeight) {

@@ -8,15 +8,16 @@
 class TGraphList;
 
 // The runs a worksheet can ask the learner to carry out.
-enum class TWorksheetRun { Kruskal, Prim };
+enum class TWorksheetRun { Kruskal, Prim, Boruvka, ReverseDelete };
 
 // The name of the run as a worksheet's title gives it ("Kruskal's
-// algorithm"), and as the command line spells it ("kruskal").
+// algorithm").
 QString WorksheetRunTitle(TWorksheetRun run);
 
 // A worksheet on the graph as a PDF of A4 pages. First the exercise: the
 // picture as the drawing area shows it (no tree marks), a table with an
-// empty row per tree edge (N - 1 rows) and lines for the total weight and
+// empty row per tree edge (N - 1 rows; one per edge for reverse-delete,
+// which looks at every edge) and lines for the total weight and
 // for "Is the tree the only minimal one?"; it carries no part of the answer
 // and takes more pages only when the table needs them. Then the answer key:
 // every step of the run in words as the reasoning view writes them (a

@@ -202,7 +202,8 @@ TEST_F(ExercisesWindowTest, AMissingExampleIsAnErrorAndChangesNothing) {
 TEST_F(ExercisesWindowTest, ExportWorksheetWritesTheCommandLinesPdf) {
     questions.exercises.push_back(Medium(9));
     form->NewExercise1->trigger();
-    for (const TWorksheetRun run : {TWorksheetRun::Kruskal, TWorksheetRun::Prim}) {
+    for (const TWorksheetRun run : {TWorksheetRun::Kruskal, TWorksheetRun::Prim,
+                                    TWorksheetRun::Boruvka, TWorksheetRun::ReverseDelete}) {
         const QString file = FileInFolder(QStringLiteral("sheet.pdf"));
         questions.worksheets.push_back(TWorksheetChoice{file, run});
         form->ExportWorksheet1->trigger();

@@ -95,6 +95,7 @@ QString WriteApart(const QTemporaryDir& dir) {
 struct SheetCase {
     QString File;
     const char* Run;
+    int ExercisePages; // the exercise's, before the key's
     int Pages;
 };
 
@@ -114,12 +115,15 @@ std::vector<SheetCase> Cases(const QTemporaryDir& dir) {
                          g.request.mid(3))
                       .ExitCode,
                   0);
-        cases.push_back({path, "kruskal", 2});
-        cases.push_back({path, "prim", 2});
+        for (const char* run : {"kruskal", "prim", "boruvka"})
+            cases.push_back({path, run, 1, 2});
+        // A row for every edge: sixty take a second page.
+        const bool rowPerEdge = g.request[1].toInt() > 40;
+        cases.push_back({path, "reverse-delete", rowPerEdge ? 2 : 1, rowPerEdge ? 3 : 2});
     }
     const QString apart = WriteApart(dir);
-    cases.push_back({apart, "kruskal", 2});
-    cases.push_back({apart, "prim", 2});
+    for (const char* run : {"kruskal", "prim", "boruvka", "reverse-delete"})
+        cases.push_back({apart, run, 1, 2});
     return cases;
 }
 
@@ -137,35 +141,44 @@ TEST(MstWorksheet, ExerciseFirstThenTheKey) {
         const QStringList count = OutputLines({"--count", c.File});
         ASSERT_EQ(count.size(), 1);
 
-        const QString exercise = Text(pdf, 1, 1);
+        const QString exercise = Text(pdf, 1, c.ExercisePages);
         EXPECT_TRUE(exercise.contains("Is the tree the only minimal one?"));
         EXPECT_TRUE(exercise.contains("Total weight"));
         for (const char* answer :
              {"(Connect", "Connect ", "Weight:", "Minimal spanning", "Graph is not connected",
-              "; taken", "; skipped", "joins the tree", "Answer key"})
+              "; taken", "; skipped", "joins the tree", "; deleted", "; kept", "tree edge",
+              "Answer key"})
             EXPECT_FALSE(exercise.contains(answer)) << answer;
 
-        const QString key = Text(pdf, 2, c.Pages);
+        const QString key = Text(pdf, c.ExercisePages + 1, c.Pages);
         EXPECT_TRUE(key.startsWith("Answer key"));
-        const QStringList keyLines = LaidOutLines(pdf, 2, c.Pages);
+        const QStringList keyLines = LaidOutLines(pdf, c.ExercisePages + 1, c.Pages);
         for (const QString& line : report)
             EXPECT_TRUE(OnALine(keyLines, line)) << line.toStdString();
         EXPECT_TRUE(OnALine(keyLines, count[0])) << count[0].toStdString();
 
-        // Every step, and the cycle that each skipped edge would close.
+        // Every step, the cycle that each skipped edge would close and the
+        // path that lets each deleted one go.
+        int steps = 0;
         for (const QString& step : OutputLines({"--explain", c.Run, c.File})) {
             const QStringList words = step.split(QLatin1Char(' '));
-            if (words[0] != "take" && words[0] != "skip")
+            const QStringList kinds = {"take", "skip", "same", "delete", "keep"};
+            if (!kinds.contains(words[0]))
                 continue;
+            ++steps;
             const QString edge = words[1] + QChar(0x2013) + words[2] + ", weight " + words[3];
             EXPECT_TRUE(key.contains(edge)) << edge.toStdString();
+            const QStringList via = words.mid(5);
             if (words[0] == "skip") {
-                const QStringList via = words.mid(5);
                 const QString cycle =
                     "the cycle " + via.join(QChar(0x2013)) + QChar(0x2013) + via[0];
                 EXPECT_TRUE(key.contains(cycle)) << cycle.toStdString();
+            } else if (words[0] == "delete") {
+                const QString path = "without it by " + via.join(QChar(0x2013));
+                EXPECT_TRUE(key.contains(path)) << path.toStdString();
             }
         }
+        EXPECT_GT(steps, 0);
     }
 }
 
@@ -230,6 +243,7 @@ TEST(MstWorksheet, StatusesAndNothingWritten) {
     EXPECT_EQ(RunMst({"--worksheet", "kruskal", graphFile, unwritable}).ExitCode, 1);
     EXPECT_FALSE(QFile::exists(unwritable));
     for (const QStringList& wrong : {QStringList{"--worksheet", "dijkstra", graphFile, pdf},
+                                     {"--worksheet", "reverse", graphFile, pdf},
                                      {"--worksheet", "kruskal", graphFile, dir.filePath("out.png")},
                                      {"--worksheet", "kruskal", graphFile},
                                      {"--worksheet", "kruskal", graphFile, pdf, pdf}}) {
