@@ -1,5 +1,6 @@
 #include "Editor/PlayerKeys.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -23,6 +24,8 @@ std::optional<TRunCommand> TPlayerKeys::CommandOf(const QKeyEvent& key) {
         return std::nullopt;
     switch (key.key()) {
     case Qt::Key_Space:
+    case Qt::Key_K:
+    case Qt::Key_MediaTogglePlayPause:
         return TRunCommand::PlayPause;
     case Qt::Key_Right:
         return TRunCommand::StepForward;
@@ -49,6 +52,11 @@ bool TPlayerKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const std::optional<TRunCommand> command = CommandOf(*key);
     if (!command || !active_())
+        return false;
+    // A focused button or check box takes Space as in every window; K pauses
+    // there too.
+    if (key->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(widget) != nullptr &&
+        widget->hasFocus())
         return false;
     if (type == QEvent::ShortcutOverride) {
         // Claimed, so that no shortcut takes it and the press comes here.

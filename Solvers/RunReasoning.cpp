@@ -399,6 +399,8 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
             status = "looking";
         else if (At(row) < done)
             status = steps->Status(At(row)) == TEntryStatus::Taken ? "taken" : "skipped: cycle";
+        else if (position > static_cast<long long>(steps->Looked()))
+            status = "not needed"; // the run is over and stopped before this entry
         return {std::to_string(row + 1), EdgeText(graph, e.Low, e.High), std::to_string(e.Weight),
                 status};
     }

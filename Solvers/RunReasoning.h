@@ -86,8 +86,8 @@ public:
     TReasoningFrame FrameAt(const TGraphList& graph, int position) const;
 
     // The state panel: Kruskal's entries in the run's order (edge, weight,
-    // status), Prim's vertices (vertex, in tree, best crossing edge, its
-    // weight), the components of Borůvka's round on show (component, chosen
+    // status; at the end "not needed" for those never looked at), Prim's vertices (vertex, in tree,
+    // best crossing edge, its weight), the components of Borůvka's round on show (component, chosen
     // edge, weight, status) or reverse-delete's entries heaviest first (edge,
     // weight, status), as text at a position. Only Borůvka's rows change in
     // number with the position; RowCount() is RowCountAt(0).

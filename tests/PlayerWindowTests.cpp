@@ -8,8 +8,10 @@
 #include "support/WindowFixture.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -317,9 +319,12 @@ TEST_F(PlayerWindowTest, KeysWorkWhateverHasTheFocusAndNeverPressIt) {
         target.widget->setFocus();
         QTextCursor before = form->Memo2->textCursor();
         const double speed = Bar().SpeedEdit->value();
+        // Space presses a focused button or check box; K pauses there.
+        const bool pressable = qobject_cast<QAbstractButton*>(target.widget) != nullptr;
         for (const KeyStep& step : KeySteps) {
-            SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
-            QTest::keyClick(target.widget, step.key);
+            const Qt::Key key = pressable && step.key == Qt::Key_Space ? Qt::Key_K : step.key;
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            QTest::keyClick(target.widget, key);
             EXPECT_EQ(Position(), step.position);
             EXPECT_EQ(Timer().active, step.playing);
         }
@@ -328,6 +333,54 @@ TEST_F(PlayerWindowTest, KeysWorkWhateverHasTheFocusAndNeverPressIt) {
         EXPECT_EQ(Bar().SpeedEdit->value(), speed);
         EXPECT_TRUE(Bar().StepByStepBox->isChecked()) << "Space did not toggle the box";
         EXPECT_EQ(Report(), FullReport.first(6)) << "stopped after one step";
+    }
+}
+
+// During a run Space presses the focused button or check box, as in every
+// window, and the player goes on as it was; K and the play/pause key pause
+// it wherever the focus is.
+TEST_F(PlayerWindowTest, SpaceOnAFocusedButtonOrCheckBoxPressesIt) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const struct {
+        const char* name;
+        std::function<QAbstractButton*()> widget;
+        int position; // after Space, from the first step, paused
+        bool checked; // Step by step, after Space
+    } cases[] = {
+        {"To end button", [this] { return Bar().ToEndBtn; }, 4, true},
+        {"Step forward button", [this] { return Bar().StepForwardBtn; }, 2, true},
+        {"Step by step box", [this] { return Bar().StepByStepBox; }, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPaused();
+        QTest::keyClick(Bar().StepForwardBtn, Qt::Key_Right);
+        ASSERT_EQ(Position(), 1);
+        QAbstractButton* button = c.widget();
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(Position(), c.position);
+        EXPECT_EQ(Bar().StepByStepBox->isChecked(), c.checked);
+        EXPECT_EQ(Timer().active, false) << "Space did not play or pause";
+        if (!Bar().StepByStepBox->isChecked())
+            Bar().StepByStepBox->setChecked(true);
+        // QTest spells no key without a character, so the key comes as a
+        // press of its own.
+        const auto press = [&](Qt::Key key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(button, &event);
+        };
+        for (const Qt::Key pause : {Qt::Key_K, Qt::Key_MediaTogglePlayPause}) {
+            QTest::keyClick(button, Qt::Key_Home); // far from the end, where playing stops
+            press(pause);
+            EXPECT_TRUE(Timer().active) << "the second key did not play";
+            press(pause);
+            EXPECT_FALSE(Timer().active) << "the second key did not pause";
+        }
+        QTest::keyClick(button, Qt::Key_Escape); // stopped, so the next run may start
+        EXPECT_EQ(form->Run().Player(), nullptr);
     }
 }
 

@@ -648,6 +648,16 @@ TEST(RunReasoning, FramesAndRowsAtPositions) {
               {{"1", "A\u2013B", "1", "taken"},
                {"2", "B\u2013C", "2", "looking"},
                {"3", "A\u2013C", "3", "waiting"}}},
+             // At the end the entry never looked at is not needed.
+             {3,
+              {0, 0, 0},
+              -1,
+              -1,
+              {},
+              -1,
+              {{"1", "A\u2013B", "1", "taken"},
+               {"2", "B\u2013C", "2", "taken"},
+               {"3", "A\u2013C", "3", "not needed"}}},
          }},
         // From A: A-C (1), then C-D (2), then D-B (3) against A-B (4).
         {"Prim",

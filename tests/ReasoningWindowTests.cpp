@@ -175,7 +175,8 @@ TEST_F(ReasoningWindowTest, PanelRowsFollowThePosition) {
         {1, {"looking", "waiting", "waiting", "waiting", "waiting"}, 0, 6},
         {3, {"taken", "taken", "looking", "waiting", "waiting"}, 2, 7},
         {4, {"taken", "taken", "skipped: cycle", "looking", "waiting"}, 3, 8},
-        {5, {"taken", "taken", "skipped: cycle", "taken", "waiting"}, -1, 10},
+        // At the end the entry that the run never looked at is not needed.
+        {5, {"taken", "taken", "skipped: cycle", "taken", "not needed"}, -1, 10},
         {2, {"taken", "looking", "waiting", "waiting", "waiting"}, 1, 7},
     };
     for (const auto& c : cases) {
