@@ -1,5 +1,7 @@
 #include "Platform/TCanvas.h"
 
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,7 @@ TCanvas::Session::~Session() {
 
 QPainter& TCanvas::Painter() {
     if (!painter_) {
+        linePen_.reset();
         painter_.emplace(&picture_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -49,7 +52,12 @@ void TCanvas::Done() {
         OnChange();
 }
 
-void TCanvas::ApplyPen(QPainter& painter) const {
+void TCanvas::ApplyPen(QPainter& painter) {
+    // Lines in a row mostly share their pen: set it only when it changed.
+    if (linePen_ && linePen_->Color == Pen.Color && linePen_->Width == Pen.Width &&
+        linePen_->Style == Pen.Style)
+        return;
+    linePen_ = Pen;
     QPen pen(Pen.Color);
     pen.setWidth(Pen.Width);
     // At a fractional ratio a pen of Width x ratio device pixels, aliased,
@@ -129,7 +137,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 const QFontMetrics& TCanvas::Metrics() const {
     // Measured for the picture, the device that the text is drawn on.
     if (!measures_ || measures_->font != Font)
-        measures_.emplace(TMeasures{Font, QFontMetrics(Font, &picture_), QString(), 0});
+        measures_.emplace(TMeasures{Font, QFontMetrics(Font, &picture_), QString(), 0, {}, {}});
     return measures_->metrics;
 }
 
@@ -137,7 +145,16 @@ int TCanvas::TextWidth(const QString& text) const {
     const QFontMetrics& metrics = Metrics();
     // Kept from the start: the empty text, 0 wide.
     if (measures_->lastText != text) {
-        measures_->lastWidth = metrics.horizontalAdvance(text);
+        // Every text's width is kept too: a picture repeats its weights.
+        QHash<QString, int>& widths = measures_->widths;
+        const auto found = widths.constFind(text);
+        if (found != widths.constEnd()) {
+            measures_->lastWidth = *found;
+        } else {
+            if (widths.size() >= 1 << 16)
+                widths.clear();
+            measures_->lastWidth = *widths.insert(text, metrics.horizontalAdvance(text));
+        }
         measures_->lastText = text;
     }
     return measures_->lastWidth;
@@ -156,8 +173,34 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     QPainter& painter = Painter();
     const QRect box(x, y, width, height);
     painter.fillRect(box, BrushColor);
-    painter.setFont(Font);
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    linePen_.reset();
+    if (picture_.devType() == QInternal::Image) {
+        // The same glyphs at the same places as drawText's, without laying
+        // the text out again.
+        for (const QGlyphRun& run : Glyphs(text))
+            painter.drawGlyphRun(QPointF(x, y), run);
+    } else {
+        painter.setFont(Font);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
     Done();
+}
+
+const QList<QGlyphRun>& TCanvas::Glyphs(const QString& text) const {
+    Metrics();
+    QHash<QString, QList<QGlyphRun>>& glyphs = measures_->glyphs;
+    const auto found = glyphs.constFind(text);
+    if (found != glyphs.constEnd())
+        return *found;
+    // Bounded, for pictures of a million distinct weights.
+    if (glyphs.size() >= 1 << 16)
+        glyphs.clear();
+    QTextLayout layout(text, Font, &picture_);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return *glyphs.insert(text, layout.glyphRuns());
 }

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -77,17 +80,24 @@ public:
 private:
     QPainter& Painter();
     void Done();
-    void ApplyPen(QPainter& painter) const;
+    void ApplyPen(QPainter& painter);
     QPointF StrokeOffset() const;
     // Metrics of Font on the picture, made again only when Font has changed.
     const QFontMetrics& Metrics() const;
     // The advance of the text by Metrics(). The last text measured is kept,
     // so that placing a text by its width and then drawing it measures once.
     int TextWidth(const QString& text) const;
+    // The glyphs of the text laid out in Font from (0, 0), as drawText lays
+    // out a line at the top of its box: made once per text and kept (a
+    // picture repeats its weights), for pictures in memory only.
+    const QList<QGlyphRun>& Glyphs(const QString& text) const;
 
     QPaintDevice& picture_;
     QSize size_;
     std::optional<QPainter> painter_;
+    // The line pen last set on painter_; empty when another pen (the text's)
+    // or a new painter took its place.
+    std::optional<TPen> linePen_;
     int sessions_ = 0;
     QPoint position_;
     std::optional<QRect> clip_;
@@ -96,6 +106,8 @@ private:
         QFontMetrics metrics;
         QString lastText; // empty, and 0 wide, to begin with
         int lastWidth = 0;
+        QHash<QString, int> widths;
+        QHash<QString, QList<QGlyphRun>> glyphs;
     };
     mutable std::optional<TMeasures> measures_;
 };

@@ -1,9 +1,9 @@
 // Measures the program against references, side by side in one run: the
 // spanning-tree runs against LEMON, Boost.Graph and igraph, reading and
 // writing the graph file against reading or writing the same bytes, and
-// DrawGraph against a bare QPainter loop. Prints Google Benchmark's table,
-// then one line per comparison, "NAME: RATIO", ours divided by the reference
-// (medians).
+// DrawGraph against the fastest plain QPainter drawing of the same picture.
+// Prints Google Benchmark's table, then one line per comparison, "NAME:
+// RATIO", ours divided by the reference (medians).
 
 #include "BenchGraphs.h"
 #include "ReferenceTrees.h"
@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStaticText>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -316,49 +317,70 @@ void RegisterDrawing() {
             form.DrawGraph();
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("draw_230_complete/reference", [](benchmark::State& state) {
-        // The same lines, labels on white boxes and circles, painted with one
-        // QPainter and no program around it.
+        // The same picture as fast as plain QPainter draws it: every line in
+        // one drawLines call, each distinct weight and name laid out once as
+        // a QStaticText before the timing, the labels' places worked out
+        // beforehand too, then boxes, texts and discs.
         const BenchGraph& g = DensestDrawing();
         QImage picture(DrawingAreaSize, DrawingAreaSize, QImage::Format_RGB32);
-        QFont font(QStringLiteral("Sans Serif"), 8);
-        const QFontMetrics metrics(font);
+        QFont font;
+        const QFontMetrics metrics(font, &picture);
         const int radius = DiscRadius;
-        // A text longer than one character is centred where a one-digit
-        // text's box is.
         const int digitWidth = metrics.horizontalAdvance(QStringLiteral("0"));
-        auto left = [&](int x, const QString& text, int width) {
-            return text.size() > 1 ? x - 4 - (width - digitWidth) / 2 : x - 4;
+        std::vector<QLine> lines;
+        struct Label {
+            QRect box;
+            const QStaticText* text;
         };
+        std::map<QString, QStaticText> texts;
+        const auto staticText = [&](const QString& text) {
+            auto [it, added] = texts.try_emplace(text, text);
+            if (added) {
+                it->second.setTextFormat(Qt::PlainText);
+                it->second.prepare(QTransform(), font);
+            }
+            return &it->second;
+        };
+        std::vector<Label> labels;
+        for (const BenchEdge& e : g.edges) {
+            const QPoint a(g.x[std::size_t(e.from)], g.y[std::size_t(e.from)]);
+            const QPoint b(g.x[std::size_t(e.to)], g.y[std::size_t(e.to)]);
+            lines.emplace_back(a, b);
+            const double angle =
+                std::atan2(double(a.y() - b.y()), double(b.x() - a.x())) + std::numbers::pi / 2;
+            const QPoint mid((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+            const QPoint anchor(mid.x() + int(std::lround(8 * std::cos(angle))),
+                                mid.y() - int(std::lround(8 * std::sin(angle))));
+            const QString text = QString::number(e.weight);
+            const int width = metrics.horizontalAdvance(text);
+            const int left =
+                text.size() > 1 ? anchor.x() - 4 - (width - digitWidth) / 2 : anchor.x() - 4;
+            labels.push_back(
+                {QRect(left, anchor.y() - 7, width, metrics.height()), staticText(text)});
+        }
+        std::vector<Label> names;
+        for (int v = 0; v < g.vertices; ++v) {
+            const QString name = QString(QChar(v));
+            names.push_back({QRect(g.x[std::size_t(v)] - 4, g.y[std::size_t(v)] - 7,
+                                   metrics.horizontalAdvance(name), metrics.height()),
+                             staticText(name)});
+        }
         for (auto _ : state) {
             QPainter painter(&picture);
-            painter.setFont(font);
             painter.fillRect(picture.rect(), Qt::white);
-            for (const BenchEdge& e : g.edges) {
-                const QPoint a(g.x[std::size_t(e.from)], g.y[std::size_t(e.from)]);
-                const QPoint b(g.x[std::size_t(e.to)], g.y[std::size_t(e.to)]);
-                painter.setPen(QPen(Qt::black, 1));
-                painter.drawLine(a, b);
-                const double angle =
-                    std::atan2(double(a.y() - b.y()), double(b.x() - a.x())) + std::numbers::pi / 2;
-                const QPoint mid((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
-                const QPoint anchor(mid.x() + int(std::lround(8 * std::cos(angle))),
-                                    mid.y() - int(std::lround(8 * std::sin(angle))));
-                const QString text = QString::number(e.weight);
-                const int width = metrics.horizontalAdvance(text);
-                const QRect box(left(anchor.x(), text, width), anchor.y() - 7, width,
-                                metrics.height());
-                painter.fillRect(box, Qt::white);
-                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+            for (const Label& label : labels) {
+                painter.fillRect(label.box, Qt::white);
+                painter.drawStaticText(label.box.topLeft(), *label.text);
             }
             painter.setBrush(Qt::white);
             for (int v = 0; v < g.vertices; ++v) {
                 const QPoint c(g.x[std::size_t(v)], g.y[std::size_t(v)]);
                 painter.drawEllipse(QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
-                const QString name = QString(QChar(v));
-                const QRect box(c.x() - 4, c.y() - 7, metrics.horizontalAdvance(name),
-                                metrics.height());
-                painter.fillRect(box, Qt::white);
-                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, name);
+                painter.fillRect(names[std::size_t(v)].box, Qt::white);
+                painter.drawStaticText(names[std::size_t(v)].box.topLeft(),
+                                       *names[std::size_t(v)].text);
             }
         }
     })->Unit(benchmark::kMillisecond);

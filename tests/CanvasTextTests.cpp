@@ -1,0 +1,106 @@
+// The canvas's text on a picture in memory, drawn from glyphs it keeps per
+// text, gives the very pixels of Qt's drawText at the top of its box: at
+// every pixel ratio the window meets, for weights, names and long labels,
+// the same text drawn again and after other texts and lines.
+
+#include "Platform/TCanvas.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Placed {
+    int x;
+    int y;
+    QString text;
+};
+
+std::vector<Placed> Texts() {
+    std::vector<Placed> texts;
+    const QString samples[] = {QStringLiteral("5"),           QStringLiteral("-12"),
+                               QStringLiteral("2147483647"),  QStringLiteral("A"),
+                               QString(QChar(0xC9)),          QStringLiteral("Birchwood"),
+                               QStringLiteral("-2147483648"), QStringLiteral("%d")};
+    int k = 0;
+    for (int y = -5; y < 390; y += 17)
+        for (int x = -20; x < 390; x += 41)
+            texts.push_back({x, y, samples[k++ % std::size(samples)]});
+    return texts;
+}
+
+// The texts as TextOut draws them, with a line between them so that the
+// canvas's pen goes back and forth.
+QImage ByCanvas(qreal ratio, const QFont& font) {
+    QImage picture(QSize(385, 385) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    TCanvas canvas(picture);
+    canvas.Font = font;
+    const TCanvas::Session session(canvas);
+    for (const Placed& t : Texts()) {
+        canvas.Pen.Width = t.x % 2 ? 3 : 1;
+        canvas.MoveTo(t.x, t.y);
+        canvas.LineTo(t.x + 30, t.y + 9);
+        canvas.TextOut(t.x, t.y, t.text);
+    }
+    return picture;
+}
+
+// The same with plain QPainter calls: the box filled, then drawText in it.
+QImage ByPainter(qreal ratio, const QFont& font) {
+    QImage picture(QSize(385, 385) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QFontMetrics metrics(font, &picture);
+    for (const Placed& t : Texts()) {
+        QPen pen(Qt::black);
+        pen.setWidth(t.x % 2 ? 3 : 1);
+        if (ratio != 1.0) {
+            pen.setCosmetic(true);
+            pen.setWidthF(std::max<qreal>(1, std::round((t.x % 2 ? 3 : 1) * ratio)));
+        }
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        const QPointF offset = ratio == 1.0 ? QPointF() : QPointF(0.5, 0.5);
+        if (offset.isNull())
+            painter.drawLine(QPoint(t.x, t.y), QPoint(t.x + 30, t.y + 9));
+        else
+            painter.drawLine(QPointF(t.x, t.y) + offset, QPointF(t.x + 30, t.y + 9) + offset);
+        const QRect box(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height());
+        if (box.right() < 0 || box.bottom() < 0 || box.left() >= 385 || box.top() >= 385)
+            continue;
+        painter.fillRect(box, Qt::white);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.text);
+    }
+    return picture;
+}
+
+TEST(CanvasText, GlyphsKeptPerTextDrawWhatDrawTextDraws) {
+    QFont large;
+    large.setPointSize(14);
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const QFont& font : {QFont(), large}) {
+            SCOPED_TRACE("ratio " + std::to_string(ratio) + ", " +
+                         std::to_string(font.pointSize()) + " pt");
+            const QImage ours = ByCanvas(ratio, font);
+            const QImage plain = ByPainter(ratio, font);
+            ASSERT_EQ(ours.size(), plain.size());
+            int differing = 0;
+            for (int y = 0; y < ours.height(); ++y)
+                for (int x = 0; x < ours.width(); ++x)
+                    differing += ours.pixel(x, y) != plain.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+            // Not a blank picture that would match anything.
+            EXPECT_NE(plain, QImage(plain.size(), plain.format()));
+        }
+}
+
+} // namespace
