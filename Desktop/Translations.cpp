@@ -67,3 +67,9 @@ std::vector<std::unique_ptr<QTranslator>> InstallTranslations(QCoreApplication& 
     }
     return installed;
 }
+
+QString CountedText(const QString& translated, const char* source, int n, const QString& english) {
+    QString untranslated = QString::fromUtf8(source);
+    untranslated.replace(QStringLiteral("%n"), QString::number(n));
+    return translated == untranslated ? english : translated;
+}

@@ -32,3 +32,8 @@ std::vector<std::unique_ptr<QTranslator>> InstallTranslations(QCoreApplication& 
                                                               const QString& programFolder,
                                                               const QLocale& locale,
                                                               bool keepOutputEnglish = false);
+
+// A counted text (%n) in English when no translation holds it: `translated`
+// is QCoreApplication::translate's answer for `source` and `n`, `english`
+// the text with its English plural, which Qt's own fallback cannot make.
+QString CountedText(const QString& translated, const char* source, int n, const QString& english);

@@ -5,6 +5,7 @@
 #include "Platform/TDialogs.h"
 #include "Platform/TPathLabel.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QUndoStack>
 
@@ -12,9 +13,15 @@ namespace {
 
 // The status line without a current file, side by side: after Delete graph
 // and Import, and after a file name is set to none.
-const char* const NoFileStatus = "Current graph file: None";
-const char* const NoFileOpenStatus = "No graph file open";
-const char* const FileStatusPrefix = "Current graph file: ";
+QString NoFileStatus() {
+    return QCoreApplication::translate("TForm1", "Current graph file: None");
+}
+QString NoFileOpenStatus() {
+    return QCoreApplication::translate("TForm1", "No graph file open");
+}
+QString FileStatus(const QString& fileName) {
+    return QCoreApplication::translate("TForm1", "Current graph file: %1").arg(fileName);
+}
 
 } // namespace
 
@@ -56,8 +63,8 @@ void TEditorDocument::DeleteGraph() {
     ClearGraphFile();
     // A step that can be taken back, to a graph that starts out unmodified;
     // undoing it gives back the graph, its file and Modified as they were.
-    history_->RecordFreshStart(QStringLiteral("Delete graph"), std::move(before), CaptureState(),
-                               std::move(fileBefore));
+    history_->RecordFreshStart(QCoreApplication::translate("TForm1", "Delete graph"),
+                               std::move(before), CaptureState(), std::move(fileBefore));
     Modified = false;
 }
 
@@ -160,13 +167,12 @@ TGraphFile TEditorDocument::SwapGraphFile(const TGraphFile& file) {
 
 void TEditorDocument::SetGraphFileName(const QString& fileName) {
     GraphFileName = fileName;
-    status_.setText(fileName.isEmpty() ? QString::fromLatin1(NoFileOpenStatus)
-                                       : QString::fromLatin1(FileStatusPrefix) + fileName);
+    status_.setText(fileName.isEmpty() ? NoFileOpenStatus() : FileStatus(fileName));
 }
 
 void TEditorDocument::ClearGraphFile() {
     SetGraphFileName(QString());
-    status_.setText(QString::fromLatin1(NoFileStatus));
+    status_.setText(NoFileStatus());
 }
 
 void TEditorDocument::RaiseNextNameFromGraph() {

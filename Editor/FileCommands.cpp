@@ -71,8 +71,8 @@ bool TFileCommands::QuerySave() {
     pointer_.SettleMove();
     if (!document_.Modified)
         return true;
-    switch (dialogs_.Confirm(&window_, QStringLiteral("Confirm"),
-                             QStringLiteral("Save current graph first?"))) {
+    switch (dialogs_.Confirm(&window_, QCoreApplication::translate("TForm1", "Confirm"),
+                             QCoreApplication::translate("TForm1", "Save current graph first?"))) {
     case TDialogs::TAnswer::Cancel:
         return false;
     case TDialogs::TAnswer::No:
@@ -249,7 +249,10 @@ void TFileCommands::ExportGraph() {
         return;
     const std::optional<TGraphFormat> format = FormatOfFilter(choice->Filter);
     if (!format)
-        throw EGraphFormatError("Choose one of the formats offered to export the graph");
+        throw EGraphFormatError(
+            QCoreApplication::translate("TForm1",
+                                        "Choose one of the formats offered to export the graph")
+                .toStdString());
     // A name that ends in another format's extension would mislead whoever
     // opens the file.
     const std::optional<TGraphFormat> named = FormatOfFile(choice->FileName);
@@ -258,8 +261,12 @@ void TFileCommands::ExportGraph() {
         (*named == TGraphFormat::CommaEdgeList || *named == TGraphFormat::BlankEdgeList);
     if (named && *named != *format &&
         !(edgeLists && QFileInfo(choice->FileName).suffix().isEmpty()))
-        throw EGraphFormatError("Cannot export to " + choice->FileName.toStdString() +
-                                ": its extension names another format than the one chosen");
+        throw EGraphFormatError(
+            QCoreApplication::translate(
+                "TForm1", "Cannot export to %1: its extension names another format than the one "
+                          "chosen")
+                .arg(choice->FileName)
+                .toStdString());
     const std::vector<std::string> notices =
         ::ExportGraph(*document_.Graph, choice->FileName, *format);
     if (!notices.empty())
@@ -318,8 +325,11 @@ void TFileCommands::ExportPicture() {
         return;
     const std::optional<TPictureFormat> format = PictureFormatOf(choice->FileName);
     if (!format)
-        throw Exception("Cannot export to " + choice->FileName.toStdString() +
-                        ": the name must end in .png, .svg, .pdf or .tex");
+        throw Exception(QCoreApplication::translate(
+                            "TForm1", "Cannot export to %1: the name must end in .png, .svg, "
+                                      ".pdf or .tex")
+                            .arg(choice->FileName)
+                            .toStdString());
     TPictureOptions options;
     options.Scale = choice->Scale;
     options.Standalone = choice->Standalone;

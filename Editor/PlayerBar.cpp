@@ -7,12 +7,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-const char* const PlayCaption = "Play";
-const char* const PauseCaption = "Pause";
+QString PlayCaption() {
+    return TPlayerBar::tr("Play");
+}
+QString PauseCaption() {
+    return TPlayerBar::tr("Pause");
+}
 
 } // namespace
 
@@ -24,29 +29,31 @@ TPlayerBar::TPlayerBar(QWidget* parent) : QWidget(parent) {
 
     auto* moves = new QHBoxLayout;
     moves->setSpacing(6);
-    auto addMove = [&](const char* caption, TRunCommand command, const char* key) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
-        button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(caption), QString::fromLatin1(key)));
+    auto addMove = [&](const QString& caption, TRunCommand command, const QString& key) {
+        auto* button = new QPushButton(caption, this);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, key));
         connect(button, &QPushButton::clicked, this, [this, command] { emit Command(command); });
         moves->addWidget(button);
         return button;
     };
-    ToStartBtn = addMove("To start", TRunCommand::ToStart, "Home");
-    StepBackBtn = addMove("Step back", TRunCommand::StepBack, "Left");
-    PlayPauseBtn = addMove(PlayCaption, TRunCommand::PlayPause, "Space");
-    StepForwardBtn = addMove("Step forward", TRunCommand::StepForward, "Right");
-    ToEndBtn = addMove("To end", TRunCommand::ToEnd, "End");
-    StopBtn = addMove("Stop", TRunCommand::Stop, "Escape");
+    // The keys are named as keyboards label them.
+    ToStartBtn = addMove(tr("To start"), TRunCommand::ToStart, tr("Home"));
+    StepBackBtn = addMove(tr("Step back"), TRunCommand::StepBack, tr("Left"));
+    PlayPauseBtn = addMove(PlayCaption(), TRunCommand::PlayPause, tr("Space"));
+    StepForwardBtn = addMove(tr("Step forward"), TRunCommand::StepForward, tr("Right"));
+    ToEndBtn = addMove(tr("To end"), TRunCommand::ToEnd, tr("End"));
+    StopBtn = addMove(tr("Stop"), TRunCommand::Stop, tr("Escape"));
     // The caption changes while playing; the button keeps its place.
     PlayPauseBtn->setMinimumWidth(
-        PlayPauseBtn->fontMetrics().horizontalAdvance(QString::fromLatin1(PauseCaption)) + 24);
+        std::max(PlayPauseBtn->fontMetrics().horizontalAdvance(PauseCaption()),
+                 PlayPauseBtn->fontMetrics().horizontalAdvance(PlayCaption())) +
+        24);
     moves->addStretch(1);
     grid->addLayout(moves, 0, 0);
 
     auto* settings = new QHBoxLayout;
     settings->setSpacing(6);
-    auto* speedLabel = new QLabel(QStringLiteral("Seconds per step:"), this);
+    auto* speedLabel = new QLabel(tr("Seconds per step:"), this);
     SpeedEdit = new QDoubleSpinBox(this);
     SpeedEdit->setRange(MinSecondsPerStep, MaxSecondsPerStep);
     SpeedEdit->setSingleStep(0.1);
@@ -55,12 +62,12 @@ TPlayerBar::TPlayerBar(QWidget* parent) : QWidget(parent) {
     SpeedEdit->setSuffix(QStringLiteral(" s"));
     speedLabel->setBuddy(SpeedEdit);
     connect(SpeedEdit, &QDoubleSpinBox::valueChanged, this, [this] { emit SpeedChanged(); });
-    StepByStepBox = new QCheckBox(QStringLiteral("Step by step"), this);
-    StepByStepBox->setToolTip(QStringLiteral("A run starts paused after its header"));
+    StepByStepBox = new QCheckBox(tr("Step by step"), this);
+    StepByStepBox->setToolTip(tr("A run starts paused after its header"));
     PositionLabel = new QLabel(this);
     PositionLabel->setTextFormat(Qt::PlainText);
-    PositionLabel->setMinimumWidth(
-        PositionLabel->fontMetrics().horizontalAdvance(QStringLiteral("Step 0000 of 0000")));
+    PositionLabel->setMinimumWidth(PositionLabel->fontMetrics().horizontalAdvance(
+        tr("Step %1 of %2").arg(QStringLiteral("0000"), QStringLiteral("0000"))));
     StateLabel = new QLabel(this);
     StateLabel->setTextFormat(Qt::PlainText);
     QFont stateFont = StateLabel->font();
@@ -96,27 +103,25 @@ void TPlayerBar::ShowState(const TRunState& run) {
     StopBtn->setEnabled(run.Allows(TRunCommand::Stop));
 
     const TPlayback playback = run.Playback();
-    PlayPauseBtn->setText(
-        QString::fromLatin1(playback == TPlayback::Playing ? PauseCaption : PlayCaption));
+    PlayPauseBtn->setText(playback == TPlayback::Playing ? PauseCaption() : PlayCaption());
     const TRunPlayer* player = run.Player();
     PositionLabel->setText(
-        player ? QStringLiteral("Step %1 of %2").arg(player->Position()).arg(player->StepCount())
-               : QString());
+        player ? tr("Step %1 of %2").arg(player->Position()).arg(player->StepCount()) : QString());
     QPalette palette = StateLabel->palette();
     switch (playback) {
     case TPlayback::Idle:
         StateLabel->clear();
         break;
     case TPlayback::Playing:
-        StateLabel->setText(QStringLiteral("Playing"));
+        StateLabel->setText(tr("Playing"));
         palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
         break;
     case TPlayback::Paused:
-        StateLabel->setText(QStringLiteral("Paused"));
+        StateLabel->setText(tr("Paused"));
         palette.setColor(QPalette::WindowText, QColor(192, 96, 0));
         break;
     case TPlayback::Ended:
-        StateLabel->setText(QStringLiteral("End of run"));
+        StateLabel->setText(tr("End of run"));
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
         break;
     }

@@ -8,6 +8,7 @@
 #include "Platform/TDialogs.h"
 #include "Platform/TImage.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QShortcut>
@@ -18,7 +19,7 @@
 namespace {
 
 const char* const NoNameLeftMessage =
-    "Not added - every one-character vertex name is already in use";
+    QT_TRANSLATE_NOOP("TForm1", "Not added - every one-character vertex name is already in use");
 
 std::string OneCharName(std::uint8_t code) {
     return std::string(1, static_cast<char>(code));
@@ -66,7 +67,8 @@ void TPointerEditor::MouseUp(int x, int y) {
         Rooms.Redraw();
         MovingNode = false;
         picture_.unsetCursor();
-        document_.Record(QStringLiteral("Move vertex ") + document_.NameOf(HitNode->Index),
+        document_.Record(QCoreApplication::translate("TForm1", "Move vertex %1")
+                             .arg(document_.NameOf(HitNode->Index)),
                          std::move(before));
         return;
     }
@@ -167,23 +169,25 @@ void TPointerEditor::AddNodeAt(int x, int y) {
     const std::optional<std::uint8_t> code = NewVertexNameCode(
         Graph(), document_.NextName, [this](std::uint8_t c) { return visibleNameCodes_[c]; });
     if (!code) {
-        dialogs_.ShowMessage(&window_, QString::fromLatin1(NoNameLeftMessage));
+        dialogs_.ShowMessage(&window_, QCoreApplication::translate("TForm1", NoNameLeftMessage));
         return;
     }
-    document_.Step(QStringLiteral("Add vertex ") + QString::fromLatin1(OneCharName(*code)), [&] {
-        if (!Graph().AddNode(OneCharName(*code), x, y))
-            return false;
-        document_.NextName = static_cast<std::uint8_t>(*code + 1);
-        return true;
-    });
+    document_.Step(QCoreApplication::translate("TForm1", "Add vertex %1")
+                       .arg(QString::fromLatin1(OneCharName(*code))),
+                   [&] {
+                       if (!Graph().AddNode(OneCharName(*code), x, y))
+                           return false;
+                       document_.NextName = static_cast<std::uint8_t>(*code + 1);
+                       return true;
+                   });
 }
 
 void TPointerEditor::FinishEdge() {
     if (HitNode == EdgeFrom)
         return;
     // A step also when the entry was there already: the command ran.
-    document_.Step(QStringLiteral("Make edge ") + document_.NameOf(EdgeFrom->Index) +
-                       QStringLiteral(" to ") + document_.NameOf(HitNode->Index),
+    document_.Step(QCoreApplication::translate("TForm1", "Make edge %1 to %2")
+                       .arg(document_.NameOf(EdgeFrom->Index), document_.NameOf(HitNode->Index)),
                    [&] {
                        Graph().AddEdge(EdgeFrom, HitNode, NewEdgeWeight);
                        MakingEdge = false;
@@ -213,32 +217,35 @@ void TPointerEditor::MoveVertex() {
 void TPointerEditor::DeleteVertex() {
     if (!Allowed())
         return;
-    document_.Step(QStringLiteral("Delete vertex ") + document_.NameOf(HitNode->Index), [&] {
-        Graph().DeleteNodeAt(HitNode->Index);
-        HitNode = nullptr;
-    });
+    document_.Step(QCoreApplication::translate("TForm1", "Delete vertex %1")
+                       .arg(document_.NameOf(HitNode->Index)),
+                   [&] {
+                       Graph().DeleteNodeAt(HitNode->Index);
+                       HitNode = nullptr;
+                   });
 }
 
 void TPointerEditor::DeleteEdge() {
     if (!Allowed())
         return;
-    document_.Step(QStringLiteral("Delete edge ") + document_.NameOf(HitEdge.FromIndex) +
-                       QStringLiteral(" to ") + document_.NameOf(HitEdge.ToIndex),
+    document_.Step(QCoreApplication::translate("TForm1", "Delete edge %1 to %2")
+                       .arg(document_.NameOf(HitEdge.FromIndex), document_.NameOf(HitEdge.ToIndex)),
                    [&] { Graph().DeleteEdge(HitEdge); });
 }
 
 void TPointerEditor::ChangeWeight() {
     if (!Allowed())
         return;
-    const QString prompt = QStringLiteral("enter new weight for edge from ") +
-                           document_.NameOf(HitEdge.FromIndex) + QStringLiteral(" to ") +
-                           document_.NameOf(HitEdge.ToIndex);
-    const QString answer = dialogs_.InputBox(&window_, QStringLiteral("Edge weight"), prompt,
-                                             QString::number(HitEdge.Weight));
+    const QString prompt =
+        QCoreApplication::translate("TForm1", "enter new weight for edge from %1 to %2")
+            .arg(document_.NameOf(HitEdge.FromIndex), document_.NameOf(HitEdge.ToIndex));
+    const QString answer =
+        dialogs_.InputBox(&window_, QCoreApplication::translate("TForm1", "Edge weight"), prompt,
+                          QString::number(HitEdge.Weight));
     const std::int32_t weight = StrToInt(answer.toStdString());
     // A step also after Cancel, which sets Modified as any change does.
-    document_.Step(QStringLiteral("Change weight of ") + document_.NameOf(HitEdge.FromIndex) +
-                       QStringLiteral(" to ") + document_.NameOf(HitEdge.ToIndex),
+    document_.Step(QCoreApplication::translate("TForm1", "Change weight of %1 to %2")
+                       .arg(document_.NameOf(HitEdge.FromIndex), document_.NameOf(HitEdge.ToIndex)),
                    [&] {
                        HitEdge.Weight = weight;
                        Graph().SetWeight(HitEdge.FromIndex, HitEdge.ToIndex, weight);
@@ -260,7 +267,8 @@ void TPointerEditor::SettleMove() {
     TGraphState now = document_.CaptureState();
     if (now == *moveStart_)
         return;
-    document_.Record(QStringLiteral("Move vertex ") + document_.NameOf(HitNode->Index),
+    document_.Record(QCoreApplication::translate("TForm1", "Move vertex %1")
+                         .arg(document_.NameOf(HitNode->Index)),
                      std::move(*moveStart_));
     moveStart_ = std::make_unique<TGraphState>(std::move(now));
     // Escape now goes back to the saved graph, not past the step just made.

@@ -3,6 +3,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/PracticeBar.h"
 #include "Editor/RunController.h"
+#include "Desktop/Translations.h"
 #include "Editor/TiesPanel.h"
 #include "Picture/GraphPicture.h"
 #include "Platform/Exceptions.h"
@@ -13,6 +14,7 @@
 #include "Solvers/SpanningReport.h"
 #include "Solvers/TreeVerdict.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QShortcut>
@@ -27,10 +29,6 @@ QString Text(const std::string& utf8) {
 
 QString Latin1(const std::string& line) {
     return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-}
-
-const char* RunName(TRunKind kind) {
-    return kind == TRunKind::Prim ? "Prim's" : "Kruskal's";
 }
 
 } // namespace
@@ -97,14 +95,21 @@ void TPracticeRoom::Start(TExerciseMode mode, TRunKind kind) {
     lastClickMs_ = 0;
     ShowReport();
     if (mode == TExerciseMode::Predict)
-        Show(QStringLiteral("Click the edge that %1 run takes next.").arg(RunName(kind_)));
+        Show(kind_ == TRunKind::Prim
+                 ? QCoreApplication::translate("TForm1",
+                                               "Click the edge that Prim's run takes next.")
+                 : QCoreApplication::translate("TForm1",
+                                               "Click the edge that Kruskal's run takes next."));
     else if (awaitingStart_)
-        Show(
-            QStringLiteral("Click the vertex where Prim's tree starts, then its edges in the order "
-                           "the run takes them."));
+        Show(QCoreApplication::translate(
+            "TForm1", "Click the vertex where Prim's tree starts, then its edges in the order "
+                      "the run takes them."));
     else
-        Show(QStringLiteral("Click the edges in the order that %1 run takes them.")
-                 .arg(RunName(kind_)));
+        Show(kind_ == TRunKind::Prim
+                 ? QCoreApplication::translate(
+                       "TForm1", "Click the edges in the order that Prim's run takes them.")
+                 : QCoreApplication::translate(
+                       "TForm1", "Click the edges in the order that Kruskal's run takes them."));
     if (!awaitingStart_ && (mode == TExerciseMode::Predict ? run.Steps.empty() : grader_->Done()))
         Finish();
     Refresh();
@@ -119,15 +124,17 @@ bool TPracticeRoom::MouseUp(int x, int y) {
     if (awaitingStart_) {
         const TNode* node = graph.NodeAt(x, y, NodeRadius);
         if (!node) {
-            Show(QStringLiteral("Click a vertex first: the tree starts there."));
+            Show(QCoreApplication::translate("TForm1",
+                                             "Click a vertex first: the tree starts there."));
             Refresh();
             return true;
         }
         awaitingStart_ = false;
         grader_ = std::make_unique<TGrader>(graph, TRunKind::Prim, node->Index);
         lastClickMs_ = clock_.elapsed();
-        Show(QStringLiteral("The tree starts at %1. Click the edges in the order that Prim's run "
-                            "takes them.")
+        Show(QCoreApplication::translate(
+                 "TForm1", "The tree starts at %1. Click the edges in the order that Prim's run "
+                           "takes them.")
                  .arg(Text(VertexText(graph, node->Index))));
         if (grader_->Done())
             Finish();
@@ -230,7 +237,8 @@ void TPracticeRoom::Perform(TEntryRef entry) {
         // Shown as taken, graded once the tree's count of edges is clicked.
         pending_.push_back(entry);
         graph.Node(entry.Vertex)->Edges[static_cast<std::size_t>(entry.Entry)].InTree = 1;
-        Show(QStringLiteral("%1 of %2 edges chosen; they are graded when the tree has all of them.")
+        Show(QCoreApplication::translate(
+                 "TForm1", "%1 of %2 edges chosen; they are graded when the tree has all of them.")
                  .arg(pending_.size() + taken_.size())
                  .arg(grader_->StepsNeeded()));
         if (pending_.size() + taken_.size() >= grader_->StepsNeeded())
@@ -372,7 +380,9 @@ void TPracticeRoom::ShowAnswer() {
     }
     answerShown_ = true;
     ShowMarks();
-    Show(QStringLiteral("The rest as %1 run takes it.").arg(RunName(kind_)));
+    Show(kind_ == TRunKind::Prim
+             ? QCoreApplication::translate("TForm1", "The rest as Prim's run takes it.")
+             : QCoreApplication::translate("TForm1", "The rest as Kruskal's run takes it."));
     Finish();
     Refresh();
 }
@@ -390,7 +400,7 @@ void TPracticeRoom::StepBack() {
     frame_.reset();
     ShowMarks();
     ShowReport();
-    Show(QStringLiteral("Taken back: %1 of %2 steps now.")
+    Show(QCoreApplication::translate("TForm1", "Taken back: %1 of %2 steps now.")
              .arg(taken_.size())
              .arg(grader_->StepsNeeded()));
     Refresh();
@@ -464,13 +474,18 @@ QString TPracticeRoom::Counter() const {
     if (!active_)
         return {};
     if (mode_ == TExerciseMode::Predict)
-        return QStringLiteral("Predicted %1 of %2").arg(predicted_).arg(attempt_.size());
+        return QCoreApplication::translate("TForm1", "Predicted %1 of %2")
+            .arg(predicted_)
+            .arg(attempt_.size());
     const std::size_t mistakes = mistakes_.Total();
-    return QStringLiteral("Step %1 of %2, %3 %4")
+    const int n = static_cast<int>(mistakes);
+    return CountedText(
+               QCoreApplication::translate("TForm1", "Step %1 of %2, %n mistake(s)", nullptr, n),
+               "Step %1 of %2, %n mistake(s)", n,
+               QStringLiteral("Step %1 of %2, ") + QString::number(n) +
+                   (n == 1 ? QStringLiteral(" mistake") : QStringLiteral(" mistakes")))
         .arg(taken_.size() + pending_.size())
-        .arg(grader_ ? grader_->StepsNeeded() : 0)
-        .arg(mistakes)
-        .arg(mistakes == 1 ? QStringLiteral("mistake") : QStringLiteral("mistakes"));
+        .arg(grader_ ? grader_->StepsNeeded() : 0);
 }
 
 void TPracticeRoom::ShowMarks() {

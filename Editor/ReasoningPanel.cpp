@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const Hint = "Press Kruskal's or Prim's to see why each step is right.";
+const char* const Hint = QT_TRANSLATE_NOOP(
+    "TReasoningPanel", "Press Kruskal's or Prim's to see why each step is right.");
 
 } // namespace
 

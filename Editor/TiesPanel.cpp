@@ -46,8 +46,8 @@ TTiesPanel::TTiesPanel(QWidget* parent) : QWidget(parent), count_(this) {
     CompareLine = new QLabel(this);
     CompareLine->setObjectName(QStringLiteral("CompareLine"));
     CompareLine->setTextFormat(Qt::PlainText);
-    AnotherTreeBtn = new QPushButton(QStringLiteral("Show another minimal tree"), this);
-    DifferenceBtn = new QPushButton(QStringLiteral("Show the differing entries"), this);
+    AnotherTreeBtn = new QPushButton(tr("Show another minimal tree"), this);
+    DifferenceBtn = new QPushButton(tr("Show the differing entries"), this);
     setFixedHeight(2 * LineHeight + 4 + ButtonHeight);
     Clear();
 }
@@ -169,8 +169,7 @@ void TTiesPanel::RunEnded(const TGraphList& graph, const TRunRecording& recordin
                     ShowVerdict(result);
                     return;
                 }
-                VerdictLine->setText(
-                    QStringLiteral("The minimal spanning trees could not be counted."));
+                VerdictLine->setText(tr("The minimal spanning trees could not be counted."));
                 if (ShowFailure)
                     ShowFailure(failure);
             });

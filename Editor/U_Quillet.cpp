@@ -146,16 +146,16 @@ void TForm1::CreateControls() {
     Memo1->setPalette(tutorialPalette);
     Memo1->SetText(TutorialText());
 
-    ClearBtn = new QPushButton(QStringLiteral("Clear spanning treee"), client);
+    ClearBtn = new QPushButton(tr("Clear spanning treee"), client);
     place(ClearBtn, 24, 440, 137, 25);
-    ResetBtn = new QPushButton(QStringLiteral("Delete graph"), client);
+    ResetBtn = new QPushButton(tr("Delete graph"), client);
     place(ResetBtn, 176, 440, 137, 25);
-    PrimsBtn = new QPushButton(QStringLiteral("Prim's"), client);
+    PrimsBtn = new QPushButton(tr("Prim's"), client);
     place(PrimsBtn, 24, 480, 137, 25);
-    KruskalsBtn = new QPushButton(QStringLiteral("Kruskal's"), client);
+    KruskalsBtn = new QPushButton(tr("Kruskal's"), client);
     place(KruskalsBtn, 24, 520, 137, 25);
 
-    StaticText2 = new TPathLabel(QStringLiteral("Current Graph file: xxx.xxx"), client);
+    StaticText2 = new TPathLabel(tr("Current Graph file: xxx.xxx"), client);
     StaticText2->setGeometry(376, 8, ClientSize.width() - 376 - 8, 17);
     document_ = std::make_unique<TEditorDocument>(dialogs_, *this, *StaticText2);
 
@@ -275,12 +275,12 @@ void TForm1::CreateMenus() {
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
 
     VertexMenu = new QMenu(this);
-    EdgeStart = VertexMenu->addAction(QStringLiteral("Make edge from here"));
-    Movevertex1 = VertexMenu->addAction(QStringLiteral("Move vertex"));
-    DeleteVertex1 = VertexMenu->addAction(QStringLiteral("Delete vertex"));
+    EdgeStart = VertexMenu->addAction(tr("Make edge from here"));
+    Movevertex1 = VertexMenu->addAction(tr("Move vertex"));
+    DeleteVertex1 = VertexMenu->addAction(tr("Delete vertex"));
     EdgeMenu = new QMenu(this);
-    Changeweight1 = EdgeMenu->addAction(QStringLiteral("Change weight"));
-    Delete1 = EdgeMenu->addAction(QStringLiteral("Delete"));
+    Changeweight1 = EdgeMenu->addAction(tr("Change weight"));
+    Delete1 = EdgeMenu->addAction(tr("Delete"));
 
     // After View, which follows it in the menu bar.
     Run1 = menuBar()->addMenu(tr("&Run"));

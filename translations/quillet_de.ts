@@ -5,133 +5,654 @@
     <name>QObject</name>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <source>1× (385 × 385 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>1× (385 × 385 Pixel)</translation>
     </message>
     <message>
         <source>2× (770 × 770 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>2× (770 × 770 Pixel)</translation>
     </message>
     <message>
         <source>A whole LaTeX document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vollständiges LaTeX-Dokument</translation>
     </message>
     <message>
         <source>PNG scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Maßstab:</translation>
     </message>
     <message>
         <source>Import graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph importieren</translation>
     </message>
     <message>
         <source>Export run as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchlauf als PDF exportieren</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Export graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph exportieren</translation>
+    </message>
+    <message>
+        <source>Save attempt</source>
+        <translation>Versuch speichern</translation>
+    </message>
+    <message>
+        <source>Attempts (*.txt);;All files (*)</source>
+        <translation>Versuche (*.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The graph was imported with these changes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Graph wurde mit diesen Änderungen importiert:
+</translation>
     </message>
     <message>
         <source>The graph was exported; the format could not keep all of it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Graph wurde exportiert; das Format konnte nicht alles davon aufnehmen:
+</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show reasoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Begründung zeigen</translation>
     </message>
     <message>
         <source>Minimal spanning trees, step by step[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Spannbäume, Schritt für Schritt[*]</translation>
     </message>
     <message>
         <source>Quillet: about this program, and how Kruskal&apos;s and Prim&apos;s algorithms work</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet: über dieses Programm und wie die Algorithmen von Kruskal und Prim arbeiten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden...</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild exportieren…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graph exportieren…</translation>
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchlauf als PDF exportieren…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>The about page could not be opened in a web browser.
 Its address is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Infoseite konnte nicht im Webbrowser geöffnet werden.
+Ihre Adresse ist %1</translation>
+    </message>
+    <message>
+        <source>Current graph file: None</source>
+        <translation>Aktuelle Graphdatei: keine</translation>
+    </message>
+    <message>
+        <source>No graph file open</source>
+        <translation>Keine Graphdatei geöffnet</translation>
+    </message>
+    <message>
+        <source>Current graph file: %1</source>
+        <translation>Aktuelle Graphdatei: %1</translation>
+    </message>
+    <message>
+        <source>Delete graph</source>
+        <translation>Graph löschen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Save current graph first?</source>
+        <translation>Den aktuellen Graphen zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>%1 wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>%1 wird importiert</translation>
+    </message>
+    <message>
+        <source>Choose one of the formats offered to export the graph</source>
+        <translation>Wählen Sie eines der angebotenen Formate, um den Graphen zu exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: its extension names another format than the one chosen</source>
+        <translation>Export nach %1 nicht möglich: Die Endung bezeichnet ein anderes Format als das gewählte</translation>
+    </message>
+    <message>
+        <source>Writing the slides to %1</source>
+        <translation>Die Folien werden nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg, .pdf or .tex</source>
+        <translation>Export nach %1 nicht möglich: Der Name muss auf .png, .svg, .pdf oder .tex enden</translation>
+    </message>
+    <message>
+        <source>Not added - every one-character vertex name is already in use</source>
+        <translation>Nicht hinzugefügt – jeder einbuchstabige Knotenname ist schon vergeben</translation>
+    </message>
+    <message>
+        <source>Move vertex %1</source>
+        <translation>Knoten %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Add vertex %1</source>
+        <translation>Knoten %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Make edge %1 to %2</source>
+        <translation>Kante %1–%2 ziehen</translation>
+    </message>
+    <message>
+        <source>Delete vertex %1</source>
+        <translation>Knoten %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete edge %1 to %2</source>
+        <translation>Kante %1–%2 löschen</translation>
+    </message>
+    <message>
+        <source>enter new weight for edge from %1 to %2</source>
+        <translation>neues Gewicht für die Kante von %1 nach %2 eingeben</translation>
+    </message>
+    <message>
+        <source>Edge weight</source>
+        <translation>Kantengewicht</translation>
+    </message>
+    <message>
+        <source>Change weight of %1 to %2</source>
+        <translation>Gewicht von %1–%2 ändern</translation>
+    </message>
+    <message>
+        <source>Click the edge that Prim&apos;s run takes next.</source>
+        <translation>Klicken Sie die Kante an, die der Algorithmus von Prim als Nächstes nimmt.</translation>
+    </message>
+    <message>
+        <source>Click the edge that Kruskal&apos;s run takes next.</source>
+        <translation>Klicken Sie die Kante an, die der Algorithmus von Kruskal als Nächstes nimmt.</translation>
+    </message>
+    <message>
+        <source>Click the vertex where Prim&apos;s tree starts, then its edges in the order the run takes them.</source>
+        <translation>Klicken Sie den Knoten an, an dem der Baum von Prim beginnt, dann seine Kanten in der Reihenfolge, in der der Algorithmus sie nimmt.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>Klicken Sie die Kanten in der Reihenfolge an, in der der Algorithmus von Prim sie nimmt.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Kruskal&apos;s run takes them.</source>
+        <translation>Klicken Sie die Kanten in der Reihenfolge an, in der der Algorithmus von Kruskal sie nimmt.</translation>
+    </message>
+    <message>
+        <source>Click a vertex first: the tree starts there.</source>
+        <translation>Klicken Sie zuerst einen Knoten an: Dort beginnt der Baum.</translation>
+    </message>
+    <message>
+        <source>The tree starts at %1. Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>Der Baum beginnt bei %1. Klicken Sie die Kanten in der Reihenfolge an, in der der Algorithmus von Prim sie nimmt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 edges chosen; they are graded when the tree has all of them.</source>
+        <translation>%1 von %2 Kanten gewählt; sie werden bewertet, sobald der Baum alle hat.</translation>
+    </message>
+    <message>
+        <source>The rest as Prim&apos;s run takes it.</source>
+        <translation>Der Rest so, wie der Algorithmus von Prim ihn nimmt.</translation>
+    </message>
+    <message>
+        <source>The rest as Kruskal&apos;s run takes it.</source>
+        <translation>Der Rest so, wie der Algorithmus von Kruskal ihn nimmt.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 of %2 steps now.</source>
+        <translation>Zurückgenommen: jetzt %1 von %2 Schritten.</translation>
+    </message>
+    <message>
+        <source>Predicted %1 of %2</source>
+        <translation>%1 von %2 vorhergesagt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %1 of %2, %n mistake(s)</source>
+        <translation>
+            <numerusform>Schritt %1 von %2, %n Fehler</numerusform>
+            <numerusform>Schritt %1 von %2, %n Fehler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a graph that was never saved</source>
+        <translation>einen nie gespeicherten Graphen</translation>
+    </message>
+    <message>
+        <source>The program ended before these changes were saved. Recover the unsaved changes to %1, as they were at %2?</source>
+        <translation>Das Programm wurde beendet, bevor diese Änderungen gespeichert waren. Die nicht gespeicherten Änderungen an %1 wiederherstellen, wie sie um %2 waren?</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read:
+%1
+It was kept as %2</source>
+        <translation>Eine Wiederherstellungskopie konnte nicht gelesen werden:
+%1
+Sie wurde als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Clear spanning treee</source>
+        <translation>Baum löschen</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Current Graph file: xxx.xxx</source>
+        <translation>Aktuelle Graphdatei: xxx.xxx</translation>
+    </message>
+    <message>
+        <source>Make edge from here</source>
+        <translation>Kante von hier ziehen</translation>
+    </message>
+    <message>
+        <source>Move vertex</source>
+        <translation>Knoten verschieben</translation>
+    </message>
+    <message>
+        <source>Delete vertex</source>
+        <translation>Knoten löschen</translation>
+    </message>
+    <message>
+        <source>Change weight</source>
+        <translation>Gewicht ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Durchlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal&apos;s</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Prim&apos;s</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Borůvka&apos;s</source>
+        <translation>&amp;Borůvka</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse-delete</source>
+        <translation>&amp;Umgekehrtes Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Span every part</source>
+        <translation>&amp;Jeden Teil aufspannen</translation>
+    </message>
+    <message>
+        <source>&amp;Naive ties (Borůvka&apos;s)</source>
+        <translation>&amp;Naive Gleichstände (Borůvka)</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>Ü&amp;bung</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Kruskal&apos;s next step</source>
+        <translation>Nächsten Schritt von &amp;Kruskal vorhersagen</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Prim&apos;s next step</source>
+        <translation>Nächsten Schritt von &amp;Prim vorhersagen</translation>
+    </message>
+    <message>
+        <source>Do Kruskal&apos;s &amp;yourself</source>
+        <translation>Kruskal &amp;selbst ausführen</translation>
+    </message>
+    <message>
+        <source>Do Prim&apos;s y&amp;ourself</source>
+        <translation>Prim s&amp;elbst ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Schritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback</source>
+        <translation>&amp;Rückmeldung</translation>
+    </message>
+    <message>
+        <source>At once, trying again</source>
+        <translation>Sofort, mit neuem Versuch</translation>
+    </message>
+    <message>
+        <source>At once, with the right edge taken</source>
+        <translation>Sofort, mit der richtigen Kante genommen</translation>
+    </message>
+    <message>
+        <source>At the end</source>
+        <translation>Am Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Save attempt…</source>
+        <translation>Versuch &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;End exercise</source>
+        <translation>Übung &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>To start</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Seconds per step:</source>
+        <translation>Sekunden pro Schritt:</translation>
+    </message>
+    <message>
+        <source>Step by step</source>
+        <translation>Schrittweise</translation>
+    </message>
+    <message>
+        <source>A run starts paused after its header</source>
+        <translation>Ein Durchlauf hält nach seinem Kopf an</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>End of run</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBar</name>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Show answer</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TReasoningPanel</name>
+    <message>
+        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
+        <translation>Drücken Sie „Kruskal“ oder „Prim“, um zu sehen, warum jeder Schritt richtig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TTiesPanel</name>
+    <message>
+        <source>Show another minimal tree</source>
+        <translation>Anderen minimalen Baum zeigen</translation>
+    </message>
+    <message>
+        <source>Show the differing entries</source>
+        <translation>Unterschiede zeigen</translation>
+    </message>
+    <message>
+        <source>The minimal spanning trees could not be counted.</source>
+        <translation>Die minimalen Spannbäume konnten nicht gezählt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>A brief course in Graph processing in visual terms:</source>
+        <translation>Eine kurze Einführung in Graphen, anschaulich erklärt:</translation>
+    </message>
+    <message>
+        <source>A graph is a collection of vertices (also called
+nodes) and edges. Vertices are points; edges are
+lines that connect pairs of vertices; weights are
+values given to the edges. A tree is a set of
+vertices joined, directly or through others, by
+edges that never loop back to where they started.</source>
+        <translation>Ein Graph besteht aus Knoten (auch Ecken genannt)
+und Kanten. Knoten sind Punkte; Kanten sind Linien,
+die zwei Knoten verbinden; Gewichte sind Zahlen, die
+den Kanten gegeben werden. Ein Baum ist eine Menge
+von Knoten, die direkt oder über andere durch Kanten
+verbunden sind, ohne dass ein Weg im Kreis zu seinem
+Anfang zurückführt.</translation>
+    </message>
+    <message>
+        <source>A spanning tree is a tree that contains every node
+of the graph. A minimal spanning tree is a spanning
+tree whose edge weights add up to a sum as small as
+that of any other spanning tree of the graph.</source>
+        <translation>Ein Spannbaum ist ein Baum, der jeden Knoten des
+Graphen enthält. Ein minimaler Spannbaum ist ein
+Spannbaum, dessen Kantengewichte zusammen eine so
+kleine Summe ergeben wie bei keinem anderen
+Spannbaum des Graphen.</translation>
+    </message>
+    <message>
+        <source>Using this program: click in the image box to create
+nodes and edges. Clicking a node offers to delete
+it, to move it, or to start an edge from it; the
+next click on another node ends that edge. Clicking
+an edge offers to delete it or to change its weight.
+Clicking empty space creates a new node. Graphs are
+saved and loaded again from the &quot;File&quot; menu. The
+&quot;Clear spanning treee&quot; button erases the highlighted
+tree lines, and &quot;Delete graph&quot; erases the whole
+graph area.</source>
+        <translation>So benutzen Sie das Programm: Klicken Sie in das
+Bildfeld, um Knoten und Kanten anzulegen. Ein Klick
+auf einen Knoten bietet an, ihn zu löschen, ihn zu
+verschieben oder eine Kante von ihm aus zu beginnen;
+der nächste Klick auf einen anderen Knoten beendet
+diese Kante. Ein Klick auf eine Kante bietet an, sie
+zu löschen oder ihr Gewicht zu ändern. Ein Klick
+auf eine freie Stelle legt einen neuen Knoten an.
+Graphen werden über das Menü „Datei“ gespeichert und
+wieder geladen. Die Schaltfläche „Baum löschen“
+entfernt die hervorgehobenen Baumlinien, „Graph
+löschen“ leert die ganze Zeichenfläche.</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm, as the &quot;Prim&apos;s&quot; button runs it,
+starts at one node and grows a tree from it: again
+and again it adds the node outside the tree whose
+edge to the tree has the smallest weight, until
+every node is in. Its running time grows with the
+square of the number of nodes.</source>
+        <translation>Der Algorithmus von Prim, wie ihn die Schaltfläche
+„Prim“ ausführt, beginnt bei einem Knoten und lässt
+von dort einen Baum wachsen: Immer wieder fügt er
+den Knoten außerhalb des Baums hinzu, dessen Kante
+zum Baum das kleinste Gewicht hat, bis jeder Knoten
+dazugehört. Seine Laufzeit wächst mit dem Quadrat
+der Anzahl der Knoten.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm, as the &quot;Kruskal&apos;s&quot; button runs
+it, is the more efficient of the two. It takes the
+edges in order of increasing weight. When the two
+ends of an edge belong to different trees, the edge
+joins those two trees into one. Each join connects
+one more vertex, so a graph of N vertices is spanned
+after N-1 edges, and each step has added the
+cheapest connection possible.</source>
+        <translation>Der Algorithmus von Kruskal, wie ihn die
+Schaltfläche „Kruskal“ ausführt, ist der
+effizientere der beiden. Er nimmt die Kanten nach
+aufsteigendem Gewicht. Gehören die beiden Enden
+einer Kante zu verschiedenen Bäumen, verbindet die
+Kante diese beiden Bäume zu einem. Jede Verbindung
+fügt einen Knoten mehr an, also ist ein Graph mit
+N Knoten nach N-1 Kanten aufgespannt, und jeder
+Schritt hat die billigste mögliche Verbindung
+hinzugefügt.</translation>
     </message>
 </context>
 </TS>

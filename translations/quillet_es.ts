@@ -5,133 +5,651 @@
     <name>QObject</name>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>1× (385 × 385 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>1× (385 × 385 píxeles)</translation>
     </message>
     <message>
         <source>2× (770 × 770 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>2× (770 × 770 píxeles)</translation>
     </message>
     <message>
         <source>A whole LaTeX document</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento LaTeX completo</translation>
     </message>
     <message>
         <source>PNG scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala PNG:</translation>
     </message>
     <message>
         <source>Import graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grafo</translation>
     </message>
     <message>
         <source>Export run as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la ejecución como PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grafo</translation>
+    </message>
+    <message>
+        <source>Save attempt</source>
+        <translation>Guardar el intento</translation>
+    </message>
+    <message>
+        <source>Attempts (*.txt);;All files (*)</source>
+        <translation>Intentos (*.txt);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
         <source>The graph was imported with these changes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El grafo se importó con estos cambios:
+</translation>
     </message>
     <message>
         <source>The graph was exported; the format could not keep all of it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El grafo se exportó; el formato no pudo conservarlo todo:
+</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Show reasoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el razonamiento</translation>
     </message>
     <message>
         <source>Minimal spanning trees, step by step[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Árboles de expansión mínima, paso a paso[*]</translation>
     </message>
     <message>
         <source>Quillet: about this program, and how Kruskal&apos;s and Prim&apos;s algorithms work</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet: acerca de este programa y de cómo funcionan los algoritmos de Kruskal y de Prim</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;imagen…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;grafo…</translation>
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la &amp;ejecución como PDF…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>The about page could not be opened in a web browser.
 Its address is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la página «Acerca de» en un navegador web.
+Su dirección es %1</translation>
+    </message>
+    <message>
+        <source>Current graph file: None</source>
+        <translation>Archivo del grafo: ninguno</translation>
+    </message>
+    <message>
+        <source>No graph file open</source>
+        <translation>Ningún archivo de grafo abierto</translation>
+    </message>
+    <message>
+        <source>Current graph file: %1</source>
+        <translation>Archivo del grafo: %1</translation>
+    </message>
+    <message>
+        <source>Delete graph</source>
+        <translation>Borrar el grafo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Save current graph first?</source>
+        <translation>¿Guardar primero el grafo actual?</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Leyendo %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importando %1</translation>
+    </message>
+    <message>
+        <source>Choose one of the formats offered to export the graph</source>
+        <translation>Elija uno de los formatos ofrecidos para exportar el grafo</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: its extension names another format than the one chosen</source>
+        <translation>No se puede exportar a %1: su extensión indica otro formato distinto del elegido</translation>
+    </message>
+    <message>
+        <source>Writing the slides to %1</source>
+        <translation>Escribiendo las diapositivas en %1</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg, .pdf or .tex</source>
+        <translation>No se puede exportar a %1: el nombre debe terminar en .png, .svg, .pdf o .tex</translation>
+    </message>
+    <message>
+        <source>Not added - every one-character vertex name is already in use</source>
+        <translation>No se añadió: todos los nombres de vértice de un carácter ya están en uso</translation>
+    </message>
+    <message>
+        <source>Move vertex %1</source>
+        <translation>Mover el vértice %1</translation>
+    </message>
+    <message>
+        <source>Add vertex %1</source>
+        <translation>Añadir el vértice %1</translation>
+    </message>
+    <message>
+        <source>Make edge %1 to %2</source>
+        <translation>Trazar la arista %1–%2</translation>
+    </message>
+    <message>
+        <source>Delete vertex %1</source>
+        <translation>Borrar el vértice %1</translation>
+    </message>
+    <message>
+        <source>Delete edge %1 to %2</source>
+        <translation>Borrar la arista %1–%2</translation>
+    </message>
+    <message>
+        <source>enter new weight for edge from %1 to %2</source>
+        <translation>introduzca el nuevo peso de la arista de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Edge weight</source>
+        <translation>Peso de la arista</translation>
+    </message>
+    <message>
+        <source>Change weight of %1 to %2</source>
+        <translation>Cambiar el peso de %1–%2</translation>
+    </message>
+    <message>
+        <source>Click the edge that Prim&apos;s run takes next.</source>
+        <translation>Haga clic en la arista que el algoritmo de Prim toma a continuación.</translation>
+    </message>
+    <message>
+        <source>Click the edge that Kruskal&apos;s run takes next.</source>
+        <translation>Haga clic en la arista que el algoritmo de Kruskal toma a continuación.</translation>
+    </message>
+    <message>
+        <source>Click the vertex where Prim&apos;s tree starts, then its edges in the order the run takes them.</source>
+        <translation>Haga clic en el vértice donde empieza el árbol de Prim y luego en sus aristas en el orden en que el algoritmo las toma.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>Haga clic en las aristas en el orden en que el algoritmo de Prim las toma.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Kruskal&apos;s run takes them.</source>
+        <translation>Haga clic en las aristas en el orden en que el algoritmo de Kruskal las toma.</translation>
+    </message>
+    <message>
+        <source>Click a vertex first: the tree starts there.</source>
+        <translation>Haga clic primero en un vértice: el árbol empieza allí.</translation>
+    </message>
+    <message>
+        <source>The tree starts at %1. Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>El árbol empieza en %1. Haga clic en las aristas en el orden en que el algoritmo de Prim las toma.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 edges chosen; they are graded when the tree has all of them.</source>
+        <translation>%1 de %2 aristas elegidas; se evalúan cuando el árbol las tenga todas.</translation>
+    </message>
+    <message>
+        <source>The rest as Prim&apos;s run takes it.</source>
+        <translation>El resto tal como lo toma el algoritmo de Prim.</translation>
+    </message>
+    <message>
+        <source>The rest as Kruskal&apos;s run takes it.</source>
+        <translation>El resto tal como lo toma el algoritmo de Kruskal.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 of %2 steps now.</source>
+        <translation>Deshecho: ahora %1 de %2 pasos.</translation>
+    </message>
+    <message>
+        <source>Predicted %1 of %2</source>
+        <translation>%1 de %2 predichos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %1 of %2, %n mistake(s)</source>
+        <translation>
+            <numerusform>Paso %1 de %2, %n error</numerusform>
+            <numerusform>Paso %1 de %2, %n errores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a graph that was never saved</source>
+        <translation>un grafo que nunca se guardó</translation>
+    </message>
+    <message>
+        <source>The program ended before these changes were saved. Recover the unsaved changes to %1, as they were at %2?</source>
+        <translation>El programa terminó antes de guardar estos cambios. ¿Recuperar los cambios sin guardar de %1 tal como estaban a las %2?</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read:
+%1
+It was kept as %2</source>
+        <translation>No se pudo leer una copia de recuperación:
+%1
+Se guardó como %2</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Recuperar los cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Clear spanning treee</source>
+        <translation>Borrar el árbol</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Current Graph file: xxx.xxx</source>
+        <translation>Archivo del grafo: xxx.xxx</translation>
+    </message>
+    <message>
+        <source>Make edge from here</source>
+        <translation>Trazar una arista desde aquí</translation>
+    </message>
+    <message>
+        <source>Move vertex</source>
+        <translation>Mover el vértice</translation>
+    </message>
+    <message>
+        <source>Delete vertex</source>
+        <translation>Borrar el vértice</translation>
+    </message>
+    <message>
+        <source>Change weight</source>
+        <translation>Cambiar el peso</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;jecución</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal&apos;s</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Prim&apos;s</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Borůvka&apos;s</source>
+        <translation>&amp;Borůvka</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse-delete</source>
+        <translation>&amp;Borrado inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Span every part</source>
+        <translation>&amp;Abarcar cada parte</translation>
+    </message>
+    <message>
+        <source>&amp;Naive ties (Borůvka&apos;s)</source>
+        <translation>Empates &amp;ingenuos (Borůvka)</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>E&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Kruskal&apos;s next step</source>
+        <translation>Predecir el siguiente paso de &amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Prim&apos;s next step</source>
+        <translation>Predecir el siguiente paso de &amp;Prim</translation>
+    </message>
+    <message>
+        <source>Do Kruskal&apos;s &amp;yourself</source>
+        <translation>Hacer Kruskal &amp;usted mismo</translation>
+    </message>
+    <message>
+        <source>Do Prim&apos;s y&amp;ourself</source>
+        <translation>Hacer Prim u&amp;sted mismo</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostrar la &amp;respuesta</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Paso &amp;atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback</source>
+        <translation>&amp;Respuesta</translation>
+    </message>
+    <message>
+        <source>At once, trying again</source>
+        <translation>Al momento, volviendo a intentar</translation>
+    </message>
+    <message>
+        <source>At once, with the right edge taken</source>
+        <translation>Al momento, tomando la arista correcta</translation>
+    </message>
+    <message>
+        <source>At the end</source>
+        <translation>Al final</translation>
+    </message>
+    <message>
+        <source>&amp;Save attempt…</source>
+        <translation>&amp;Guardar el intento…</translation>
+    </message>
+    <message>
+        <source>&amp;End exercise</source>
+        <translation>&amp;Terminar el ejercicio</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>To start</source>
+        <translation>Al inicio</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Al final</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Seconds per step:</source>
+        <translation>Segundos por paso:</translation>
+    </message>
+    <message>
+        <source>Step by step</source>
+        <translation>Paso a paso</translation>
+    </message>
+    <message>
+        <source>A run starts paused after its header</source>
+        <translation>Una ejecución se detiene tras su encabezado</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>End of run</source>
+        <translation>Terminado</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBar</name>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Show answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Terminar</translation>
+    </message>
+</context>
+<context>
+    <name>TReasoningPanel</name>
+    <message>
+        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
+        <translation>Pulse «Kruskal» o «Prim» para ver por qué cada paso es correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>TTiesPanel</name>
+    <message>
+        <source>Show another minimal tree</source>
+        <translation>Mostrar otro árbol mínimo</translation>
+    </message>
+    <message>
+        <source>Show the differing entries</source>
+        <translation>Mostrar las diferencias</translation>
+    </message>
+    <message>
+        <source>The minimal spanning trees could not be counted.</source>
+        <translation>No se pudieron contar los árboles de expansión mínima.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>A brief course in Graph processing in visual terms:</source>
+        <translation>Breve curso visual sobre grafos:</translation>
+    </message>
+    <message>
+        <source>A graph is a collection of vertices (also called
+nodes) and edges. Vertices are points; edges are
+lines that connect pairs of vertices; weights are
+values given to the edges. A tree is a set of
+vertices joined, directly or through others, by
+edges that never loop back to where they started.</source>
+        <translation>Un grafo es un conjunto de vértices (también
+llamados nodos) y aristas. Los vértices son puntos;
+las aristas son líneas que unen pares de vértices;
+los pesos son valores dados a las aristas. Un árbol
+es un conjunto de vértices unidos, directamente o a
+través de otros, por aristas que nunca forman un
+ciclo que vuelva a su punto de partida.</translation>
+    </message>
+    <message>
+        <source>A spanning tree is a tree that contains every node
+of the graph. A minimal spanning tree is a spanning
+tree whose edge weights add up to a sum as small as
+that of any other spanning tree of the graph.</source>
+        <translation>Un árbol de expansión es un árbol que contiene todos
+los vértices del grafo. Un árbol de expansión mínima
+es un árbol de expansión cuyos pesos de arista suman
+un total tan pequeño como el de cualquier otro árbol
+de expansión del grafo.</translation>
+    </message>
+    <message>
+        <source>Using this program: click in the image box to create
+nodes and edges. Clicking a node offers to delete
+it, to move it, or to start an edge from it; the
+next click on another node ends that edge. Clicking
+an edge offers to delete it or to change its weight.
+Clicking empty space creates a new node. Graphs are
+saved and loaded again from the &quot;File&quot; menu. The
+&quot;Clear spanning treee&quot; button erases the highlighted
+tree lines, and &quot;Delete graph&quot; erases the whole
+graph area.</source>
+        <translation>Uso del programa: haga clic en el recuadro de la
+imagen para crear vértices y aristas. Al hacer clic
+en un vértice se ofrece borrarlo, moverlo o empezar
+una arista desde él; el siguiente clic en otro
+vértice termina esa arista. Al hacer clic en una
+arista se ofrece borrarla o cambiar su peso. Un clic
+en un espacio vacío crea un vértice nuevo. Los
+grafos se guardan y se vuelven a abrir desde el menú
+«Archivo». El botón «Borrar el árbol» borra las
+líneas resaltadas del árbol, y «Borrar el grafo»
+borra toda el área del grafo.</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm, as the &quot;Prim&apos;s&quot; button runs it,
+starts at one node and grows a tree from it: again
+and again it adds the node outside the tree whose
+edge to the tree has the smallest weight, until
+every node is in. Its running time grows with the
+square of the number of nodes.</source>
+        <translation>El algoritmo de Prim, tal como lo ejecuta el botón
+«Prim», empieza en un vértice y hace crecer un árbol
+desde él: una y otra vez añade el vértice de fuera
+del árbol cuya arista hacia el árbol tiene el menor
+peso, hasta que todos los vértices están dentro. Su
+tiempo de ejecución crece con el cuadrado del número
+de vértices.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm, as the &quot;Kruskal&apos;s&quot; button runs
+it, is the more efficient of the two. It takes the
+edges in order of increasing weight. When the two
+ends of an edge belong to different trees, the edge
+joins those two trees into one. Each join connects
+one more vertex, so a graph of N vertices is spanned
+after N-1 edges, and each step has added the
+cheapest connection possible.</source>
+        <translation>El algoritmo de Kruskal, tal como lo ejecuta el
+botón «Kruskal», es el más eficiente de los dos.
+Toma las aristas en orden de peso creciente. Cuando
+los dos extremos de una arista pertenecen a árboles
+distintos, la arista une esos dos árboles en uno.
+Cada unión conecta un vértice más, así que un grafo
+de N vértices queda abarcado tras N-1 aristas, y
+cada paso ha añadido la conexión más barata posible.</translation>
     </message>
 </context>
 </TS>

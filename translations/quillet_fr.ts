@@ -5,133 +5,653 @@
     <name>QObject</name>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;image</translation>
     </message>
     <message>
         <source>1× (385 × 385 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>1× (385 × 385 pixels)</translation>
     </message>
     <message>
         <source>2× (770 × 770 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>2× (770 × 770 pixels)</translation>
     </message>
     <message>
         <source>A whole LaTeX document</source>
-        <translation type="unfinished"></translation>
+        <translation>Un document LaTeX complet</translation>
     </message>
     <message>
         <source>PNG scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle PNG :</translation>
     </message>
     <message>
         <source>Import graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un graphe</translation>
     </message>
     <message>
         <source>Export run as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;exécution en PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le graphe</translation>
+    </message>
+    <message>
+        <source>Save attempt</source>
+        <translation>Enregistrer la tentative</translation>
+    </message>
+    <message>
+        <source>Attempts (*.txt);;All files (*)</source>
+        <translation>Tentatives (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <source>The graph was imported with these changes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphe a été importé avec ces modifications :
+</translation>
     </message>
     <message>
         <source>The graph was exported; the format could not keep all of it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphe a été exporté ; le format n&apos;a pas pu tout en garder :
+</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Show reasoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer le raisonnement</translation>
     </message>
     <message>
         <source>Minimal spanning trees, step by step[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbres couvrants de poids minimal, pas à pas[*]</translation>
     </message>
     <message>
         <source>Quillet: about this program, and how Kruskal&apos;s and Prim&apos;s algorithms work</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet : à propos de ce programme et du fonctionnement des algorithmes de Kruskal et de Prim</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;&amp;image…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le &amp;graphe…</translation>
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;&amp;exécution en PDF…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>The about page could not be opened in a web browser.
 Its address is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page « À propos » n&apos;a pas pu être ouverte dans un navigateur web.
+Son adresse est %1</translation>
+    </message>
+    <message>
+        <source>Current graph file: None</source>
+        <translation>Fichier du graphe : aucun</translation>
+    </message>
+    <message>
+        <source>No graph file open</source>
+        <translation>Aucun fichier de graphe n&apos;est ouvert</translation>
+    </message>
+    <message>
+        <source>Current graph file: %1</source>
+        <translation>Fichier du graphe : %1</translation>
+    </message>
+    <message>
+        <source>Delete graph</source>
+        <translation>Effacer le graphe</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Save current graph first?</source>
+        <translation>Enregistrer d&apos;abord le graphe actuel ?</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lecture de %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importation de %1</translation>
+    </message>
+    <message>
+        <source>Choose one of the formats offered to export the graph</source>
+        <translation>Choisissez l&apos;un des formats proposés pour exporter le graphe</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: its extension names another format than the one chosen</source>
+        <translation>Impossible d&apos;exporter vers %1 : son extension désigne un autre format que celui choisi</translation>
+    </message>
+    <message>
+        <source>Writing the slides to %1</source>
+        <translation>Écriture des diapositives dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg, .pdf or .tex</source>
+        <translation>Impossible d&apos;exporter vers %1 : le nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
+    </message>
+    <message>
+        <source>Not added - every one-character vertex name is already in use</source>
+        <translation>Non ajouté : tous les noms de sommet d&apos;un caractère sont déjà pris</translation>
+    </message>
+    <message>
+        <source>Move vertex %1</source>
+        <translation>Déplacer le sommet %1</translation>
+    </message>
+    <message>
+        <source>Add vertex %1</source>
+        <translation>Ajouter le sommet %1</translation>
+    </message>
+    <message>
+        <source>Make edge %1 to %2</source>
+        <translation>Tracer l&apos;arête %1–%2</translation>
+    </message>
+    <message>
+        <source>Delete vertex %1</source>
+        <translation>Supprimer le sommet %1</translation>
+    </message>
+    <message>
+        <source>Delete edge %1 to %2</source>
+        <translation>Supprimer l&apos;arête %1–%2</translation>
+    </message>
+    <message>
+        <source>enter new weight for edge from %1 to %2</source>
+        <translation>saisissez le nouveau poids de l&apos;arête de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Edge weight</source>
+        <translation>Poids de l&apos;arête</translation>
+    </message>
+    <message>
+        <source>Change weight of %1 to %2</source>
+        <translation>Changer le poids de %1–%2</translation>
+    </message>
+    <message>
+        <source>Click the edge that Prim&apos;s run takes next.</source>
+        <translation>Cliquez sur l&apos;arête que l&apos;algorithme de Prim prend ensuite.</translation>
+    </message>
+    <message>
+        <source>Click the edge that Kruskal&apos;s run takes next.</source>
+        <translation>Cliquez sur l&apos;arête que l&apos;algorithme de Kruskal prend ensuite.</translation>
+    </message>
+    <message>
+        <source>Click the vertex where Prim&apos;s tree starts, then its edges in the order the run takes them.</source>
+        <translation>Cliquez sur le sommet où commence l&apos;arbre de Prim, puis sur ses arêtes dans l&apos;ordre où l&apos;algorithme les prend.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>Cliquez sur les arêtes dans l&apos;ordre où l&apos;algorithme de Prim les prend.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Kruskal&apos;s run takes them.</source>
+        <translation>Cliquez sur les arêtes dans l&apos;ordre où l&apos;algorithme de Kruskal les prend.</translation>
+    </message>
+    <message>
+        <source>Click a vertex first: the tree starts there.</source>
+        <translation>Cliquez d&apos;abord sur un sommet : l&apos;arbre commence là.</translation>
+    </message>
+    <message>
+        <source>The tree starts at %1. Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>L&apos;arbre commence en %1. Cliquez sur les arêtes dans l&apos;ordre où l&apos;algorithme de Prim les prend.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 edges chosen; they are graded when the tree has all of them.</source>
+        <translation>%1 arêtes choisies sur %2 ; elles seront évaluées quand l’arbre les aura toutes.</translation>
+    </message>
+    <message>
+        <source>The rest as Prim&apos;s run takes it.</source>
+        <translation>La suite telle que l&apos;algorithme de Prim la prend.</translation>
+    </message>
+    <message>
+        <source>The rest as Kruskal&apos;s run takes it.</source>
+        <translation>La suite telle que l&apos;algorithme de Kruskal la prend.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 of %2 steps now.</source>
+        <translation>Annulé : %1 pas sur %2 maintenant.</translation>
+    </message>
+    <message>
+        <source>Predicted %1 of %2</source>
+        <translation>%1 sur %2 prédits</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %1 of %2, %n mistake(s)</source>
+        <translation>
+            <numerusform>Pas %1 sur %2, %n erreur</numerusform>
+            <numerusform>Pas %1 sur %2, %n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a graph that was never saved</source>
+        <translation>un graphe jamais enregistré</translation>
+    </message>
+    <message>
+        <source>The program ended before these changes were saved. Recover the unsaved changes to %1, as they were at %2?</source>
+        <translation>Le programme s&apos;est arrêté avant l&apos;enregistrement de ces modifications. Récupérer les modifications non enregistrées de %1, telles qu&apos;elles étaient à %2 ?</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read:
+%1
+It was kept as %2</source>
+        <translation>Une copie de récupération n&apos;a pas pu être lue :
+%1
+Elle a été conservée sous %2</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Récupérer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Clear spanning treee</source>
+        <translation>Effacer l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Current Graph file: xxx.xxx</source>
+        <translation>Fichier du graphe : xxx.xxx</translation>
+    </message>
+    <message>
+        <source>Make edge from here</source>
+        <translation>Tracer une arête d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Move vertex</source>
+        <translation>Déplacer le sommet</translation>
+    </message>
+    <message>
+        <source>Delete vertex</source>
+        <translation>Supprimer le sommet</translation>
+    </message>
+    <message>
+        <source>Change weight</source>
+        <translation>Changer le poids</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;xécution</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal&apos;s</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Prim&apos;s</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Borůvka&apos;s</source>
+        <translation>&amp;Borůvka</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse-delete</source>
+        <translation>&amp;Suppression inverse</translation>
+    </message>
+    <message>
+        <source>&amp;Span every part</source>
+        <translation>&amp;Couvrir chaque partie</translation>
+    </message>
+    <message>
+        <source>&amp;Naive ties (Borůvka&apos;s)</source>
+        <translation>&amp;Égalités naïves (Borůvka)</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>E&amp;xercice</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Kruskal&apos;s next step</source>
+        <translation>Prédire le prochain pas de &amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Prim&apos;s next step</source>
+        <translation>Prédire le prochain pas de &amp;Prim</translation>
+    </message>
+    <message>
+        <source>Do Kruskal&apos;s &amp;yourself</source>
+        <translation>Faire Kruskal &amp;soi-même</translation>
+    </message>
+    <message>
+        <source>Do Prim&apos;s y&amp;ourself</source>
+        <translation>Faire Prim s&amp;oi-même</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Montrer la &amp;réponse</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Pas en &amp;arrière</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>At once, trying again</source>
+        <translation>Tout de suite, en réessayant</translation>
+    </message>
+    <message>
+        <source>At once, with the right edge taken</source>
+        <translation>Tout de suite, avec la bonne arête prise</translation>
+    </message>
+    <message>
+        <source>At the end</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>&amp;Save attempt…</source>
+        <translation>&amp;Enregistrer la tentative…</translation>
+    </message>
+    <message>
+        <source>&amp;End exercise</source>
+        <translation>&amp;Terminer l&apos;exercice</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>To start</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Seconds per step:</source>
+        <translation>Secondes par pas :</translation>
+    </message>
+    <message>
+        <source>Step by step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>A run starts paused after its header</source>
+        <translation>Une exécution s&apos;arrête après son en-tête</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Pas %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>End of run</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBar</name>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Show answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Terminer</translation>
+    </message>
+</context>
+<context>
+    <name>TReasoningPanel</name>
+    <message>
+        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
+        <translation>Appuyez sur « Kruskal » ou « Prim » pour voir pourquoi chaque pas est juste.</translation>
+    </message>
+</context>
+<context>
+    <name>TTiesPanel</name>
+    <message>
+        <source>Show another minimal tree</source>
+        <translation>Montrer un autre arbre minimal</translation>
+    </message>
+    <message>
+        <source>Show the differing entries</source>
+        <translation>Montrer les différences</translation>
+    </message>
+    <message>
+        <source>The minimal spanning trees could not be counted.</source>
+        <translation>Les arbres couvrants de poids minimal n&apos;ont pas pu être comptés.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>A brief course in Graph processing in visual terms:</source>
+        <translation>Petit cours illustré sur les graphes :</translation>
+    </message>
+    <message>
+        <source>A graph is a collection of vertices (also called
+nodes) and edges. Vertices are points; edges are
+lines that connect pairs of vertices; weights are
+values given to the edges. A tree is a set of
+vertices joined, directly or through others, by
+edges that never loop back to where they started.</source>
+        <translation>Un graphe est un ensemble de sommets (appelés aussi
+nœuds) et d&apos;arêtes. Les sommets sont des points ;
+les arêtes sont des lignes qui relient deux sommets ;
+les poids sont des valeurs données aux arêtes. Un
+arbre est un ensemble de sommets reliés, directement
+ou par d&apos;autres, par des arêtes sans jamais former
+de cycle qui revienne à son point de départ.</translation>
+    </message>
+    <message>
+        <source>A spanning tree is a tree that contains every node
+of the graph. A minimal spanning tree is a spanning
+tree whose edge weights add up to a sum as small as
+that of any other spanning tree of the graph.</source>
+        <translation>Un arbre couvrant est un arbre qui contient tous les
+sommets du graphe. Un arbre couvrant de poids minimal
+est un arbre couvrant dont la somme des poids des
+arêtes est aussi petite que celle de tout autre
+arbre couvrant du graphe.</translation>
+    </message>
+    <message>
+        <source>Using this program: click in the image box to create
+nodes and edges. Clicking a node offers to delete
+it, to move it, or to start an edge from it; the
+next click on another node ends that edge. Clicking
+an edge offers to delete it or to change its weight.
+Clicking empty space creates a new node. Graphs are
+saved and loaded again from the &quot;File&quot; menu. The
+&quot;Clear spanning treee&quot; button erases the highlighted
+tree lines, and &quot;Delete graph&quot; erases the whole
+graph area.</source>
+        <translation>Utiliser ce programme : cliquez dans la zone
+d&apos;image pour créer des sommets et des arêtes. Un clic
+sur un sommet propose de le supprimer, de le déplacer
+ou d&apos;en faire partir une arête ; le clic suivant sur
+un autre sommet termine cette arête. Un clic sur une
+arête propose de la supprimer ou de changer son
+poids. Un clic dans un espace vide crée un nouveau
+sommet. Les graphes s&apos;enregistrent et s&apos;ouvrent à
+nouveau depuis le menu « Fichier ». Le bouton
+« Effacer l&apos;arbre » efface les lignes de l&apos;arbre
+mises en évidence, et « Effacer le graphe » efface
+toute la zone du graphe.</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm, as the &quot;Prim&apos;s&quot; button runs it,
+starts at one node and grows a tree from it: again
+and again it adds the node outside the tree whose
+edge to the tree has the smallest weight, until
+every node is in. Its running time grows with the
+square of the number of nodes.</source>
+        <translation>L&apos;algorithme de Prim, tel que le bouton « Prim »
+l&apos;exécute, part d&apos;un sommet et fait croître un arbre
+à partir de lui : il ajoute encore et encore le
+sommet hors de l&apos;arbre dont l&apos;arête vers l&apos;arbre a
+le plus petit poids, jusqu&apos;à ce que tous les sommets
+en fassent partie. Son temps d&apos;exécution croît comme
+le carré du nombre de sommets.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm, as the &quot;Kruskal&apos;s&quot; button runs
+it, is the more efficient of the two. It takes the
+edges in order of increasing weight. When the two
+ends of an edge belong to different trees, the edge
+joins those two trees into one. Each join connects
+one more vertex, so a graph of N vertices is spanned
+after N-1 edges, and each step has added the
+cheapest connection possible.</source>
+        <translation>L&apos;algorithme de Kruskal, tel que le bouton
+« Kruskal » l&apos;exécute, est le plus efficace des deux.
+Il prend les arêtes par poids croissant. Quand les
+deux extrémités d&apos;une arête appartiennent à des
+arbres différents, l&apos;arête réunit ces deux arbres en
+un seul. Chaque réunion relie un sommet de plus : un
+graphe de N sommets est donc couvert après N-1
+arêtes, et chaque pas a ajouté la liaison la moins
+chère possible.</translation>
     </message>
 </context>
 </TS>

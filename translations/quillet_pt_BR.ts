@@ -5,133 +5,650 @@
     <name>QObject</name>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
     <message>
         <source>1× (385 × 385 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>1× (385 × 385 pixels)</translation>
     </message>
     <message>
         <source>2× (770 × 770 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>2× (770 × 770 pixels)</translation>
     </message>
     <message>
         <source>A whole LaTeX document</source>
-        <translation type="unfinished"></translation>
+        <translation>Um documento LaTeX completo</translation>
     </message>
     <message>
         <source>PNG scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala PNG:</translation>
     </message>
     <message>
         <source>Import graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar grafo</translation>
     </message>
     <message>
         <source>Export run as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a execução como PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grafo</translation>
+    </message>
+    <message>
+        <source>Save attempt</source>
+        <translation>Salvar a tentativa</translation>
+    </message>
+    <message>
+        <source>Attempts (*.txt);;All files (*)</source>
+        <translation>Tentativas (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1</translation>
     </message>
     <message>
         <source>The graph was imported with these changes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O grafo foi importado com estas alterações:
+</translation>
     </message>
     <message>
         <source>The graph was exported; the format could not keep all of it:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O grafo foi exportado; o formato não conseguiu guardar tudo:
+</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>Show reasoning</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o raciocínio</translation>
     </message>
     <message>
         <source>Minimal spanning trees, step by step[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvores geradoras mínimas, passo a passo[*]</translation>
     </message>
     <message>
         <source>Quillet: about this program, and how Kruskal&apos;s and Prim&apos;s algorithms work</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet: sobre este programa e como funcionam os algoritmos de Kruskal e de Prim</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;imagem…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;grafo…</translation>
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a e&amp;xecução como PDF…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>The about page could not be opened in a web browser.
 Its address is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página &quot;Sobre&quot; em um navegador.
+O endereço dela é %1</translation>
+    </message>
+    <message>
+        <source>Current graph file: None</source>
+        <translation>Arquivo do grafo: nenhum</translation>
+    </message>
+    <message>
+        <source>No graph file open</source>
+        <translation>Nenhum arquivo de grafo aberto</translation>
+    </message>
+    <message>
+        <source>Current graph file: %1</source>
+        <translation>Arquivo do grafo: %1</translation>
+    </message>
+    <message>
+        <source>Delete graph</source>
+        <translation>Apagar o grafo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Save current graph first?</source>
+        <translation>Salvar primeiro o grafo atual?</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Lendo %1</translation>
+    </message>
+    <message>
+        <source>Saving %1</source>
+        <translation>Salvando %1</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importando %1</translation>
+    </message>
+    <message>
+        <source>Choose one of the formats offered to export the graph</source>
+        <translation>Escolha um dos formatos oferecidos para exportar o grafo</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: its extension names another format than the one chosen</source>
+        <translation>Não é possível exportar para %1: a extensão indica outro formato que não o escolhido</translation>
+    </message>
+    <message>
+        <source>Writing the slides to %1</source>
+        <translation>Gravando os slides em %1</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: the name must end in .png, .svg, .pdf or .tex</source>
+        <translation>Não é possível exportar para %1: o nome deve terminar em .png, .svg, .pdf ou .tex</translation>
+    </message>
+    <message>
+        <source>Not added - every one-character vertex name is already in use</source>
+        <translation>Não adicionado: todos os nomes de vértice de um caractere já estão em uso</translation>
+    </message>
+    <message>
+        <source>Move vertex %1</source>
+        <translation>Mover o vértice %1</translation>
+    </message>
+    <message>
+        <source>Add vertex %1</source>
+        <translation>Adicionar o vértice %1</translation>
+    </message>
+    <message>
+        <source>Make edge %1 to %2</source>
+        <translation>Traçar a aresta %1–%2</translation>
+    </message>
+    <message>
+        <source>Delete vertex %1</source>
+        <translation>Apagar o vértice %1</translation>
+    </message>
+    <message>
+        <source>Delete edge %1 to %2</source>
+        <translation>Apagar a aresta %1–%2</translation>
+    </message>
+    <message>
+        <source>enter new weight for edge from %1 to %2</source>
+        <translation>digite o novo peso da aresta de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Edge weight</source>
+        <translation>Peso da aresta</translation>
+    </message>
+    <message>
+        <source>Change weight of %1 to %2</source>
+        <translation>Alterar o peso de %1–%2</translation>
+    </message>
+    <message>
+        <source>Click the edge that Prim&apos;s run takes next.</source>
+        <translation>Clique na aresta que o algoritmo de Prim escolhe a seguir.</translation>
+    </message>
+    <message>
+        <source>Click the edge that Kruskal&apos;s run takes next.</source>
+        <translation>Clique na aresta que o algoritmo de Kruskal escolhe a seguir.</translation>
+    </message>
+    <message>
+        <source>Click the vertex where Prim&apos;s tree starts, then its edges in the order the run takes them.</source>
+        <translation>Clique no vértice onde começa a árvore de Prim e depois nas arestas dela, na ordem em que o algoritmo as escolhe.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>Clique nas arestas na ordem em que o algoritmo de Prim as escolhe.</translation>
+    </message>
+    <message>
+        <source>Click the edges in the order that Kruskal&apos;s run takes them.</source>
+        <translation>Clique nas arestas na ordem em que o algoritmo de Kruskal as escolhe.</translation>
+    </message>
+    <message>
+        <source>Click a vertex first: the tree starts there.</source>
+        <translation>Clique primeiro em um vértice: a árvore começa ali.</translation>
+    </message>
+    <message>
+        <source>The tree starts at %1. Click the edges in the order that Prim&apos;s run takes them.</source>
+        <translation>A árvore começa em %1. Clique nas arestas na ordem em que o algoritmo de Prim as escolhe.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 edges chosen; they are graded when the tree has all of them.</source>
+        <translation>%1 de %2 arestas escolhidas; elas são avaliadas quando a árvore tiver todas.</translation>
+    </message>
+    <message>
+        <source>The rest as Prim&apos;s run takes it.</source>
+        <translation>O resto como o algoritmo de Prim o escolhe.</translation>
+    </message>
+    <message>
+        <source>The rest as Kruskal&apos;s run takes it.</source>
+        <translation>O resto como o algoritmo de Kruskal o escolhe.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 of %2 steps now.</source>
+        <translation>Desfeito: agora %1 de %2 passos.</translation>
+    </message>
+    <message>
+        <source>Predicted %1 of %2</source>
+        <translation>%1 de %2 previstos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %1 of %2, %n mistake(s)</source>
+        <translation>
+            <numerusform>Passo %1 de %2, %n erro</numerusform>
+            <numerusform>Passo %1 de %2, %n erros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a graph that was never saved</source>
+        <translation>um grafo que nunca foi salvo</translation>
+    </message>
+    <message>
+        <source>The program ended before these changes were saved. Recover the unsaved changes to %1, as they were at %2?</source>
+        <translation>O programa terminou antes de salvar estas alterações. Recuperar as alterações não salvas de %1 como estavam às %2?</translation>
+    </message>
+    <message>
+        <source>A recovery copy could not be read:
+%1
+It was kept as %2</source>
+        <translation>Não foi possível ler uma cópia de recuperação:
+%1
+Ela foi mantida como %2</translation>
+    </message>
+    <message>
+        <source>Recover unsaved changes</source>
+        <translation>Recuperar as alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Clear spanning treee</source>
+        <translation>Apagar a árvore</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Current Graph file: xxx.xxx</source>
+        <translation>Arquivo do grafo: xxx.xxx</translation>
+    </message>
+    <message>
+        <source>Make edge from here</source>
+        <translation>Traçar uma aresta daqui</translation>
+    </message>
+    <message>
+        <source>Move vertex</source>
+        <translation>Mover o vértice</translation>
+    </message>
+    <message>
+        <source>Delete vertex</source>
+        <translation>Apagar o vértice</translation>
+    </message>
+    <message>
+        <source>Change weight</source>
+        <translation>Alterar o peso</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>E&amp;xecução</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal&apos;s</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Prim&apos;s</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Borůvka&apos;s</source>
+        <translation>&amp;Borůvka</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse-delete</source>
+        <translation>&amp;Exclusão reversa</translation>
+    </message>
+    <message>
+        <source>&amp;Span every part</source>
+        <translation>&amp;Cobrir cada parte</translation>
+    </message>
+    <message>
+        <source>&amp;Naive ties (Borůvka&apos;s)</source>
+        <translation>Empates &amp;ingênuos (Borůvka)</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise</source>
+        <translation>E&amp;xercício</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Kruskal&apos;s next step</source>
+        <translation>Prever o próximo passo de &amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>Predict &amp;Prim&apos;s next step</source>
+        <translation>Prever o próximo passo de &amp;Prim</translation>
+    </message>
+    <message>
+        <source>Do Kruskal&apos;s &amp;yourself</source>
+        <translation>Fazer Kruskal &amp;você mesmo</translation>
+    </message>
+    <message>
+        <source>Do Prim&apos;s y&amp;ourself</source>
+        <translation>Fazer Prim v&amp;ocê mesmo</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Show &amp;answer</source>
+        <translation>Mostrar a &amp;resposta</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Passo para &amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback</source>
+        <translation>&amp;Retorno</translation>
+    </message>
+    <message>
+        <source>At once, trying again</source>
+        <translation>Na hora, tentando de novo</translation>
+    </message>
+    <message>
+        <source>At once, with the right edge taken</source>
+        <translation>Na hora, com a aresta certa escolhida</translation>
+    </message>
+    <message>
+        <source>At the end</source>
+        <translation>No final</translation>
+    </message>
+    <message>
+        <source>&amp;Save attempt…</source>
+        <translation>&amp;Salvar a tentativa…</translation>
+    </message>
+    <message>
+        <source>&amp;End exercise</source>
+        <translation>&amp;Encerrar o exercício</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>To start</source>
+        <translation>Ao início</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>To end</source>
+        <translation>Ao fim</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Seconds per step:</source>
+        <translation>Segundos por passo:</translation>
+    </message>
+    <message>
+        <source>Step by step</source>
+        <translation>Passo a passo</translation>
+    </message>
+    <message>
+        <source>A run starts paused after its header</source>
+        <translation>Uma execução pausa após o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Rodando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>End of run</source>
+        <translation>Fim</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBar</name>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Show answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Encerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TReasoningPanel</name>
+    <message>
+        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
+        <translation>Clique em &quot;Kruskal&quot; ou &quot;Prim&quot; para ver por que cada passo está certo.</translation>
+    </message>
+</context>
+<context>
+    <name>TTiesPanel</name>
+    <message>
+        <source>Show another minimal tree</source>
+        <translation>Mostrar outra árvore mínima</translation>
+    </message>
+    <message>
+        <source>Show the differing entries</source>
+        <translation>Mostrar as diferenças</translation>
+    </message>
+    <message>
+        <source>The minimal spanning trees could not be counted.</source>
+        <translation>Não foi possível contar as árvores geradoras mínimas.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>A brief course in Graph processing in visual terms:</source>
+        <translation>Um breve curso visual sobre grafos:</translation>
+    </message>
+    <message>
+        <source>A graph is a collection of vertices (also called
+nodes) and edges. Vertices are points; edges are
+lines that connect pairs of vertices; weights are
+values given to the edges. A tree is a set of
+vertices joined, directly or through others, by
+edges that never loop back to where they started.</source>
+        <translation>Um grafo é um conjunto de vértices (também chamados
+de nós) e arestas. Vértices são pontos; arestas são
+linhas que ligam pares de vértices; pesos são
+valores dados às arestas. Uma árvore é um conjunto
+de vértices ligados, diretamente ou através de
+outros, por arestas que nunca formam um ciclo de
+volta ao ponto de partida.</translation>
+    </message>
+    <message>
+        <source>A spanning tree is a tree that contains every node
+of the graph. A minimal spanning tree is a spanning
+tree whose edge weights add up to a sum as small as
+that of any other spanning tree of the graph.</source>
+        <translation>Uma árvore geradora é uma árvore que contém todos os
+vértices do grafo. Uma árvore geradora mínima é uma
+árvore geradora cujos pesos das arestas somam um
+total tão pequeno quanto o de qualquer outra árvore
+geradora do grafo.</translation>
+    </message>
+    <message>
+        <source>Using this program: click in the image box to create
+nodes and edges. Clicking a node offers to delete
+it, to move it, or to start an edge from it; the
+next click on another node ends that edge. Clicking
+an edge offers to delete it or to change its weight.
+Clicking empty space creates a new node. Graphs are
+saved and loaded again from the &quot;File&quot; menu. The
+&quot;Clear spanning treee&quot; button erases the highlighted
+tree lines, and &quot;Delete graph&quot; erases the whole
+graph area.</source>
+        <translation>Como usar o programa: clique no quadro da imagem
+para criar vértices e arestas. Clicar em um vértice
+oferece apagá-lo, movê-lo ou começar uma aresta a
+partir dele; o clique seguinte em outro vértice
+termina essa aresta. Clicar em uma aresta oferece
+apagá-la ou alterar o seu peso. Clicar em um espaço
+vazio cria um novo vértice. Os grafos são salvos e
+abertos de novo pelo menu &quot;Arquivo&quot;. O botão &quot;Apagar
+a árvore&quot; apaga as linhas destacadas da árvore, e
+&quot;Apagar o grafo&quot; apaga toda a área do grafo.</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm, as the &quot;Prim&apos;s&quot; button runs it,
+starts at one node and grows a tree from it: again
+and again it adds the node outside the tree whose
+edge to the tree has the smallest weight, until
+every node is in. Its running time grows with the
+square of the number of nodes.</source>
+        <translation>O algoritmo de Prim, como o botão &quot;Prim&quot; o executa,
+começa em um vértice e faz crescer uma árvore a
+partir dele: repetidamente, ele adiciona o vértice
+fora da árvore cuja aresta até a árvore tem o menor
+peso, até que todos os vértices estejam nela. O seu
+tempo de execução cresce com o quadrado do número
+de vértices.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm, as the &quot;Kruskal&apos;s&quot; button runs
+it, is the more efficient of the two. It takes the
+edges in order of increasing weight. When the two
+ends of an edge belong to different trees, the edge
+joins those two trees into one. Each join connects
+one more vertex, so a graph of N vertices is spanned
+after N-1 edges, and each step has added the
+cheapest connection possible.</source>
+        <translation>O algoritmo de Kruskal, como o botão &quot;Kruskal&quot; o
+executa, é o mais eficiente dos dois. Ele toma as
+arestas em ordem crescente de peso. Quando as duas
+pontas de uma aresta pertencem a árvores diferentes,
+a aresta une essas duas árvores em uma só. Cada
+união liga mais um vértice, então um grafo de N
+vértices fica coberto após N-1 arestas, e cada passo
+acrescentou a ligação mais barata possível.</translation>
     </message>
 </context>
 </TS>
