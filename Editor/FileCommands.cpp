@@ -218,12 +218,24 @@ void TFileCommands::ImportGraphFile(const QString& file) {
     TImportResult imported;
     bool read = true;
     ReadingFile(file, [&] {
-        if (IsLong(file))
-            read = LongWork(QCoreApplication::translate("TForm1", "Importing %1")
-                                .arg(QDir::toNativeSeparators(file)),
-                            [&] { imported = ImportGraph(file); });
-        else
+        if (!IsLong(file)) {
             imported = ImportGraph(file);
+            return;
+        }
+        // The layout runs inside Graphviz, which cannot stop: once cancelled,
+        // the import is left to end on its own, its result dropped. So the
+        // job owns all it touches.
+        TJobTiming timing = LongWorkTiming;
+        timing.LeaveAfterCancelMs = 150;
+        const std::unique_ptr<TProgressView> view = dialogs_.CreateProgress(&window_);
+        std::optional<TImportResult> result = RunJobFor<TImportResult>(
+            *view,
+            QCoreApplication::translate("TForm1", "Importing %1")
+                .arg(QDir::toNativeSeparators(file)),
+            [file] { return ImportGraph(file); }, timing);
+        read = result.has_value();
+        if (result)
+            imported = std::move(*result);
     });
     if (!read)
         return;

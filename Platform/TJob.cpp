@@ -7,11 +7,37 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
 thread_local TJobProgress* currentJob = nullptr;
+
+// Jobs left to finish on their own after a cancel (a library call that
+// cannot stop); the program waits for them at its end, after the window.
+class TLeftJobs {
+public:
+    ~TLeftJobs() {
+        const std::lock_guard lock(guard_);
+        threads_.clear(); // each joins
+    }
+    void Add(std::jthread thread) {
+        const std::lock_guard lock(guard_);
+        std::erase_if(threads_, [](const std::jthread& t) { return !t.joinable(); });
+        threads_.push_back(std::move(thread));
+    }
+
+private:
+    std::mutex guard_;
+    std::vector<std::jthread> threads_;
+};
+
+void LeaveToFinish(std::jthread thread) {
+    static TLeftJobs left;
+    left.Add(std::move(thread));
+}
 
 } // namespace
 
@@ -76,15 +102,30 @@ bool RunJob(TProgressView& view, const QString& label, const std::function<void(
         std::atomic<bool> Done = false;
         bool Finished = false; // ran to its end; written before Done
         std::exception_ptr Failure;
+        std::function<void()> Job; // the job's own copy, for a job left to finish
+        std::mutex Guard;          // with Left: the caller's loop is gone
+        bool Left = false;
     };
     const auto shared = std::make_shared<TShared>();
+    shared->Job = job;
     QEventLoop loop;
     bool shown = false;
     bool cancelAsked = false;
 
+    // A job that may be left to itself: once cancelled, the caller waits
+    // this long for it and then goes on without it.
+    bool leave = false;
+    QTimer leaveTimer;
+    leaveTimer.setSingleShot(true);
+    QObject::connect(&leaveTimer, &QTimer::timeout, &loop, [&] {
+        leave = true;
+        loop.quit();
+    });
     view.OnCancel = [&] {
         cancelAsked = true;
         shared->Progress.Cancel();
+        if (timing.LeaveAfterCancelMs >= 0 && !leaveTimer.isActive())
+            leaveTimer.start(timing.LeaveAfterCancelMs);
         loop.quit(); // on again without the user's input until the job has stopped
     };
     const auto show = [&] {
@@ -111,23 +152,26 @@ bool RunJob(TProgressView& view, const QString& label, const std::function<void(
             view.SetFraction(shared->Progress.Fraction());
     });
 
-    std::jthread worker([&job, shared, &loop] {
+    std::jthread worker([shared, &loop] {
         TJobScope scope(shared->Progress);
         try {
-            job();
+            shared->Job();
             shared->Finished = true;
         } catch (const EJobCancelled&) {
         } catch (...) {
             shared->Failure = std::current_exception();
         }
         shared->Done.store(true, std::memory_order_release);
-        // The loop outlives the thread: the caller joins before it goes.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // The loop lives until the caller joins, or until it has left the
+        // job to finish alone, which it says under the guard.
+        const std::lock_guard lock(shared->Guard);
+        if (!shared->Left)
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     if (!shown)
         showTimer.start(timing.ShowAfterMs);
     updateTimer.start(timing.UpdateEveryMs);
-    while (!shared->Done.load(std::memory_order_acquire)) {
+    while (!leave && !shared->Done.load(std::memory_order_acquire)) {
         const bool input = shown && !cancelAsked;
         // -1: the application is quitting and runs no loop any more; the job
         // is stopped and waited for without one.
@@ -137,12 +181,23 @@ bool RunJob(TProgressView& view, const QString& label, const std::function<void(
             break;
         }
     }
-    worker.join();
+    if (leave) {
+        const std::lock_guard lock(shared->Guard);
+        leave = !shared->Done.load(std::memory_order_acquire);
+        shared->Left = leave;
+    }
+    if (leave)
+        LeaveToFinish(std::move(worker));
+    else
+        worker.join();
+    leaveTimer.stop();
     showTimer.stop();
     updateTimer.stop();
     if (shown)
         view.Close();
     view.OnCancel = nullptr;
+    if (leave)
+        return false;
     if (shared->Failure)
         std::rethrow_exception(shared->Failure);
     return shared->Finished;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -124,6 +125,12 @@ struct TJobTiming {
     int ShowAfterMs = 250;
     // How often the view is brought up to date.
     int UpdateEveryMs = 50;
+    // -1: a cancelled job is always waited for. Otherwise the job owns all
+    // it touches (it captures by value and gives its result through the
+    // runner), and once cancelled it is waited for this long at most, then
+    // left to end on its own (inside a library call that cannot stop); its
+    // result is dropped and the program waits for it only at its end.
+    int LeaveAfterCancelMs = -1;
 };
 
 // Runs `job` on a thread of its own and waits for it while this thread's
@@ -136,13 +143,14 @@ struct TJobTiming {
 bool RunJob(TProgressView& view, const QString& label, const std::function<void()>& job,
             TJobTiming timing = {});
 
-// The same for a job with a result: empty when cancelled.
+// The same for a job with a result: empty when cancelled. The job is copied,
+// and its result kept where a job left to finish can still put it.
 template <class Result, class Job>
-std::optional<Result> RunJobFor(TProgressView& view, const QString& label, Job&& job,
+std::optional<Result> RunJobFor(TProgressView& view, const QString& label, Job job,
                                 TJobTiming timing = {}) {
-    std::optional<Result> result;
+    auto result = std::make_shared<std::optional<Result>>();
     if (!RunJob(
-            view, label, [&] { result.emplace(job()); }, timing))
+            view, label, [result, job]() mutable { result->emplace(job()); }, timing))
         return std::nullopt;
-    return result;
+    return std::move(*result);
 }

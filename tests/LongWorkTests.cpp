@@ -197,6 +197,50 @@ TEST(JobRunner, AnApplicationThatQuitsStopsTheJobAndWaitsForIt) {
     QCoreApplication::exec();
 }
 
+TEST(JobRunner, AJobThatCannotStopIsLeftToEndAloneWhenAllowed) {
+    // The job neither steps nor looks at the cancel for a while, as inside a
+    // library call; the caller goes on without it and drops its result.
+    struct Ending {
+        std::atomic<bool> ended = false;
+    };
+    const auto ending = std::make_shared<Ending>();
+    std::atomic<bool> release = false;
+    ScriptedProgress view;
+    view.cancelOnShow = true;
+    TJobTiming timing = AtOnce;
+    timing.LeaveAfterCancelMs = 10;
+    const std::optional<int> result = RunJobFor<int>(
+        view, QStringLiteral("Stuck"),
+        [ending, &release] {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ending->ended = true;
+            return 7;
+        },
+        timing);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(ending->ended) << "the caller waited for the job after all";
+    EXPECT_EQ(view.closes, 1);
+    release = true;
+    while (!ending->ended)
+        std::this_thread::yield();
+
+    // Without leave to go, the caller waits for the job to end, however long.
+    std::atomic<int> waited = 0;
+    ScriptedProgress patient;
+    patient.cancelOnShow = true;
+    const std::optional<int> awaited = RunJobFor<int>(
+        patient, QStringLiteral("Stuck"),
+        [&waited] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            waited = 1;
+            return 7;
+        },
+        AtOnce);
+    EXPECT_EQ(waited, 1);
+    EXPECT_EQ(awaited, 7) << "a job that ends is not dropped for a late cancel";
+}
+
 TEST(JobRunner, TheJobsFailureIsRaisedOnTheCallersThread) {
     ScriptedProgress view;
     EXPECT_THROW(RunJob(
