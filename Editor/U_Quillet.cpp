@@ -8,6 +8,7 @@
 #include "Editor/ExercisesRoom.h"
 #include "Editor/FileCommands.h"
 #include "Editor/FileDrop.h"
+#include "Editor/KeyboardCursor.h"
 #include "Editor/PlayerBar.h"
 #include "Editor/PointerEditor.h"
 #include "Editor/PracticeBar.h"
@@ -212,7 +213,8 @@ void TForm1::CreateControls() {
     setTabOrder(ClearBtn, ResetBtn);
     setTabOrder(ResetBtn, PrimsBtn);
     setTabOrder(PrimsBtn, KruskalsBtn);
-    setTabOrder(KruskalsBtn, Memo2);
+    setTabOrder(KruskalsBtn, Image1);
+    setTabOrder(Image1, Memo2);
     setTabOrder(Memo2, PlayerBar);
     setTabOrder(PlayerBar, TiesPanel1->AnotherTreeBtn);
     setTabOrder(TiesPanel1->AnotherTreeBtn, TiesPanel1->DifferenceBtn);
@@ -226,6 +228,8 @@ void TForm1::CreateControls() {
     ConnectGuarded(Image1, &TImage::MouseUp, &TForm1::Image1MouseUp);
     ConnectGuarded(Image1, &TImage::MouseMove, &TForm1::Image1MouseMove);
     ConnectGuarded(Image1, &TImage::MouseLeave, &TForm1::Image1MouseLeave);
+    ConnectGuarded(Image1, &TImage::KeyPress, &TForm1::Image1KeyPress);
+    ConnectGuarded(Image1, &TImage::FocusLeft, &TForm1::Image1FocusLeft);
     cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancelKey_->setEnabled(false);
     ConnectGuarded(cancelKey_, &QShortcut::activated, &TForm1::CancelPointerMode);
@@ -383,6 +387,7 @@ void TForm1::CreateRooms() {
     pointer_ = std::make_unique<TPointerEditor>(*document_, *runs_, dialogs_, *this, *Image1,
                                                 *VertexMenu, *EdgeMenu, *cancelKey_,
                                                 VisibleNameCodes(Image1->Canvas().Font));
+    keys_ = std::make_unique<TKeyboardCursor>(*document_, *Image1);
     files_ = std::make_unique<TFileCommands>(*document_, *runs_, *pointer_, *reasoning_, dialogs_,
                                              *this, programFolder_);
     exercises_ =
@@ -416,6 +421,8 @@ void TForm1::CreateRooms() {
                     .CommandsChanged = commandsChanged};
     reasoning_->Redraw = redraw;
     pointer_->Rooms = {.Redraw = redraw, .PaintPicture = paint};
+    keys_->Rooms = {.Release = [this](int x, int y) { Image1MouseUp(Qt::LeftButton, {}, x, y); },
+                    .Move = [this](int x, int y) { pointer_->MouseMove(x, y); }};
     practice_->Rooms = {.Redraw = redraw, .CommandsChanged = commandsChanged, .EndGesture = [this] {
                             pointer_->EndPointerModes();
                         }};
@@ -510,6 +517,8 @@ void TForm1::DrawGraph() {
     const TCanvas::Session session(canvas);
     canvas.FillRect(Image1->ClientRect());
     DrawGraphOn(canvas);
+    if (keys_)
+        keys_->GraphChanged();
 }
 
 void TForm1::DrawGraphOn(TCanvas& canvas) const {
@@ -756,6 +765,15 @@ void TForm1::EndExercise1Click() {
 
 void TForm1::Image1MouseMove(Qt::KeyboardModifiers, int x, int y) {
     pointer_->MouseMove(x, y);
+    keys_->MouseMoved(x, y);
+}
+
+void TForm1::Image1KeyPress(int key, Qt::KeyboardModifiers shift) {
+    keys_->Key(key, shift);
+}
+
+void TForm1::Image1FocusLeft() {
+    keys_->FocusLeft();
 }
 
 void TForm1::Image1MouseLeave() {

@@ -24,6 +24,7 @@ class TEditorDocument;
 class TFileCommands;
 class TFileDrop;
 class TImage;
+class TKeyboardCursor;
 class TMemo;
 class TPlayerBar;
 class TPointerEditor;
@@ -44,6 +45,7 @@ class TTiesPanel;
 //                    history; the one writer of the graph (EditorDocument.h)
 //   TRunController   the runs, the player bar and keys, the report, the ties
 //   TPointerEditor   the gestures on the picture and the vertex and edge menus
+//   TKeyboardCursor  the keyboard's cursor on the picture, and its words
 //   TReasoningView   View > Show reasoning, its panel and overlay
 //   TFileCommands    the File menu, a dropped file, the save prompt
 //   TEditMenu        Undo and Redo
@@ -205,6 +207,10 @@ public:
     void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     // The pointer left the picture: an edge's marker goes.
     void Image1MouseLeave();
+    // A key of the keyboard cursor while the picture has the focus, and the
+    // focus gone from it.
+    void Image1KeyPress(int key, Qt::KeyboardModifiers shift);
+    void Image1FocusLeft();
     // Escape: a pending edge is dropped, and a vertex being moved goes back
     // to where it was picked up (or saved during the move); neither is a step
     // of the history.
@@ -273,6 +279,7 @@ private:
     std::unique_ptr<TRunController> runs_;
     std::unique_ptr<TReasoningView> reasoning_;
     std::unique_ptr<TPointerEditor> pointer_;
+    std::unique_ptr<TKeyboardCursor> keys_;
     std::unique_ptr<TFileCommands> files_;
     std::unique_ptr<TCommandGate> gate_;
     std::unique_ptr<TEditMenu> edit_;

@@ -1,11 +1,35 @@
 #include "Platform/TImage.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <cmath>
 
 namespace {
+
+// Half the length of the cross's arms.
+constexpr int MarkArm = 6;
+
+bool IsCursorKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // A white picture of width x height logical pixels at the ratio.
 QImage BlankPicture(int width, int height, qreal ratio) {
@@ -59,6 +83,50 @@ void TImage::paintEvent(QPaintEvent* event) {
     const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
                         area.height() * ratio);
     painter.drawImage(QRectF(area), picture_, source);
+    if (mark_) {
+        // Black with a white rim, so that it shows on lines, discs and labels.
+        const QPoint m = *mark_;
+        for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4}, {Qt::black, 2}}) {
+            painter.setPen(QPen(colour, width));
+            painter.drawLine(m.x() - MarkArm, m.y(), m.x() + MarkArm, m.y());
+            painter.drawLine(m.x(), m.y() - MarkArm, m.x(), m.y() + MarkArm);
+        }
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void TImage::SetMark(std::optional<QPoint> mark) {
+    if (mark == mark_)
+        return;
+    mark_ = mark;
+    update();
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (!IsCursorKey(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit KeyPress(event->key(), event->modifiers());
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+    // A menu opened at the cursor hands the focus back when it closes.
+    if (event->reason() != Qt::PopupFocusReason)
+        emit FocusLeft();
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 // A drawing area that shows a picture kept in memory. Drawing goes into the
 // picture through Canvas(); the widget only copies the picture to the screen.
 //
@@ -25,6 +27,10 @@ public:
     QRect ClientRect() const { return {0, 0, width_, height_}; }
     // Paints the pending changes before returning.
     void Update() { repaint(); }
+    // A small cross at the point, shown on the screen over the picture and
+    // never drawn into it; none by default.
+    void SetMark(std::optional<QPoint> mark);
+    std::optional<QPoint> Mark() const { return mark_; }
 
 signals:
     void MouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
@@ -33,6 +39,12 @@ signals:
     void MouseLeave();
     // The picture is blank at a new pixel ratio and wants drawing again.
     void PictureReset();
+    // A key of the keyboard cursor (arrows, Return, Enter, Space, Page Up,
+    // Page Down) pressed while the area has the focus; other keys go on to
+    // the parent.
+    void KeyPress(int key, Qt::KeyboardModifiers modifiers);
+    // The focus went elsewhere, not to a pop-up menu opened from here.
+    void FocusLeft();
 
 protected:
     bool event(QEvent* event) override;
@@ -40,6 +52,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Makes the picture again when the screen's ratio is not the picture's.
@@ -50,4 +65,5 @@ private:
     int height_;
     QImage picture_;
     TCanvas canvas_;
+    std::optional<QPoint> mark_;
 };

@@ -173,9 +173,9 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
 TEST_F(WindowLayout, TabFollowsTheScreenFromTheTutorialToThePlayer) {
     const TPlayerBar& bar = *form->PlayerBar;
     const std::vector<QWidget*> expected = {
-        form->Memo1,  form->ClearBtn, form->ResetBtn,  form->PrimsBtn,   form->KruskalsBtn,
-        form->Memo2,  bar.ToStartBtn, bar.StepBackBtn, bar.PlayPauseBtn, bar.StepForwardBtn,
-        bar.ToEndBtn, bar.StopBtn,    bar.SpeedEdit,   bar.StepByStepBox};
+        form->Memo1,        form->ClearBtn, form->ResetBtn, form->PrimsBtn,  form->KruskalsBtn,
+        form->Image1,       form->Memo2,    bar.ToStartBtn, bar.StepBackBtn, bar.PlayPauseBtn,
+        bar.StepForwardBtn, bar.ToEndBtn,   bar.StopBtn,    bar.SpeedEdit,   bar.StepByStepBox};
     const std::vector<QWidget*> stops = TabStops();
     std::vector<std::string> names;
     for (QWidget* w : stops)
@@ -189,10 +189,10 @@ TEST_F(WindowLayout, TabFollowsTheScreenFromTheTutorialToThePlayer) {
     withTies.push_back(form->TiesPanel1->AnotherTreeBtn);
     withTies.push_back(form->TiesPanel1->DifferenceBtn);
     EXPECT_EQ(TabStops(), withTies);
-    // Neither the picture nor the labels take the focus.
+    // The picture takes the focus for the keyboard's cursor; the labels do not.
+    EXPECT_EQ(form->Image1->focusPolicy(), Qt::StrongFocus);
     for (QWidget* w :
-         {static_cast<QWidget*>(form->Image1), static_cast<QWidget*>(form->StaticText1),
-          static_cast<QWidget*>(form->StaticText2)})
+         {static_cast<QWidget*>(form->StaticText1), static_cast<QWidget*>(form->StaticText2)})
         EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->metaObject()->className();
 }
 

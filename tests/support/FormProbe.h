@@ -6,6 +6,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/FileCommands.h"
 #include "Editor/ExercisesRoom.h"
+#include "Editor/KeyboardCursor.h"
 #include "Editor/PointerEditor.h"
 #include "Editor/RecoveryCopies.h"
 #include "Editor/U_Quillet.h"
@@ -30,4 +31,5 @@ struct TForm1Probe {
     TFileCommands& Files() const { return *form.files_; }
     TRecoveryCopies& Recovery() const { return *form.recovery_; }
     TExercisesRoom& Exercises() const { return *form.exercises_; }
+    TKeyboardCursor& Keys() const { return *form.keys_; }
 };
