@@ -17,6 +17,7 @@
 #include "Editor/ReasoningView.h"
 #include "Editor/RecoveryCopies.h"
 #include "Editor/RunController.h"
+#include "Editor/ScreenReader.h"
 #include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
 #include "Picture/GraphPainter.h"
@@ -388,6 +389,8 @@ void TForm1::CreateRooms() {
                                                 *VertexMenu, *EdgeMenu, *cancelKey_,
                                                 VisibleNameCodes(Image1->Canvas().Font));
     keys_ = std::make_unique<TKeyboardCursor>(*document_, *Image1);
+    reader_ = std::make_unique<TScreenReader>(*centralWidget(), *Image1, *Memo1, *Memo2,
+                                              *ReasoningPanel, *PlayerBar, *PracticeBar1);
     files_ = std::make_unique<TFileCommands>(*document_, *runs_, *pointer_, *reasoning_, dialogs_,
                                              *this, programFolder_);
     exercises_ =

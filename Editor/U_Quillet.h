@@ -35,6 +35,7 @@ class TReasoningPanel;
 class TReasoningView;
 class TRecoveryCopies;
 class TRunController;
+class TScreenReader;
 class TTiesPanel;
 
 // The one window. It holds the controls (names, places, captions, shortcuts,
@@ -46,6 +47,7 @@ class TTiesPanel;
 //   TRunController   the runs, the player bar and keys, the report, the ties
 //   TPointerEditor   the gestures on the picture and the vertex and edge menus
 //   TKeyboardCursor  the keyboard's cursor on the picture, and its words
+//   TScreenReader    the controls' accessible names, the run's status text
 //   TReasoningView   View > Show reasoning, its panel and overlay
 //   TFileCommands    the File menu, a dropped file, the save prompt
 //   TEditMenu        Undo and Redo
@@ -280,6 +282,7 @@ private:
     std::unique_ptr<TReasoningView> reasoning_;
     std::unique_ptr<TPointerEditor> pointer_;
     std::unique_ptr<TKeyboardCursor> keys_;
+    std::unique_ptr<TScreenReader> reader_;
     std::unique_ptr<TFileCommands> files_;
     std::unique_ptr<TCommandGate> gate_;
     std::unique_ptr<TEditMenu> edit_;
