@@ -62,6 +62,17 @@ for page in quillet quillet-mst; do
     [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
 
+# Every mode and option of quillet-mst (each "--word" the program's source
+# names) in its usage text and in its manual page as man shows it.
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillet-mst" 2>&1 >/dev/null)
+manual=$(zcat "$share/man/man1/quillet-mst.1.gz" | groff -man -Tascii -P-cbou 2>/dev/null)
+flags=$(grep -o '"--[a-z-]*' "$(dirname "$0")/../QuilletMst.cpp" | tr -d '"' | sort -u)
+[ -n "$flags" ] || fail "no option found in QuilletMst.cpp"
+for flag in $flags; do
+    grep -q -e "$flag\b" <<<"$usage" || fail "the usage text of quillet-mst lacks $flag"
+    grep -q -e "$flag\b" <<<"$manual" || fail "the manual page of quillet-mst lacks $flag"
+done
+
 # The installed programs run from the prefix: quillet-mst on the installed
 # sample, with no display; quillet prints its version.
 for option in --kruskal --count; do
