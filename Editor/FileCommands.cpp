@@ -345,5 +345,6 @@ void TFileCommands::ExportPicture() {
     TPictureOptions options;
     options.Scale = choice->Scale;
     options.Standalone = choice->Standalone;
+    options.Frame = PictureFrame ? PictureFrame() : nullptr;
     ::ExportPicture(choice->FileName, *format, options, *document_.Graph, NodeRadius, PaintPicture);
 }

@@ -16,6 +16,7 @@ class TCanvas;
 class TDialogs;
 class TEditorDocument;
 class TPointerEditor;
+struct TReasoningFrame;
 class TReasoningView;
 class TRunController;
 
@@ -29,6 +30,8 @@ public:
 
     // The window's picture over what the canvas holds, set once by the window.
     std::function<void(TCanvas&)> PaintPicture;
+    // The overlay that PaintPicture draws over the graph, or null.
+    std::function<const TReasoningFrame*()> PictureFrame;
     // Reading or writing a graph of at least this many bytes (or a file of
     // unknown size, such as a pipe) runs off the window's thread, with a
     // progress dialog if it outlasts the timing's moment.

@@ -430,6 +430,9 @@ void TForm1::CreateRooms() {
                             pointer_->EndPointerModes();
                         }};
     files_->PaintPicture = paint;
+    files_->PictureFrame = [this]() -> const TReasoningFrame* {
+        return practice_->Active() ? practice_->Frame() : reasoning_->Frame();
+    };
 
     // The command gate: each command and the controls it greys, then the
     // rooms that show the commands in their own way.

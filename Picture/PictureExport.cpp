@@ -7,10 +7,14 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSvgGenerator>
 
 namespace {
@@ -29,7 +33,50 @@ void PaintOnWhite(TCanvas& canvas, const TPicturePainter& paint) {
     paint(canvas);
 }
 
+// The CSS generic family that a family name of the font configuration
+// stands for, or nothing for a real family.
+std::optional<QString> GenericFamily(const QString& family) {
+    const QString name = family.toLower().remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    if (name == QLatin1String("sansserif") || name == QLatin1String("sans") ||
+        name == QLatin1String("helvetica"))
+        return QStringLiteral("sans-serif");
+    if (name == QLatin1String("serif") || name == QLatin1String("times"))
+        return QStringLiteral("serif");
+    if (name == QLatin1String("monospace") || name == QLatin1String("courier"))
+        return QStringLiteral("monospace");
+    return std::nullopt;
+}
+
 } // namespace
+
+QString SvgFontFamilies(const QString& family) {
+    const std::optional<QString> generic = GenericFamily(family);
+    QFont font(family);
+    if (generic == QLatin1String("serif"))
+        font.setStyleHint(QFont::Serif);
+    else if (generic == QLatin1String("monospace"))
+        font.setStyleHint(QFont::Monospace);
+    else
+        font.setStyleHint(QFont::SansSerif);
+    // The family the picture's text was measured in, then families of like
+    // measures that browsers have, then the generic family.
+    QStringList families{QFontInfo(font).family()};
+    if (!generic)
+        families.prepend(family);
+    const QString fallback = generic.value_or(QStringLiteral("sans-serif"));
+    if (fallback == QLatin1String("sans-serif"))
+        families << QStringLiteral("DejaVu Sans") << QStringLiteral("Verdana");
+    QStringList out;
+    for (const QString& f : families) {
+        const QString quoted = QLatin1Char('\'') +
+                               QString(f).remove(QLatin1Char('\'')).remove(QLatin1Char('"')) +
+                               QLatin1Char('\'');
+        if (!f.isEmpty() && !GenericFamily(f) && !out.contains(quoted))
+            out << quoted;
+    }
+    out << fallback;
+    return out.join(QStringLiteral(", "));
+}
 
 std::optional<TPictureFormat> PictureFormatOf(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -75,7 +122,19 @@ QByteArray SvgPicture(const TPicturePainter& paint) {
         TCanvas canvas(generator, AreaSize);
         PaintOnWhite(canvas, paint);
     }
-    return bytes;
+    // Qt names the font's configured family ("Sans Serif"), which browsers do
+    // not know: each becomes real families and a generic one.
+    QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& m : familyAttribute.globalMatch(text)) {
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QStringLiteral("font-family=\"") + SvgFontFamilies(m.captured(1)) + QLatin1Char('"');
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out.toUtf8();
 }
 
 QByteArray PdfPages(int pages, const std::function<void(TCanvas&, int page)>& paint) {
@@ -132,7 +191,8 @@ void ExportPicture(const QString& fileName, TPictureFormat format, const TPictur
         bytes = PdfPages(1, [&](TCanvas& canvas, int) { paint(canvas); });
         break;
     case TPictureFormat::Tikz:
-        bytes = QByteArray::fromStdString(TikzPicture(graph, nodeRadius, options.Standalone));
+        bytes = QByteArray::fromStdString(
+            TikzPicture(graph, nodeRadius, options.Standalone, options.Frame));
         break;
     }
     WriteWholeFileAtomically(fileName, bytes);

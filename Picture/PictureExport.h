@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+struct TReasoningFrame;
+
 // Pictures of the drawing area for use outside the program: PNG, SVG and PDF
 // drawn by the window's own drawing code onto other devices, and TikZ for
 // LaTeX written from the graph itself.
@@ -22,6 +24,9 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 struct TPictureOptions {
     int Scale = 1;          // PNG only: device pixels per picture pixel, 1 or 2
     bool Standalone = true; // TikZ only: a whole document, or the picture alone
+    // TikZ only: the reasoning overlay that the painter draws for the other
+    // formats, or none.
+    const TReasoningFrame* Frame = nullptr;
 };
 
 // Paints the whole picture onto a canvas of the drawing area's size that
@@ -31,8 +36,14 @@ using TPicturePainter = std::function<void(TCanvas&)>;
 // The picture as a PNG of DrawingAreaSize * scale pixels a side; at scale 1
 // it holds the very pixels that the drawing area would.
 QByteArray PngPicture(const TPicturePainter& paint, int scale);
-// The picture as an SVG drawing whose view box is the drawing area.
+// The picture as an SVG drawing whose view box is the drawing area. Its
+// text names real font families and a generic one (SvgFontFamilies).
 QByteArray SvgPicture(const TPicturePainter& paint);
+// The CSS font-family list for a family of the font configuration: the
+// family the text is drawn in on this machine (for an alias such as "Sans
+// Serif", what it resolves to), families of like measures, and last the
+// generic family ("sans-serif", "serif", "monospace").
+QString SvgFontFamilies(const QString& family);
 // One page per picture, vector drawing, each page the drawing area at the
 // resolution that its text is measured at (96 dpi: 289 pt a side, since PDF
 // pages are whole points, a third of a pixel more than the area).

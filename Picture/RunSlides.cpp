@@ -57,25 +57,47 @@ QStringList Wrapped(const TCanvas& canvas, const QString& text, int width) {
     return lines;
 }
 
+// The deck's title from the report's title line: the algorithm's name
+// within its parentheses ("Kruskal's Algorithm"), or the line itself.
+QString SlideTitle(const TRunRecording& recording) {
+    if (recording.Header.empty())
+        return {};
+    QString line = ReportTexts(recording.Header, recording.Header.size())
+                       .value(static_cast<qsizetype>(recording.Header.size()) - 1);
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open + 1)
+        return line.mid(open + 1, close - open - 1);
+    while (line.endsWith(QLatin1Char(':')))
+        line.chop(1);
+    return line.trimmed();
+}
+
 // Both kinds of slides: without a reasoning, the plain recording's pages.
+// The first page is the opening step (the header, nothing taken); each page
+// carries the title and its step number over the report.
 QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::int32_t nodeRadius,
                   const TRunReasoning* reasoning) {
     TGraphList marked;
     marked.LoadFromBytes(graph.SaveToBytes());
     TRunPlayer player(recording);
-    const int pages = player.StepCount();
+    const int steps = player.StepCount();
+    const int pages = steps + 1;
+    const QString title = SlideTitle(recording);
 
     // Measured on a canvas of the pictures' own kind, as the pages draw.
     QImage probe(1, 1, QImage::Format_RGB32);
     const TCanvas measure(probe);
     const int lineHeight = measure.TextRect(0, 0, QStringLiteral("Ag")).height();
-    const auto mostLines = static_cast<int>(player.LinesAt(pages).size());
-    int height = std::max(DrawingAreaSize, 2 * Margin + mostLines * lineHeight);
+    // The title, the step line and a blank one above the report.
+    const int reportTop = Margin + 3 * lineHeight;
+    const auto mostLines = static_cast<int>(player.LinesAt(steps).size());
+    int height = std::max(DrawingAreaSize, reportTop + Margin + mostLines * lineHeight);
 
     std::vector<TReasoningFrame> frames;
     std::vector<QStringList> sentences;
     if (reasoning) {
-        for (int position = 1; position <= pages; ++position) {
+        for (int position = 0; position <= steps; ++position) {
             frames.push_back(reasoning->FrameAt(graph, position));
             sentences.push_back(
                 Wrapped(measure, QString::fromStdString(frames.back().Sentence), SentenceWidth));
@@ -89,14 +111,20 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
     return PdfPages(page, pages, [&](TCanvas& canvas, int index) {
         // Painted as a job, the slides stop between pages once cancelled.
         JobStep(static_cast<std::uint64_t>(index), static_cast<std::uint64_t>(pages));
-        player.SeekTo(index + 1);
+        player.SeekTo(index);
         player.ShowMarks(marked);
         // The picture as the drawing area shows it: nothing beyond its edges.
         canvas.SetClip(QRect(0, 0, DrawingAreaSize, DrawingAreaSize));
         PaintWindowPicture(canvas, marked, nodeRadius,
                            reasoning ? &frames.at(static_cast<std::size_t>(index)) : nullptr);
         canvas.SetClip(std::nullopt);
-        int y = Margin;
+        const QFont font = canvas.Font;
+        canvas.Font.setBold(true);
+        canvas.TextOut(ReportLeft, Margin, title);
+        canvas.Font = font;
+        canvas.TextOut(ReportLeft, Margin + lineHeight,
+                       QStringLiteral("Step %1 of %2").arg(index).arg(steps));
+        int y = reportTop;
         for (const QString& line : ReportTexts(player.Lines(), recording.Header.size())) {
             canvas.TextOut(ReportLeft, y, line);
             y += lineHeight;

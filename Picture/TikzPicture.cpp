@@ -2,11 +2,13 @@
 
 #include "Picture/GraphPicture.h"
 #include "Picture/GraphPainter.h"
+#include "Picture/ReasoningOverlay.h"
 #include "Platform/SysUtils.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -119,9 +121,96 @@ std::string LatexText(const std::string& name) {
     return out;
 }
 
+// A colour as xcolor reads it inline.
+std::string Colour(const QColor& c) {
+    return Format("{rgb,255:red,%d;green,%d;blue,%d}", c.red(), c.green(), c.blue());
+}
+
+// Qt's dashes for a pen of `width` pixels: four widths on, two off.
+std::string Dashes(int width) {
+    return Format(",dash pattern=on %.2fpt off %.2fpt", 0.75 * 4 * width, 0.75 * 2 * width);
+}
+
+// A line between two vertices, cut to the box; nothing when it misses it.
+std::string Line(const std::string& style, const TNode& from, const TNode& to) {
+    const std::optional<TSegment> line =
+        ClipToBox({double(from.X), double(from.Y), double(to.X), double(to.Y)});
+    if (!line)
+        return {};
+    return "\\draw[" + style + "] " + Point(line->x1, line->y1) + " -- " +
+           Point(line->x2, line->y2) + ";\n";
+}
+
+std::string WeightNode(const QColor& fill, const TNode& from, const TNode& to,
+                       std::int32_t weight) {
+    const TPoint anchor = WeightLabelAnchor(from, to);
+    if (!InBox(anchor.x, anchor.y))
+        return {};
+    return "\\node[weight,fill=" + Colour(fill) + "] at " + Point(anchor.x, anchor.y) + " {" +
+           IntToStr(weight) + "};\n";
+}
+
+// The overlay's lines and weights, drawn over the graph's and under the
+// vertices, in the order the window paints them.
+std::string OverlayEntries(const TGraphList& graph, const TReasoningFrame& frame) {
+    using namespace reasoning_colours;
+    std::string out = "% The reasoning view's marks.\n";
+    auto ends = [&](const TEntryRef& ref) {
+        const TNode& from = *graph.Node(ref.Vertex);
+        const TEdge& edge = from.Edges.at(static_cast<std::size_t>(ref.Entry));
+        return std::tuple<const TNode&, const TNode&, std::int32_t>(from, *graph.Node(edge.ToIndex),
+                                                                    edge.Weight);
+    };
+    for (const TEntryRef& ref : frame.Deleted) {
+        const auto [from, to, weight] = ends(ref);
+        out += Line(Format("white,line width=%.2fpt", 0.75 * (DashedWidth + 2)), from, to);
+        out += Line("draw=" + Colour(DeletedGrey) + ",line width=0.75pt,dotted", from, to);
+    }
+    for (const TFrameEdge& e : frame.Edges) {
+        if (e.Entry.Vertex < 0)
+            continue;
+        const auto [from, to, weight] = ends(e.Entry);
+        const bool dashed = e.Role == TEdgeRole::Rejected || e.Role == TEdgeRole::Crossing;
+        const int width = dashed ? DashedWidth : EmphasisWidth;
+        out += Line(Format("draw=%s,line width=%.2fpt%s", Colour(Stroke(e.Role)).c_str(),
+                           0.75 * width, dashed ? Dashes(width).c_str() : ""),
+                    from, to);
+    }
+    for (const TFrameEdge& e : frame.Edges) {
+        if (e.Entry.Vertex < 0)
+            continue;
+        const auto [from, to, weight] = ends(e.Entry);
+        out += WeightNode(Tint(Stroke(e.Role)), from, to, weight);
+    }
+    for (const TEntryRef& ref : frame.Deleted) {
+        const auto [from, to, weight] = ends(ref);
+        out += WeightNode(Tint(DeletedGrey), from, to, weight);
+    }
+    return out;
+}
+
+// A vertex's ring and the options of its node under the frame: tinted and
+// ringed by its group, the second tree of a join dashed.
+std::string OverlayRing(const TReasoningFrame& frame, int v, std::int32_t nodeRadius,
+                        const TNode& node, std::string& vertexOptions) {
+    using namespace reasoning_colours;
+    const std::int32_t group = frame.Groups.at(static_cast<std::size_t>(v));
+    if (group < 0)
+        return {};
+    QColor ring = Ring(group);
+    if (group == frame.JoinedGroup && ring == Ring(frame.LowerGroup))
+        ring = Ring(group + 1);
+    vertexOptions = ",fill=" + Colour(Tint(ring));
+    return Format("\\draw[draw=%s,fill=white,line width=%.2fpt%s] %s circle[radius=%d];\n",
+                  Colour(ring).c_str(), 0.75 * RingWidth,
+                  group == frame.JoinedGroup ? Dashes(RingWidth).c_str() : "",
+                  Point(node.X, node.Y).c_str(), nodeRadius + RingGap);
+}
+
 } // namespace
 
-std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone) {
+std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone,
+                        const TReasoningFrame* frame) {
     std::string out;
     if (standalone)
         out += "\\documentclass[tikz,border=0pt]{standalone}\n"
@@ -156,11 +245,17 @@ std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool s
                        IntToStr(edge.Weight) + "};\n";
         }
     }
+    if (frame)
+        out += OverlayEntries(graph, *frame);
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& node = *graph.Node(i);
-        if (InBox(node.X, node.Y))
-            out += "\\node[vertex] (v" + IntToStr(i) + ") at " + Point(node.X, node.Y) + " {" +
-                   LatexText(graph.Get(i)) + "};\n";
+        if (!InBox(node.X, node.Y))
+            continue;
+        std::string options;
+        if (frame)
+            out += OverlayRing(*frame, i, nodeRadius, node, options);
+        out += "\\node[vertex" + options + "] (v" + IntToStr(i) + ") at " + Point(node.X, node.Y) +
+               " {" + LatexText(graph.Get(i)) + "};\n";
     }
     out += "\\end{tikzpicture}\n";
     if (standalone)

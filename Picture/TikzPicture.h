@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct TReasoningFrame;
+
 // The graph as a TikZ picture for LaTeX, laid out as the drawing area shows
 // it: a node per vertex at its position (y flipped, one pixel 0.75 pt), an
 // edge per entry with its weight at the window's label anchor, tree entries
@@ -16,4 +18,11 @@
 // pdflatex) and otherwise the tikzpicture environment alone, for a document
 // that loads tikz (and the T1 font encoding when names go beyond ASCII). An entry whose ToIndex
 // names no vertex raises EStringListError.
-std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone);
+//
+// With a reasoning `frame` (made from this graph) the picture carries the
+// reasoning view's overlay as the other exports do: the frame's entries in
+// their roles' colours, widths and dashes with their weights on tinted boxes,
+// deleted entries dotted grey, and each vertex tinted and ringed by its
+// group. Without one the text is the plain picture's.
+std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone,
+                        const TReasoningFrame* frame = nullptr);

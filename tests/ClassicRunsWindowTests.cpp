@@ -341,10 +341,11 @@ TEST_F(ClassicRunsWindowTest, TheSlidesOfTheNewRuns) {
         int Pages;
         const char* Title;
     } cases[] = {
-        {form->Boruvkas1, false, 4, "Minimal Spanning tree (Bor\u016Fvka's Algorithm):"},
-        {form->Boruvkas1, true, 5, "Minimal Spanning tree (Bor\u016Fvka's Algorithm):"},
-        {form->ReverseDelete1, false, 4, "Minimal Spanning tree (Reverse-delete Algorithm):"},
-        {form->ReverseDelete1, true, 6, "Minimal Spanning tree (Reverse-delete Algorithm):"},
+        // The opening step's page, then a page per step.
+        {form->Boruvkas1, false, 5, "Minimal Spanning tree (Bor\u016Fvka's Algorithm):"},
+        {form->Boruvkas1, true, 6, "Minimal Spanning tree (Bor\u016Fvka's Algorithm):"},
+        {form->ReverseDelete1, false, 5, "Minimal Spanning tree (Reverse-delete Algorithm):"},
+        {form->ReverseDelete1, true, 7, "Minimal Spanning tree (Reverse-delete Algorithm):"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Title + std::string(c.Reasoning ? " with reasoning" : ""));

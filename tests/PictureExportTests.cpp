@@ -7,14 +7,18 @@
 #include "Picture/PictureExport.h"
 #include "Picture/TikzPicture.h"
 #include "Platform/FileIO.h"
+#include "Solvers/ReportText.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QFontInfo>
 
 #include <cstdlib>
 #include <iostream>
@@ -165,6 +169,81 @@ TEST_F(PictureExportTest, TheSvgRendersToTheWindowsPicture) {
         EXPECT_TRUE(InkNear(rendered, QPoint(v.x + 10, v.y))) << v.name;
 }
 
+// The families an SVG's text names, attribute by attribute, each list split
+// at its commas and unquoted.
+std::vector<QStringList> SvgFontFamilyLists(const QByteArray& svg) {
+    std::vector<QStringList> lists;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView value = reader.attributes().value(QStringLiteral("font-family"));
+        if (value.isNull())
+            continue;
+        QStringList families;
+        for (const QString& item : value.toString().split(QLatin1Char(',')))
+            families << item.trimmed().remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+        lists.push_back(families);
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return lists;
+}
+
+const QStringList GenericFamilies{"sans-serif", "serif", "monospace"};
+
+// Browsers know no "Sans Serif": the SVG's text names the family it was
+// measured in, families that browsers have, and a generic family last.
+TEST_F(PictureExportTest, TheSvgNamesRealFontFamiliesAndAGenericOne) {
+    const QByteArray svg = ReadBytes(Export(QStringLiteral("fonts.svg")));
+    const std::vector<QStringList> lists = SvgFontFamilyLists(svg);
+    ASSERT_FALSE(lists.empty()) << "the SVG names no font";
+    const QString drawnIn = QFontInfo(form->Image1->Canvas().Font).family();
+    for (const QStringList& families : lists) {
+        SCOPED_TRACE(families.join(QStringLiteral(", ")).toStdString());
+        ASSERT_GE(families.size(), 2);
+        EXPECT_TRUE(GenericFamilies.contains(families.last()));
+        for (qsizetype i = 0; i + 1 < families.size(); ++i)
+            EXPECT_FALSE(GenericFamilies.contains(families[i].toLower()) ||
+                         families[i].compare(QStringLiteral("Sans Serif"), Qt::CaseInsensitive) ==
+                             0 ||
+                         families[i].compare(QStringLiteral("Sans"), Qt::CaseInsensitive) == 0)
+                << "an alias of the font configuration: " << families[i].toStdString();
+        EXPECT_EQ(families.first(), drawnIn) << "not the family the text was measured in";
+    }
+}
+
+TEST(SvgFontFamilies, AnAliasBecomesRealFamiliesAndItsGenericOne) {
+    struct Case {
+        const char* family;
+        const char* generic;
+        bool keepsFamilyFirst;
+    };
+    const Case cases[] = {
+        {"Sans Serif", "sans-serif", false}, {"sans-serif", "sans-serif", false},
+        {"Serif", "serif", false},           {"Monospace", "monospace", false},
+        {"DejaVu Sans", "sans-serif", true}, {"Liberation Serif", "sans-serif", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        const QStringList families =
+            SvgFontFamilyLists(QStringLiteral("<svg><text font-family=\"%1\"/></svg>")
+                                   .arg(SvgFontFamilies(QString::fromLatin1(c.family)))
+                                   .toUtf8())
+                .at(0);
+        ASSERT_GE(families.size(), 2);
+        EXPECT_EQ(families.last(), QString::fromLatin1(c.generic));
+        EXPECT_EQ(families.count(families.last()), 1);
+        if (c.keepsFamilyFirst) {
+            EXPECT_EQ(families.first(), QString::fromLatin1(c.family));
+        } else {
+            EXPECT_FALSE(families.mid(0, families.size() - 1)
+                             .contains(QString::fromLatin1(c.family), Qt::CaseInsensitive));
+        }
+        QStringList distinct = families;
+        EXPECT_EQ(distinct.removeDuplicates(), 0);
+    }
+}
+
 TEST_F(PictureExportTest, ThePdfIsOnePageOfTheWindowsPicture) {
     REQUIRE_TOOL("pdfinfo");
     const QString path = Export(QStringLiteral("graph.pdf"));
@@ -258,6 +337,17 @@ TEST_F(PictureExportTest, AFailedExportShowsTheFileAndLeavesNothingHalfWritten) 
     }
 }
 
+// The text that pdftotext finds on a page, every run of blanks and line
+// breaks made one blank, ligatures (one glyph for "ff") spelled out.
+QString PageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const ToolRun text =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                              number, pdf, QStringLiteral("-")});
+    EXPECT_EQ(text.ExitCode, 0) << text.Out.toStdString();
+    return QString::fromUtf8(text.Out).normalized(QString::NormalizationForm_KC).simplified();
+}
+
 // File > "Export run as PDF...": a page per step of the run on show.
 TEST_F(PictureExportTest, TheRunsPdfHasAPagePerStepWithItsMarksAndReport) {
     REQUIRE_TOOL("pdfinfo");
@@ -279,20 +369,22 @@ TEST_F(PictureExportTest, TheRunsPdfHasAPagePerStepWithItsMarksAndReport) {
     EXPECT_EQ(Graph().SaveToBytes(), graphBefore);
     EXPECT_EQ(WindowPicture(), pictureBefore) << "the export disturbed the window";
 
-    // Five vertices in one piece: four tree edges, then the closing lines.
+    // Five vertices in one piece: the opening step, four tree edges, then
+    // the closing lines.
     const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.Out.contains("Pages:           5\n")) << info.Out.toStdString();
+    EXPECT_TRUE(info.Out.contains("Pages:           6\n")) << info.Out.toStdString();
     const QString prefix = FileInFolder(QStringLiteral("slide"));
     ASSERT_EQ(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
                                                    QStringLiteral("96"), path, prefix})
                   .ExitCode,
               0);
-    // Each tree edge's page holds one thick entry more than the one before,
-    // the closing page none; every page's report holds more lines than the
-    // page before; the last page's picture is the window's.
+    // The opening page holds no thick entry, each tree edge's page one
+    // thick entry more than the one before, the closing page none; every
+    // page's report holds more lines than the page before; the last page's
+    // picture is the window's.
     std::vector<int> thick;
     std::vector<int> reportInk;
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 1; page <= 6; ++page) {
         const QImage slide(prefix + QStringLiteral("-%1.png").arg(page));
         ASSERT_FALSE(slide.isNull()) << page;
         const QImage picture = slide.copy(0, 0, DrawingAreaSize, DrawingAreaSize)
@@ -300,29 +392,77 @@ TEST_F(PictureExportTest, TheRunsPdfHasAPagePerStepWithItsMarksAndReport) {
         thick.push_back(InkPixels(picture));
         reportInk.push_back(InkPixels(slide.copy(
             DrawingAreaSize + 1, 0, slide.width() - DrawingAreaSize - 1, slide.height())));
-        if (page == 5) {
+        if (page == 6) {
             EXPECT_LT(DifferingPixels(picture, WindowPicture(), 128),
                       DrawingAreaSize * DrawingAreaSize / 100);
         }
     }
-    for (int page = 1; page < 5; ++page) {
-        if (page < 4) {
+    for (int page = 1; page < 6; ++page) {
+        if (page < 5) {
             EXPECT_GT(thick[page], thick[page - 1]) << "page " << page + 1;
         }
         EXPECT_GT(reportInk[page], reportInk[page - 1]) << "page " << page + 1;
     }
-    EXPECT_EQ(thick[4], thick[3]) << "the closing step marks nothing";
+    EXPECT_EQ(thick[5], thick[4]) << "the closing step marks nothing";
 }
 
-// The text that pdftotext finds on a page, every run of blanks and line
-// breaks made one blank, ligatures (one glyph for "ff") spelled out.
-QString PageText(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    const ToolRun text =
-        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
-                                              number, pdf, QStringLiteral("-")});
-    EXPECT_EQ(text.ExitCode, 0) << text.Out.toStdString();
-    return QString::fromUtf8(text.Out).normalized(QString::NormalizationForm_KC).simplified();
+// Every slide has the algorithm's name for a title and its step number; the
+// first is the opening step: the report's header and nothing taken.
+TEST_F(PictureExportTest, TheRunsSlidesOpenWithTheHeaderAndNumberTheirSteps) {
+    REQUIRE_TOOL("pdfinfo");
+    REQUIRE_TOOL("pdftotext");
+    struct Case {
+        const char* label;
+        bool reasoning;
+        QPushButton* button;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Kruskal's", false, form->KruskalsBtn, "Kruskal's Algorithm"},
+        {"Prim's", false, form->PrimsBtn, "Prim's Algorithm"},
+        {"Kruskal's, reasoning", true, form->KruskalsBtn, "Kruskal's Algorithm"},
+        {"Prim's, reasoning", true, form->PrimsBtn, "Prim's Algorithm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (form->ShowReasoning1->isChecked() != c.reasoning)
+            form->ShowReasoning1->trigger();
+        Graph().ClearTreeMarks();
+        c.button->click();
+        dialogs.timer->RunOut();
+        const TRunPlayer& player = *form->Run().Player();
+        const int steps = player.StepCount();
+        // The report's lines at the opening step: the header alone.
+        TRunPlayer opening(player.Recording());
+        const QStringList header = ReportTexts(opening.Lines(), player.Recording().Header.size());
+
+        const QString path = FileInFolder(QStringLiteral("steps.pdf"));
+        dialogs.runExportAnswers.push_back(path);
+        form->ExportRun1->trigger();
+        ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+        const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {path});
+        EXPECT_TRUE(info.Out.contains(QByteArray("Pages:           ") +
+                                      QByteArray::number(steps + 1) + '\n'))
+            << info.Out.toStdString();
+        for (int page = 1; page <= steps + 1; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            const QString text = PageText(path, page);
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.title))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Step %1 of %2").arg(page - 1).arg(steps)))
+                << text.toStdString();
+            if (page == 1) {
+                // The rule of dashes aside, which the reader may join up.
+                for (const QString& line : header)
+                    if (line.contains(QRegularExpression(QStringLiteral("\\w")))) {
+                        EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+                    }
+                EXPECT_FALSE(text.contains(QStringLiteral("Connect"))) << text.toStdString();
+            }
+        }
+        EXPECT_TRUE(PageText(path, 2).contains(QStringLiteral("Connect")))
+            << "the second page shows the first step";
+        QFile::remove(path);
+    }
 }
 
 // Pixels of the picture near one of the reasoning view's strokes.
@@ -363,20 +503,23 @@ TEST_F(PictureExportTest, TheRunsPdfCarriesTheReasoningWhenItsViewIsOn) {
     // The window at every step of the reasoning's recording: Kruskal's looks
     // at five entries (A-B's heavier one is skipped, the other four make the
     // tree; E-C is never looked at), then closes.
+    // The opening step comes first, as a page of its own.
     const int steps = form->Run().Player()->StepCount();
     ASSERT_EQ(steps, 6);
+    const int pages = steps + 1;
     std::vector<QString> sentences;
     std::vector<QImage> pictures;
     form->PlayerCommand(TRunCommand::ToStart);
-    for (int position = 1; position <= steps; ++position) {
-        form->PlayerCommand(TRunCommand::StepForward);
+    for (int position = 0; position <= steps; ++position) {
+        if (position > 0)
+            form->PlayerCommand(TRunCommand::StepForward);
         ASSERT_EQ(form->Run().Player()->Position(), position);
         sentences.push_back(form->ReasoningPanel->Sentence->text().simplified());
         pictures.push_back(WindowPicture());
     }
 
     const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {reasoned});
-    EXPECT_TRUE(info.Out.contains(QByteArray("Pages:           ") + QByteArray::number(steps)))
+    EXPECT_TRUE(info.Out.contains(QByteArray("Pages:           ") + QByteArray::number(pages)))
         << info.Out.toStdString();
     const QString prefix = FileInFolder(QStringLiteral("slide"));
     ASSERT_EQ(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
@@ -385,15 +528,17 @@ TEST_F(PictureExportTest, TheRunsPdfCarriesTheReasoningWhenItsViewIsOn) {
               0);
     const QColor strokes[] = {reasoning_colours::BluishGreen, reasoning_colours::Vermillion,
                               reasoning_colours::Blue};
-    for (int page = 1; page <= steps; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         const QString& sentence = sentences[static_cast<std::size_t>(page - 1)];
-        ASSERT_FALSE(sentence.isEmpty());
+        if (page > 1) {
+            ASSERT_FALSE(sentence.isEmpty());
+        }
         const QString text = PageText(reasoned, page);
         EXPECT_TRUE(text.contains(sentence))
             << "the sentence \"" << sentence.toStdString() << "\" is not on the page:\n"
             << text.toStdString();
-        if (page < steps && sentences[static_cast<std::size_t>(page)] != sentence) {
+        if (page < pages && sentences[static_cast<std::size_t>(page)] != sentence) {
             EXPECT_FALSE(text.contains(sentences[static_cast<std::size_t>(page)]))
                 << "the next step's sentence too";
         }
@@ -415,20 +560,45 @@ TEST_F(PictureExportTest, TheRunsPdfCarriesTheReasoningWhenItsViewIsOn) {
                 << " in the window";
         }
     }
-    EXPECT_GT(StrokePixels(pictures[0], reasoning_colours::BluishGreen), 300)
+    EXPECT_GT(StrokePixels(pictures[1], reasoning_colours::BluishGreen), 300)
         << "the first step draws no taken entry";
 
-    // Off: one page per tree edge and the closing one, as high as the
-    // picture, and no sentence on any of them.
+    // Off: the opening page, one page per tree edge and the closing one, as
+    // high as the picture, and no sentence on any of them.
     const ToolRun plainInfo = RunTool(QStringLiteral("pdfinfo"), {plain});
-    EXPECT_TRUE(plainInfo.Out.contains("Pages:           5\n")) << plainInfo.Out.toStdString();
+    EXPECT_TRUE(plainInfo.Out.contains("Pages:           6\n")) << plainInfo.Out.toStdString();
     EXPECT_TRUE(plainInfo.Out.contains("Page size:       554 x 289 pts"))
         << plainInfo.Out.toStdString();
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 1; page <= 6; ++page) {
         const QString text = PageText(plain, page);
         for (const QString& sentence : sentences)
-            EXPECT_FALSE(text.contains(sentence.left(20))) << page << ": " << text.toStdString();
+            if (!sentence.isEmpty()) {
+                EXPECT_FALSE(text.contains(sentence.left(20)))
+                    << page << ": " << text.toStdString();
+            }
     }
+}
+
+// Compiles the TikZ document in the folder; the page at 96 dpi, or a null
+// image (with a failure) when pdflatex refuses it.
+QImage CompileTikz(const QString& folder, const std::string& document) {
+    const QString tex = folder + QStringLiteral("/picture.tex");
+    WriteBytes(tex, QByteArray::fromStdString(document));
+    const ToolRun latex =
+        RunTool(QStringLiteral("pdflatex"),
+                {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex},
+                folder);
+    if (latex.ExitCode != 0) {
+        ADD_FAILURE() << "pdflatex failed:\n" << latex.Out.toStdString();
+        return {};
+    }
+    const QString png = folder + QStringLiteral("/page");
+    EXPECT_EQ(RunTool(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                       QStringLiteral("-singlefile"), folder + QStringLiteral("/picture.pdf"), png})
+                  .ExitCode,
+              0);
+    return QImage(png + QStringLiteral(".png"));
 }
 
 // The TikZ text, compiled by pdflatex and looked at on the page.
@@ -443,28 +613,7 @@ protected:
         }
     }
 
-    // Compiles the document in the folder; the page at 96 dpi, or a null
-    // image (with a failure) when pdflatex refuses it.
-    QImage Compile(const std::string& document) {
-        const QString tex = folder.filePath(QStringLiteral("picture.tex"));
-        WriteBytes(tex, QByteArray::fromStdString(document));
-        const ToolRun latex = RunTool(
-            QStringLiteral("pdflatex"),
-            {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex},
-            folder.path());
-        if (latex.ExitCode != 0) {
-            ADD_FAILURE() << "pdflatex failed:\n" << latex.Out.toStdString();
-            return {};
-        }
-        const QString png = folder.filePath(QStringLiteral("page"));
-        EXPECT_EQ(RunTool(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                           QStringLiteral("-singlefile"),
-                           folder.filePath(QStringLiteral("picture.pdf")), png})
-                      .ExitCode,
-                  0);
-        return QImage(png + QStringLiteral(".png"));
-    }
+    QImage Compile(const std::string& document) { return CompileTikz(folder.path(), document); }
 
     static int Occurrences(const std::string& text, const std::string& what) {
         int count = 0;
@@ -574,6 +723,58 @@ TEST_F(PictureExportTest, TheWindowsTikzIsTheGraphWithItsTreeMarks) {
     const std::string text = ReadBytes(path).toStdString();
     EXPECT_EQ(text, TikzPicture(Graph(), NodeRadius, false));
     EXPECT_NE(text.find("\\draw[tree] (60,-70) -- (190,-45);"), std::string::npos) << text;
+}
+
+// With the reasoning view on, the TikZ picture carries the view's marks as
+// the window shows them at each step: compiled, the strokes of each colour
+// are about as many as the window's; off, the text is the plain picture's.
+TEST_F(PictureExportTest, TheTikzCarriesTheReasoningOverlayWhenItsViewIsOn) {
+    REQUIRE_TOOL("pdflatex");
+    REQUIRE_TOOL("pdftoppm");
+    struct Case {
+        const char* label;
+        QPushButton* button;
+    };
+    const Case cases[] = {{"Kruskal's", form->KruskalsBtn}, {"Prim's", form->PrimsBtn}};
+    const QColor strokes[] = {reasoning_colours::BluishGreen, reasoning_colours::Vermillion,
+                              reasoning_colours::Blue, reasoning_colours::Orange};
+    QTemporaryDir latex;
+    ASSERT_TRUE(latex.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!form->ShowReasoning1->isChecked())
+            form->ShowReasoning1->trigger();
+        Graph().ClearTreeMarks();
+        c.button->click();
+        dialogs.timer->RunOut();
+        const int steps = form->Run().Player()->StepCount();
+        form->PlayerCommand(TRunCommand::ToStart);
+        int coloured = 0;
+        for (int position = 1; position <= steps; ++position) {
+            SCOPED_TRACE("position " + std::to_string(position));
+            form->PlayerCommand(TRunCommand::StepForward);
+            const std::string text = ReadBytes(Export(QStringLiteral("view.tex"))).toStdString();
+            EXPECT_NE(text, TikzPicture(Graph(), NodeRadius, true));
+            const QImage page = CompileTikz(latex.path(), text);
+            ASSERT_FALSE(page.isNull());
+            const QImage picture = page.copy(0, 0, DrawingAreaSize, DrawingAreaSize)
+                                       .convertToFormat(QImage::Format_RGB32);
+            const QImage window = WindowPicture();
+            for (const QColor& stroke : strokes) {
+                const int inWindow = StrokePixels(window, stroke);
+                const int onPage = StrokePixels(picture, stroke);
+                coloured += inWindow;
+                EXPECT_LE(std::abs(onPage - inWindow), 60 + inWindow / 4)
+                    << stroke.name().toStdString() << ": " << onPage << " on the page, " << inWindow
+                    << " in the window";
+            }
+        }
+        EXPECT_GT(coloured, 1000) << "the run drew hardly any marks to compare";
+        // Off again: the plain picture, with the run's tree marks.
+        form->ShowReasoning1->trigger();
+        EXPECT_EQ(ReadBytes(Export(QStringLiteral("plain.tex"))).toStdString(),
+                  TikzPicture(Graph(), NodeRadius, true));
+    }
 }
 
 // quillet-mst --picture writes what the window's export writes, with no
