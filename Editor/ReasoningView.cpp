@@ -9,12 +9,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
 
 TReasoningView::TReasoningView(QMainWindow& window, QWidget& client, TReasoningPanel& panel,
                                QAction& command, TEditorDocument& document, TRunController& runs)
     : window_(window), document_(document), runs_(runs), panel_(panel), command_(command),
       plainClientSize_(client.minimumSize()),
-      extraWidth_(panel.width() + plainClientSize_.width() - panel.x()) {}
+      extraWidth_(panel.width() + plainClientSize_.width() - panel.x()),
+      panelWidth_(panel.width()) {}
 
 TReasoningView::~TReasoningView() = default;
 
@@ -25,14 +29,23 @@ bool TReasoningView::Shown() const {
 void TReasoningView::Switched() {
     const bool on = command_.isChecked();
     QWidget* client = window_.centralWidget();
-    const int extra = extraWidth_;
+    int extra = extraWidth_ - panelWidth_ + panel_.width();
     // The window grows by the panel and gives the width back when it goes,
     // unless the user has resized it meanwhile.
     if (on) {
         widthWithoutPanel_ = window_.width();
+        // A screen a little too narrow for the whole panel (a 1024-pixel
+        // projector) gets the panel narrowed to fit, its table scrolling;
+        // on one narrower still it would be too cramped, and stays whole.
+        const int room = ScreenRoomRight();
+        const int panelWidth =
+            room >= MinimumPanelWidth ? std::min(room, panelWidth_) : panelWidth_;
+        panel_.resize(panelWidth, panel_.height());
+        extra = extraWidth_ - panelWidth_ + panelWidth;
         client->setMinimumSize(plainClientSize_ + QSize(extra, 0));
         window_.resize(window_.width() + extra, window_.height());
         widthWithPanel_ = window_.width();
+        KeepOnScreen();
     } else {
         client->setMinimumSize(plainClientSize_);
         // A shown window's own minimum follows the client's only when its
@@ -48,6 +61,33 @@ void TReasoningView::Switched() {
 
     if (!runs_.ReplaceRecording(on))
         ShowFrame();
+}
+
+int TReasoningView::ScreenRoomRight() const {
+    const QScreen* screen = window_.screen();
+    if (!screen || !window_.isVisible())
+        return panelWidth_;
+    // The screen's width less the window's frame, the window and the gap
+    // before the panel.
+    const int frame = window_.frameGeometry().width() - window_.width();
+    return screen->availableGeometry().width() - frame - window_.width() -
+           (extraWidth_ - panelWidth_);
+}
+
+void TReasoningView::KeepOnScreen() {
+    const QScreen* screen = window_.screen();
+    if (!screen || !window_.isVisible())
+        return;
+    // Grown to the right, the window moves left as far as it must to end at
+    // the screen's right edge, never past its left edge.
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_.frameGeometry();
+    int left = frame.left();
+    if (frame.right() > area.right())
+        left = std::max(area.left(), area.right() - frame.width() + 1);
+    left = std::max(left, area.left());
+    if (left != frame.left())
+        window_.move(left, frame.top());
 }
 
 void TReasoningView::ShowFrame() {

@@ -32,8 +32,9 @@ public:
     // The frame the picture overlays; null when none.
     const TReasoningFrame* Frame() const { return frame_.get(); }
 
-    // The command switched: the panel shown or hidden, and a run on show
-    // re-shown at the same tree with or without its reasoning.
+    // The command switched: the panel shown or hidden (the window growing by
+    // it, and kept on its screen), and a run on show re-shown at the same
+    // tree with or without its reasoning.
     void Switched();
     // The reasoning's frame and panel for the player's position, or none when
     // the reasoning is off or no run is on show.
@@ -48,6 +49,15 @@ public:
     bool NaiveTies() const { return naiveTies_; }
 
 private:
+    // A shown window that has grown past its screen's right edge moves back
+    // onto the screen.
+    void KeepOnScreen();
+    // The width the screen leaves for the panel right of the window as it
+    // stands; the panel's full width when the window is not on a screen.
+    int ScreenRoomRight() const;
+    // Narrower than this, the panel's table and sentence are too cramped.
+    static constexpr int MinimumPanelWidth = 220;
+
     QMainWindow& window_;
     TEditorDocument& document_;
     TRunController& runs_;
@@ -55,7 +65,8 @@ private:
     QAction& command_;
     std::unique_ptr<TReasoningFrame> frame_;
     QSize plainClientSize_; // the window's client area without the panel
-    int extraWidth_ = 0;    // what the panel adds to it
+    int extraWidth_ = 0;    // what the panel at its full width adds to it
+    int panelWidth_ = 0;    // the panel's full width
     int widthWithoutPanel_ = 0;
     int widthWithPanel_ = 0;
     bool naiveTies_ = false;

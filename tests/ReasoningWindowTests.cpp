@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -101,6 +102,38 @@ TEST_F(ReasoningWindowTest, AShownWindowGivesThePanelsWidthBack) {
         SetReasoning(false);
         QApplication::processEvents();
         EXPECT_EQ(form->size(), plainSize) << "round " << round;
+    }
+}
+
+// The window grows to the right by the panel; wherever it stood, it then
+// stays on its screen: its right edge within the screen when it fits, else
+// its left edge at the screen's left edge. Off again, it keeps its place.
+TEST_F(ReasoningWindowTest, GrowingByThePanelKeepsTheWindowOnItsScreen) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect area = form->screen()->availableGeometry();
+    const int lefts[] = {area.left(), area.left() + 8, area.left() + area.width() / 2};
+    for (const int left : lefts) {
+        SCOPED_TRACE("left " + std::to_string(left));
+        form->move(left, area.top());
+        QApplication::processEvents();
+        ASSERT_EQ(form->frameGeometry().left(), left);
+        SetReasoning(true);
+        QApplication::processEvents();
+        const QRect frame = form->frameGeometry();
+        EXPECT_GE(frame.left(), area.left());
+        if (frame.width() <= area.width()) {
+            EXPECT_LE(frame.right(), area.right());
+        } else {
+            EXPECT_EQ(frame.left(), area.left());
+        }
+        EXPECT_TRUE(frame.left() == left || frame.right() <= area.right() ||
+                    frame.left() == area.left())
+            << "moved although it fitted";
+        const QPoint grownAt = frame.topLeft();
+        SetReasoning(false);
+        QApplication::processEvents();
+        EXPECT_EQ(form->frameGeometry().topLeft(), grownAt);
     }
 }
 
