@@ -155,6 +155,21 @@ bool TPracticeRoom::MouseUp(int x, int y) {
 }
 
 void TPracticeRoom::Click(TEntryRef entry) {
+    // An edge on show as chosen is no new step: said so, neither graded nor
+    // counted (graded, it would close a "cycle" of itself).
+    const TGraphList& graph = *document_.Graph;
+    const TEdge& e = graph.Node(entry.Vertex)->Edges[static_cast<std::size_t>(entry.Entry)];
+    const auto same = [&](TEntryRef other) {
+        const TEdge& o = graph.Node(other.Vertex)->Edges[static_cast<std::size_t>(other.Entry)];
+        return o.Weight == e.Weight && ((other.Vertex == entry.Vertex && o.ToIndex == e.ToIndex) ||
+                                        (other.Vertex == e.ToIndex && o.ToIndex == entry.Vertex));
+    };
+    if (std::any_of(taken_.begin(), taken_.end(), [&](const TTaken& t) { return same(t.Entry); }) ||
+        std::any_of(pending_.begin(), pending_.end(), same)) {
+        Show(Text(EdgeText(graph, entry.Vertex, e.ToIndex) +
+                  " is chosen already; click another edge."));
+        return;
+    }
     if (mode_ == TExerciseMode::Predict)
         Predict(entry);
     else

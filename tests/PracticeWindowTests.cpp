@@ -281,6 +281,63 @@ TEST_F(PracticeWindowTest, FeedbackWithTheRightEdgeTakenAndAtTheEnd) {
                           "lighter edges; the rest shown.");
 }
 
+// An edge on show as chosen, clicked again, is no new step: it is neither
+// graded nor counted, whatever the exercise.
+TEST_F(PracticeWindowTest, AnEdgeChosenAlreadyClickedAgainCountsForNothing) {
+    const struct {
+        const char* Name;
+        QAction* Feedback;
+        QAction* Exercise;
+        std::vector<const char*> Clicks; // the last one again at the end
+        const char* Counter;             // after the click again
+        const char* Edge;                // as the sentence names it
+    } cases[] = {
+        {"done, feedback at once",
+         form->FeedbackTryAgain1,
+         form->PerformKruskal1,
+         {"BE", "FI"},
+         "Step 2 of 8, 0 mistakes",
+         "F–I"},
+        {"done, the run's edge taken on a mistake",
+         form->FeedbackShowRight1,
+         form->PerformKruskal1,
+         {"AB", "BE"},
+         "Step 1 of 8, 1 mistake",
+         "B–E"},
+        {"done, graded at the end",
+         form->FeedbackAtEnd1,
+         form->PerformKruskal1,
+         {"BE"},
+         "Step 1 of 8, 0 mistakes",
+         "B–E"},
+        {"predicted, the run's own step",
+         form->FeedbackTryAgain1,
+         form->PredictKruskal1,
+         {"AB", "BE"},
+         "Predicted 0 of 1",
+         "B–E"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Feedback->trigger();
+        c.Exercise->trigger();
+        // The predicted case clicks only its first edge: the run takes B-E.
+        const std::size_t before = c.Exercise == form->PredictKruskal1 ? 1 : c.Clicks.size();
+        for (std::size_t i = 0; i < before; ++i)
+            ClickEdge(c.Clicks[i]);
+        const QStringList report = Report();
+        const int marked = MarkedCount();
+        ClickEdge(c.Clicks.back());
+        EXPECT_EQ(Counter(), c.Counter);
+        EXPECT_EQ(Report(), report);
+        EXPECT_EQ(MarkedCount(), marked);
+        EXPECT_FALSE(Sentence().contains(QStringLiteral("cycle"))) << Sentence().toStdString();
+        EXPECT_EQ(Sentence(),
+                  QString::fromUtf8(c.Edge) + " is chosen already; click another edge.");
+        form->EndExercise1->trigger();
+    }
+}
+
 TEST_F(PracticeWindowTest, EditingIsGreyedAndClicksGradeWhileOn) {
     form->PerformKruskal1->trigger();
     for (QObject* c : std::initializer_list<QObject*>{
