@@ -17,6 +17,7 @@
 // export changed on the way goes to stderr too, and leaves the status 0.
 
 #include "Picture/GraphPicture.h"
+#include "Desktop/Translations.h"
 #include "Exercises/ExerciseGenerator.h"
 #include "GraphFormats/GraphFormats.h"
 #include "GraphStore/UTGraphSearch.h"
@@ -34,13 +35,18 @@
 #include "Solvers/TreeCount.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
+#include <initializer_list>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
@@ -49,7 +55,8 @@
 
 namespace {
 
-constexpr const char* UsageText =
+constexpr const char* UsageText = QT_TRANSLATE_NOOP(
+    "quillet-mst",
     "Usage: quillet-mst --kruskal FILE\n"
     "       quillet-mst --prim [--forest] FILE\n"
     "       quillet-mst --boruvka FILE\n"
@@ -79,10 +86,50 @@ constexpr const char* UsageText =
     "SEED to OUT: with one minimal spanning tree (--unique) or several\n"
     "(--ties), weights from LO to HI (1..20 unless told), and Kruskal's\n"
     "run skipping at least K edges. --worksheet writes the exercise on\n"
-    "FILE's graph and its answer key to OUT.pdf.\n";
+    "FILE's graph and its answer key to OUT.pdf.\n");
+
+std::unique_ptr<QCoreApplication> Application;
+std::vector<std::unique_ptr<QTranslator>> Translators;
+
+// The application, for the translations of the messages, and with
+// `paints` for fonts and painting (never on a screen). Qt sets the C
+// library's locale from the environment; it goes back to C, so that numbers
+// are read and written alike in every locale. The report lines, counts and
+// explanations stay English for scripts.
+void StartApplication(bool paints) {
+    if (Application)
+        return;
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quillet-mst";
+    static char* argv[] = {name, nullptr};
+    if (paints)
+        Application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        Application = std::make_unique<QCoreApplication>(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    Translators =
+        InstallTranslations(*Application, QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                            QLocale::system(), true);
+}
+
+// A message in the user's language, for stderr, with %1, %2... filled in
+// from `fill` as bytes (a file name as the shell gave it).
+std::string Message(const char* text, std::initializer_list<std::string_view> fill = {}) {
+    StartApplication(false);
+    std::string message = QCoreApplication::translate("quillet-mst", text).toStdString();
+    int k = 0;
+    for (const std::string_view piece : fill) {
+        const char marker[] = {'%', static_cast<char>('1' + k++), '\0'};
+        if (const std::size_t at = message.find(marker); at != std::string::npos)
+            message.replace(at, 2, piece);
+    }
+    return message;
+}
 
 int Usage() {
-    std::fputs(UsageText, stderr);
+    std::fputs(Message(UsageText).c_str(), stderr);
     return 2;
 }
 
@@ -249,8 +296,11 @@ int Grade(std::span<char*> args) {
         }
     }();
     if (answer.Fingerprint && *answer.Fingerprint != GraphFingerprint(*graph))
-        std::fprintf(stderr, "quillet-mst: %s was saved for another graph than %s\n", args[2],
-                     args[1]);
+        std::fprintf(
+            stderr, "quillet-mst: %s\n",
+            Message(QT_TRANSLATE_NOOP("quillet-mst", "%1 was saved for another graph than %2"),
+                    {args[2], args[1]})
+                .c_str());
     std::string out;
     for (const std::string& line : GradeAnswer(*graph, kind, answer))
         out += line + '\n';
@@ -271,13 +321,7 @@ int WritePicture(std::span<char*> args) {
     const std::optional<TPictureFormat> format = PictureFormatOf(out);
     if (!format)
         return Usage();
-    // Fonts and painting need a GUI application, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quillet-mst";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    StartApplication(true);
     const std::unique_ptr<TGraphList> graph = Read(args[0], TPositionUse::Needed);
     ExportPicture(out, *format, TPictureOptions{}, *graph, WindowNodeRadius, [&](TCanvas& canvas) {
         PaintWindowPicture(canvas, *graph, WindowNodeRadius, nullptr);
@@ -299,12 +343,7 @@ int WriteWorksheet(std::span<char*> args) {
     const QString out = FileArgument(args[2]);
     if (PictureFormatOf(out) != TPictureFormat::Pdf)
         return Usage();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quillet-mst";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    StartApplication(true);
     const std::unique_ptr<TGraphList> graph = Read(args[1]);
     ExportWorksheet(out, *graph, named->second, WindowNodeRadius);
     return 0;
@@ -313,7 +352,11 @@ int WriteWorksheet(std::span<char*> args) {
 int Convert(std::span<char*> args) {
     for (const char* file : {args[0], args[1]})
         if (!FormatOfFile(FileArgument(file))) {
-            std::fprintf(stderr, "quillet-mst: no graph format has the extension of %s\n", file);
+            std::fprintf(
+                stderr, "quillet-mst: %s\n",
+                Message(QT_TRANSLATE_NOOP("quillet-mst", "no graph format has the extension of %1"),
+                        {file})
+                    .c_str());
             return Usage();
         }
     const bool kept = KeepsPositions(*FormatOfFile(FileArgument(args[1])));
@@ -343,19 +386,24 @@ int Generate(std::span<char*> args) {
     const std::optional<int> edges = WholeNumber<int>(args[1]);
     const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(args[2]);
     if (!vertices || !edges || !seed)
-        return Refuse("N and M must be whole numbers and SEED one from 0 to 18446744073709551615");
+        return Refuse(Message(QT_TRANSLATE_NOOP(
+            "quillet-mst",
+            "N and M must be whole numbers and SEED one from 0 to 18446744073709551615")));
     request.Vertices = *vertices;
     request.Edges = *edges;
     request.Seed = *seed;
     const QString out = FileArgument(args[3]);
     if (!FormatOfFile(out))
-        return Refuse(std::string("no graph format has the extension of ") + args[3]);
+        return Refuse(
+            Message(QT_TRANSLATE_NOOP("quillet-mst", "no graph format has the extension of %1"),
+                    {args[3]}));
     bool goalGiven = false;
     for (std::size_t i = 4; i < args.size(); ++i) {
         const std::string_view option = args[i];
         if (option == "--unique" || option == "--ties") {
             if (goalGiven)
-                return Refuse("--unique and --ties go alone, once");
+                return Refuse(Message(
+                    QT_TRANSLATE_NOOP("quillet-mst", "--unique and --ties go alone, once")));
             goalGiven = true;
             request.Trees = option == "--unique" ? TTreeGoal::Unique : TTreeGoal::Several;
         } else if ((option == "--weights" || option == "--skips") && i + 1 < args.size()) {
@@ -363,7 +411,8 @@ int Generate(std::span<char*> args) {
             if (option == "--skips") {
                 const std::optional<int> skips = WholeNumber<int>(value);
                 if (!skips)
-                    return Refuse("--skips takes a whole number");
+                    return Refuse(
+                        Message(QT_TRANSLATE_NOOP("quillet-mst", "--skips takes a whole number")));
                 request.Skips = *skips;
                 continue;
             }
@@ -375,7 +424,8 @@ int Generate(std::span<char*> args) {
                 dots == std::string_view::npos ? std::nullopt
                                                : WholeNumber<std::int32_t>(value.substr(dots + 2));
             if (!low || !high)
-                return Refuse("--weights takes LO..HI, two whole numbers");
+                return Refuse(Message(
+                    QT_TRANSLATE_NOOP("quillet-mst", "--weights takes LO..HI, two whole numbers")));
             request.LowWeight = *low;
             request.HighWeight = *high;
         } else {
@@ -400,6 +450,7 @@ struct Mode {
     std::size_t arguments; // after the flag
     int (*run)(std::span<char*> arguments);
     std::size_t mostArguments = 0;
+    bool paints = false; // fonts and painting need a GUI application
 };
 
 const Mode Modes[] = {
@@ -417,13 +468,13 @@ const Mode Modes[] = {
     {"--boruvka", 1, [](std::span<char*> files) { return Report(files, RunBoruvka); }},
     {"--reverse-delete", 1, [](std::span<char*> files) { return Report(files, RunReverseDelete); }},
     {"--count", 1, Count},
-    {"--picture", 2, WritePicture},
+    {"--picture", 2, WritePicture, 0, true},
     {"--explain", 2, Explain},
     {"--explain prim --forest", 1, ExplainPrimForest},
     {"--grade", 3, Grade},
     {"--convert", 2, Convert},
     {"--generate", 4, Generate, 11},
-    {"--worksheet", 3, WriteWorksheet},
+    {"--worksheet", 3, WriteWorksheet, 0, true},
 };
 
 // How many arguments the mode's words take up at the start of args; 0 when
@@ -439,12 +490,8 @@ std::size_t WordsMatched(const Mode& mode, std::span<char*> args) {
     return k;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc < 2)
-        return Usage();
-    const std::span<char*> args(argv + 1, static_cast<std::size_t>(argc - 1));
+int Main(int argc, char* argv[]) {
+    const std::span<char*> args(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0)));
     // The mode of most words among those whose words start the command line.
     const Mode* mode = nullptr;
     std::size_t words = 0;
@@ -453,6 +500,10 @@ int main(int argc, char* argv[]) {
             mode = &m;
             words = matched;
         }
+    // A mode that paints starts its GUI application once its arguments are
+    // good; the others start theirs here, for the messages.
+    if (!mode || !mode->paints)
+        StartApplication(false);
     if (mode) {
         const std::size_t given = args.size() - words;
         if (given < mode->arguments || given > std::max(mode->arguments, mode->mostArguments))
@@ -469,4 +520,13 @@ int main(int argc, char* argv[]) {
         }
     }
     return Usage();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int status = Main(argc, argv);
+    Translators.clear();
+    Application.reset();
+    return status;
 }

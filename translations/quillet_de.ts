@@ -47,6 +47,14 @@
         <source>Attempts (*.txt);;All files (*)</source>
         <translation>Versuche (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Export worksheet</source>
+        <translation>Arbeitsblatt exportieren</translation>
+    </message>
+    <message>
+        <source>Making the exercise…</source>
+        <translation>Die Übung wird erstellt…</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
@@ -166,10 +174,6 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>Delete graph</source>
         <translation>Graph löschen</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -438,6 +442,85 @@ Sie wurde als %2 aufbewahrt</translation>
         <source>&amp;End exercise</source>
         <translation>Übung &amp;beenden</translation>
     </message>
+    <message>
+        <source>Cannot save %1: .%2 is the extension of another format. Save As writes graph files (.gra); use File &gt; Export graph to write that format.</source>
+        <translation>%1 kann nicht gespeichert werden: .%2 ist die Endung eines anderen Formats. „Speichern unter“ schreibt Graphdateien (.gra); nutzen Sie Datei &gt; Graph exportieren, um dieses Format zu schreiben.</translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation>&amp;Neue Übung…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;amples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <translation>&amp;Arbeitsblatt exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>TNewExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation>Neue Übung</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Exactly one</source>
+        <translation>Genau einer</translation>
+    </message>
+    <message>
+        <source>At least two (ties)</source>
+        <translation>Mindestens zwei (Gleichstände)</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>Beliebig viele</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>K&amp;noten:</translation>
+    </message>
+    <message>
+        <source>&amp;Edges:</source>
+        <translation>&amp;Kanten:</translation>
+    </message>
+    <message>
+        <source>Minimal &amp;trees:</source>
+        <translation>Minimale &amp;Bäume:</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s &amp;skips, at least:</source>
+        <translation>Von Kruskal über&amp;sprungen, mindestens:</translation>
+    </message>
+    <message>
+        <source>&amp;Weights:</source>
+        <translation>&amp;Gewichte:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;tartwert:</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 up.</source>
+        <translation>Der Startwert muss eine ganze Zahl ab 0 sein.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBar</name>
@@ -653,6 +736,99 @@ fügt einen Knoten mehr an, also ist ein Graph mit
 N Knoten nach N-1 Kanten aufgespannt, und jeder
 Schritt hat die billigste mögliche Verbindung
 hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>quillet-mst</name>
+    <message>
+        <source>Usage: quillet-mst --kruskal FILE
+       quillet-mst --prim [--forest] FILE
+       quillet-mst --boruvka FILE
+       quillet-mst --reverse-delete FILE
+       quillet-mst --count FILE
+       quillet-mst --picture FILE OUT
+       quillet-mst --explain kruskal|prim|boruvka|reverse-delete FILE
+       quillet-mst --explain prim --forest FILE
+       quillet-mst --grade kruskal|prim FILE ANSWER
+       quillet-mst --convert IN OUT
+       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
+                   [--skips K]
+       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+Prints the spanning-tree report for the graph in FILE or the
+number of its minimal spanning trees, or writes its picture to
+OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
+in the format of OUT&apos;s extension. --explain prints the run&apos;s steps:
+&quot;take U V W&quot; and &quot;skip U V W via X1 ... Xk&quot; for Kruskal&apos;s run,
+&quot;take U V W cut N&quot; and a last &quot;none&quot; for Prim&apos;s, &quot;round K&quot; and
+&quot;take U V W&quot; or &quot;same U V W&quot; for Boruvka&apos;s, &quot;delete U V W via
+X1 ... Xk&quot; or &quot;keep U V W&quot; for reverse-delete. --forest makes Prim&apos;s
+run span every part of the graph, restarting at the first vertex of
+each part it has not reached. --grade grades the steps in ANSWER
+(&quot;U V&quot; or &quot;U V W&quot; a line, for Prim&apos;s a first &quot;start X&quot;), one
+verdict a line, then whether the tree is complete.
+--generate writes an exercise of N vertices and M edges made from
+SEED to OUT: with one minimal spanning tree (--unique) or several
+(--ties), weights from LO to HI (1..20 unless told), and Kruskal&apos;s
+run skipping at least K edges. --worksheet writes the exercise on
+FILE&apos;s graph and its answer key to OUT.pdf.
+</source>
+        <translation>Aufruf: quillet-mst --kruskal DATEI
+        quillet-mst --prim [--forest] DATEI
+        quillet-mst --boruvka DATEI
+        quillet-mst --reverse-delete DATEI
+        quillet-mst --count DATEI
+        quillet-mst --picture DATEI AUS
+        quillet-mst --explain kruskal|prim|boruvka|reverse-delete DATEI
+        quillet-mst --explain prim --forest DATEI
+        quillet-mst --grade kruskal|prim DATEI ANTWORT
+        quillet-mst --convert EIN AUS
+        quillet-mst --generate N M SEED AUS [--unique|--ties] [--weights LO..HI]
+                    [--skips K]
+        quillet-mst --worksheet kruskal|prim DATEI AUS.pdf
+Gibt den Spannbaum-Bericht für den Graphen in DATEI aus oder die
+Anzahl seiner minimalen Spannbäume, schreibt sein Bild nach AUS
+(.png, .svg, .pdf oder .tex) oder schreibt den Graphen aus EIN nach
+AUS im Format der Endung von AUS. --explain gibt die Schritte des
+Durchlaufs aus: &quot;take U V W&quot; und &quot;skip U V W via X1 ... Xk&quot; für
+Kruskal, &quot;take U V W cut N&quot; und zuletzt &quot;none&quot; für Prim, &quot;round K&quot;
+und &quot;take U V W&quot; oder &quot;same U V W&quot; für Borůvka, &quot;delete U V W via
+X1 ... Xk&quot; oder &quot;keep U V W&quot; für das umgekehrte Löschen. --forest
+lässt Prims Durchlauf jeden Teil des Graphen aufspannen und neu beim
+ersten Knoten jedes noch nicht erreichten Teils beginnen. --grade
+bewertet die Schritte in ANTWORT (&quot;U V&quot; oder &quot;U V W&quot; je Zeile, für
+Prim zuerst &quot;start X&quot;), ein Urteil je Zeile, dann ob der Baum
+vollständig ist.
+--generate schreibt eine Übung mit N Knoten und M Kanten, aus SEED
+erzeugt, nach AUS: mit genau einem minimalen Spannbaum (--unique)
+oder mehreren (--ties), Gewichten von LO bis HI (sonst 1..20) und
+einem Kruskal-Durchlauf, der mindestens K Kanten überspringt.
+--worksheet schreibt die Übung zum Graphen in DATEI und ihre Lösung
+nach AUS.pdf.
+</translation>
+    </message>
+    <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 wurde für einen anderen Graphen als %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>kein Graphformat hat die Endung von %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N und M müssen ganze Zahlen sein und SEED eine von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique und --ties stehen allein und nur einmal</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips erwartet eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights erwartet LO..HI, zwei ganze Zahlen</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>Attempts (*.txt);;All files (*)</source>
         <translation>Intentos (*.txt);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Export worksheet</source>
+        <translation>Exportar la hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Making the exercise…</source>
+        <translation>Creando el ejercicio…</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
@@ -166,10 +174,6 @@ Su dirección es %1</translation>
     <message>
         <source>Delete graph</source>
         <translation>Borrar el grafo</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -438,6 +442,85 @@ Se guardó como %2</translation>
         <source>&amp;End exercise</source>
         <translation>&amp;Terminar el ejercicio</translation>
     </message>
+    <message>
+        <source>Cannot save %1: .%2 is the extension of another format. Save As writes graph files (.gra); use File &gt; Export graph to write that format.</source>
+        <translation>No se puede guardar %1: .%2 es la extensión de otro formato. «Guardar como» escribe archivos de grafo (.gra); use Archivo &gt; Exportar grafo para escribir ese formato.</translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation>&amp;Nuevo ejercicio…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;amples</source>
+        <translation>E&amp;jemplos</translation>
+    </message>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <translation>Exportar la &amp;hoja de ejercicios…</translation>
+    </message>
+</context>
+<context>
+    <name>TNewExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation>Nuevo ejercicio</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Exactly one</source>
+        <translation>Exactamente uno</translation>
+    </message>
+    <message>
+        <source>At least two (ties)</source>
+        <translation>Al menos dos (empates)</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>Cualquier número</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nueva semilla</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Plantilla:</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Vértices:</translation>
+    </message>
+    <message>
+        <source>&amp;Edges:</source>
+        <translation>&amp;Aristas:</translation>
+    </message>
+    <message>
+        <source>Minimal &amp;trees:</source>
+        <translation>Árboles &amp;mínimos:</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s &amp;skips, at least:</source>
+        <translation>Aristas que Kruskal &amp;salta, al menos:</translation>
+    </message>
+    <message>
+        <source>&amp;Weights:</source>
+        <translation>P&amp;esos:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Semi&amp;lla:</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 up.</source>
+        <translation>La semilla debe ser un número entero desde 0.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBar</name>
@@ -650,6 +733,98 @@ distintos, la arista une esos dos árboles en uno.
 Cada unión conecta un vértice más, así que un grafo
 de N vértices queda abarcado tras N-1 aristas, y
 cada paso ha añadido la conexión más barata posible.</translation>
+    </message>
+</context>
+<context>
+    <name>quillet-mst</name>
+    <message>
+        <source>Usage: quillet-mst --kruskal FILE
+       quillet-mst --prim [--forest] FILE
+       quillet-mst --boruvka FILE
+       quillet-mst --reverse-delete FILE
+       quillet-mst --count FILE
+       quillet-mst --picture FILE OUT
+       quillet-mst --explain kruskal|prim|boruvka|reverse-delete FILE
+       quillet-mst --explain prim --forest FILE
+       quillet-mst --grade kruskal|prim FILE ANSWER
+       quillet-mst --convert IN OUT
+       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
+                   [--skips K]
+       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+Prints the spanning-tree report for the graph in FILE or the
+number of its minimal spanning trees, or writes its picture to
+OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
+in the format of OUT&apos;s extension. --explain prints the run&apos;s steps:
+&quot;take U V W&quot; and &quot;skip U V W via X1 ... Xk&quot; for Kruskal&apos;s run,
+&quot;take U V W cut N&quot; and a last &quot;none&quot; for Prim&apos;s, &quot;round K&quot; and
+&quot;take U V W&quot; or &quot;same U V W&quot; for Boruvka&apos;s, &quot;delete U V W via
+X1 ... Xk&quot; or &quot;keep U V W&quot; for reverse-delete. --forest makes Prim&apos;s
+run span every part of the graph, restarting at the first vertex of
+each part it has not reached. --grade grades the steps in ANSWER
+(&quot;U V&quot; or &quot;U V W&quot; a line, for Prim&apos;s a first &quot;start X&quot;), one
+verdict a line, then whether the tree is complete.
+--generate writes an exercise of N vertices and M edges made from
+SEED to OUT: with one minimal spanning tree (--unique) or several
+(--ties), weights from LO to HI (1..20 unless told), and Kruskal&apos;s
+run skipping at least K edges. --worksheet writes the exercise on
+FILE&apos;s graph and its answer key to OUT.pdf.
+</source>
+        <translation>Uso: quillet-mst --kruskal ARCHIVO
+       quillet-mst --prim [--forest] ARCHIVO
+       quillet-mst --boruvka ARCHIVO
+       quillet-mst --reverse-delete ARCHIVO
+       quillet-mst --count ARCHIVO
+       quillet-mst --picture ARCHIVO SALIDA
+       quillet-mst --explain kruskal|prim|boruvka|reverse-delete ARCHIVO
+       quillet-mst --explain prim --forest ARCHIVO
+       quillet-mst --grade kruskal|prim ARCHIVO RESPUESTA
+       quillet-mst --convert ENTRADA SALIDA
+       quillet-mst --generate N M SEED SALIDA [--unique|--ties] [--weights LO..HI]
+                   [--skips K]
+       quillet-mst --worksheet kruskal|prim ARCHIVO SALIDA.pdf
+Muestra el informe del árbol de expansión del grafo de ARCHIVO o el
+número de sus árboles de expansión mínima, o escribe su imagen en
+SALIDA (.png, .svg, .pdf o .tex), o escribe el grafo de ENTRADA en
+SALIDA en el formato de la extensión de SALIDA. --explain muestra los
+pasos de la ejecución: &quot;take U V W&quot; y &quot;skip U V W via X1 ... Xk&quot; para
+Kruskal, &quot;take U V W cut N&quot; y un último &quot;none&quot; para Prim, &quot;round K&quot; y
+&quot;take U V W&quot; o &quot;same U V W&quot; para Borůvka, &quot;delete U V W via X1 ... Xk&quot;
+o &quot;keep U V W&quot; para el borrado inverso. --forest hace que Prim abarque
+cada parte del grafo, volviendo a empezar en el primer vértice de cada
+parte aún no alcanzada. --grade evalúa los pasos de RESPUESTA (&quot;U V&quot; o
+&quot;U V W&quot; por línea, para Prim primero &quot;start X&quot;), un veredicto por
+línea, y luego si el árbol está completo.
+--generate escribe en SALIDA un ejercicio de N vértices y M aristas
+hecho a partir de SEED: con un solo árbol de expansión mínima
+(--unique) o varios (--ties), pesos de LO a HI (1..20 si no se indica)
+y una ejecución de Kruskal que salta al menos K aristas. --worksheet
+escribe el ejercicio sobre el grafo de ARCHIVO y su solución en
+SALIDA.pdf.
+</translation>
+    </message>
+    <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 se guardó para otro grafo distinto de %2</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>ningún formato de grafo tiene la extensión de %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N y M deben ser números enteros y SEED uno de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique y --ties van solos, una vez</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips espera un número entero</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights espera LO..HI, dos números enteros</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>Attempts (*.txt);;All files (*)</source>
         <translation>Tentatives (*.txt);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Export worksheet</source>
+        <translation>Exporter la fiche d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Making the exercise…</source>
+        <translation>Création de l&apos;exercice…</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
@@ -166,10 +174,6 @@ Son adresse est %1</translation>
     <message>
         <source>Delete graph</source>
         <translation>Effacer le graphe</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -438,6 +442,85 @@ Elle a été conservée sous %2</translation>
         <source>&amp;End exercise</source>
         <translation>&amp;Terminer l&apos;exercice</translation>
     </message>
+    <message>
+        <source>Cannot save %1: .%2 is the extension of another format. Save As writes graph files (.gra); use File &gt; Export graph to write that format.</source>
+        <translation>Impossible d&apos;enregistrer %1 : .%2 est l&apos;extension d&apos;un autre format. « Enregistrer sous » écrit des fichiers de graphe (.gra) ; utilisez Fichier &gt; Exporter le graphe pour écrire ce format.</translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation>&amp;Nouvel exercice…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;amples</source>
+        <translation>E&amp;xemples</translation>
+    </message>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <translation>Exporter la &amp;fiche d&apos;exercice…</translation>
+    </message>
+</context>
+<context>
+    <name>TNewExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation>Nouvel exercice</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Exactly one</source>
+        <translation>Exactement un</translation>
+    </message>
+    <message>
+        <source>At least two (ties)</source>
+        <translation>Au moins deux (égalités)</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>N&apos;importe quel nombre</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nouvelle graine</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Modèle :</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Sommets :</translation>
+    </message>
+    <message>
+        <source>&amp;Edges:</source>
+        <translation>&amp;Arêtes :</translation>
+    </message>
+    <message>
+        <source>Minimal &amp;trees:</source>
+        <translation>Arbres &amp;minimaux :</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s &amp;skips, at least:</source>
+        <translation>Arêtes &amp;sautées par Kruskal, au moins :</translation>
+    </message>
+    <message>
+        <source>&amp;Weights:</source>
+        <translation>&amp;Poids :</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Grain&amp;e :</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 up.</source>
+        <translation>La graine doit être un nombre entier à partir de 0.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBar</name>
@@ -652,6 +735,97 @@ un seul. Chaque réunion relie un sommet de plus : un
 graphe de N sommets est donc couvert après N-1
 arêtes, et chaque pas a ajouté la liaison la moins
 chère possible.</translation>
+    </message>
+</context>
+<context>
+    <name>quillet-mst</name>
+    <message>
+        <source>Usage: quillet-mst --kruskal FILE
+       quillet-mst --prim [--forest] FILE
+       quillet-mst --boruvka FILE
+       quillet-mst --reverse-delete FILE
+       quillet-mst --count FILE
+       quillet-mst --picture FILE OUT
+       quillet-mst --explain kruskal|prim|boruvka|reverse-delete FILE
+       quillet-mst --explain prim --forest FILE
+       quillet-mst --grade kruskal|prim FILE ANSWER
+       quillet-mst --convert IN OUT
+       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
+                   [--skips K]
+       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+Prints the spanning-tree report for the graph in FILE or the
+number of its minimal spanning trees, or writes its picture to
+OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
+in the format of OUT&apos;s extension. --explain prints the run&apos;s steps:
+&quot;take U V W&quot; and &quot;skip U V W via X1 ... Xk&quot; for Kruskal&apos;s run,
+&quot;take U V W cut N&quot; and a last &quot;none&quot; for Prim&apos;s, &quot;round K&quot; and
+&quot;take U V W&quot; or &quot;same U V W&quot; for Boruvka&apos;s, &quot;delete U V W via
+X1 ... Xk&quot; or &quot;keep U V W&quot; for reverse-delete. --forest makes Prim&apos;s
+run span every part of the graph, restarting at the first vertex of
+each part it has not reached. --grade grades the steps in ANSWER
+(&quot;U V&quot; or &quot;U V W&quot; a line, for Prim&apos;s a first &quot;start X&quot;), one
+verdict a line, then whether the tree is complete.
+--generate writes an exercise of N vertices and M edges made from
+SEED to OUT: with one minimal spanning tree (--unique) or several
+(--ties), weights from LO to HI (1..20 unless told), and Kruskal&apos;s
+run skipping at least K edges. --worksheet writes the exercise on
+FILE&apos;s graph and its answer key to OUT.pdf.
+</source>
+        <translation>Usage : quillet-mst --kruskal FICHIER
+        quillet-mst --prim [--forest] FICHIER
+        quillet-mst --boruvka FICHIER
+        quillet-mst --reverse-delete FICHIER
+        quillet-mst --count FICHIER
+        quillet-mst --picture FICHIER SORTIE
+        quillet-mst --explain kruskal|prim|boruvka|reverse-delete FICHIER
+        quillet-mst --explain prim --forest FICHIER
+        quillet-mst --grade kruskal|prim FICHIER RÉPONSE
+        quillet-mst --convert ENTRÉE SORTIE
+        quillet-mst --generate N M SEED SORTIE [--unique|--ties] [--weights LO..HI]
+                    [--skips K]
+        quillet-mst --worksheet kruskal|prim FICHIER SORTIE.pdf
+Affiche le compte rendu de l&apos;arbre couvrant du graphe de FICHIER ou
+le nombre de ses arbres couvrants de poids minimal, ou écrit son image
+dans SORTIE (.png, .svg, .pdf ou .tex), ou écrit le graphe d&apos;ENTRÉE
+dans SORTIE au format de l&apos;extension de SORTIE. --explain affiche les
+pas de l&apos;exécution : &quot;take U V W&quot; et &quot;skip U V W via X1 ... Xk&quot; pour
+Kruskal, &quot;take U V W cut N&quot; et un dernier &quot;none&quot; pour Prim, &quot;round K&quot;
+et &quot;take U V W&quot; ou &quot;same U V W&quot; pour Borůvka, &quot;delete U V W via
+X1 ... Xk&quot; ou &quot;keep U V W&quot; pour la suppression inverse. --forest fait
+couvrir à Prim chaque partie du graphe, en repartant du premier sommet
+de chaque partie non encore atteinte. --grade évalue les pas de
+RÉPONSE (&quot;U V&quot; ou &quot;U V W&quot; par ligne, pour Prim d&apos;abord &quot;start X&quot;), un
+verdict par ligne, puis indique si l&apos;arbre est complet.
+--generate écrit dans SORTIE un exercice de N sommets et M arêtes tiré
+de SEED : avec un seul arbre couvrant de poids minimal (--unique) ou
+plusieurs (--ties), des poids de LO à HI (1..20 par défaut) et une
+exécution de Kruskal qui saute au moins K arêtes. --worksheet écrit
+l&apos;exercice sur le graphe de FICHIER et son corrigé dans SORTIE.pdf.
+</translation>
+    </message>
+    <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 a été enregistré pour un autre graphe que %2</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>aucun format de graphe n&apos;a l&apos;extension de %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N et M doivent être des nombres entiers et SEED un nombre de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique et --ties s&apos;emploient seuls, une fois</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips attend un nombre entier</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights attend LO..HI, deux nombres entiers</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>Attempts (*.txt);;All files (*)</source>
         <translation>Tentativas (*.txt);;Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Export worksheet</source>
+        <translation>Exportar a folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Making the exercise…</source>
+        <translation>Criando o exercício…</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
@@ -166,10 +174,6 @@ O endereço dela é %1</translation>
     <message>
         <source>Delete graph</source>
         <translation>Apagar o grafo</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -438,6 +442,85 @@ Ela foi mantida como %2</translation>
         <source>&amp;End exercise</source>
         <translation>&amp;Encerrar o exercício</translation>
     </message>
+    <message>
+        <source>Cannot save %1: .%2 is the extension of another format. Save As writes graph files (.gra); use File &gt; Export graph to write that format.</source>
+        <translation>Não é possível salvar %1: .%2 é a extensão de outro formato. &quot;Salvar como&quot; grava arquivos de grafo (.gra); use Arquivo &gt; Exportar grafo para gravar esse formato.</translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation>&amp;Novo exercício…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;amples</source>
+        <translation>E&amp;xemplos</translation>
+    </message>
+    <message>
+        <source>Export &amp;worksheet…</source>
+        <translation>Exportar a &amp;folha de exercícios…</translation>
+    </message>
+</context>
+<context>
+    <name>TNewExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation>Novo exercício</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Exactly one</source>
+        <translation>Exatamente uma</translation>
+    </message>
+    <message>
+        <source>At least two (ties)</source>
+        <translation>Pelo menos duas (empates)</translation>
+    </message>
+    <message>
+        <source>Any number</source>
+        <translation>Qualquer número</translation>
+    </message>
+    <message>
+        <source>New seed</source>
+        <translation>Nova semente</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Modelo:</translation>
+    </message>
+    <message>
+        <source>&amp;Vertices:</source>
+        <translation>&amp;Vértices:</translation>
+    </message>
+    <message>
+        <source>&amp;Edges:</source>
+        <translation>&amp;Arestas:</translation>
+    </message>
+    <message>
+        <source>Minimal &amp;trees:</source>
+        <translation>Árvores &amp;mínimas:</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s &amp;skips, at least:</source>
+        <translation>Arestas que Kruskal &amp;pula, no mínimo:</translation>
+    </message>
+    <message>
+        <source>&amp;Weights:</source>
+        <translation>P&amp;esos:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Se&amp;mente:</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 up.</source>
+        <translation>A semente deve ser um número inteiro a partir de 0.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBar</name>
@@ -649,6 +732,97 @@ a aresta une essas duas árvores em uma só. Cada
 união liga mais um vértice, então um grafo de N
 vértices fica coberto após N-1 arestas, e cada passo
 acrescentou a ligação mais barata possível.</translation>
+    </message>
+</context>
+<context>
+    <name>quillet-mst</name>
+    <message>
+        <source>Usage: quillet-mst --kruskal FILE
+       quillet-mst --prim [--forest] FILE
+       quillet-mst --boruvka FILE
+       quillet-mst --reverse-delete FILE
+       quillet-mst --count FILE
+       quillet-mst --picture FILE OUT
+       quillet-mst --explain kruskal|prim|boruvka|reverse-delete FILE
+       quillet-mst --explain prim --forest FILE
+       quillet-mst --grade kruskal|prim FILE ANSWER
+       quillet-mst --convert IN OUT
+       quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
+                   [--skips K]
+       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+Prints the spanning-tree report for the graph in FILE or the
+number of its minimal spanning trees, or writes its picture to
+OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
+in the format of OUT&apos;s extension. --explain prints the run&apos;s steps:
+&quot;take U V W&quot; and &quot;skip U V W via X1 ... Xk&quot; for Kruskal&apos;s run,
+&quot;take U V W cut N&quot; and a last &quot;none&quot; for Prim&apos;s, &quot;round K&quot; and
+&quot;take U V W&quot; or &quot;same U V W&quot; for Boruvka&apos;s, &quot;delete U V W via
+X1 ... Xk&quot; or &quot;keep U V W&quot; for reverse-delete. --forest makes Prim&apos;s
+run span every part of the graph, restarting at the first vertex of
+each part it has not reached. --grade grades the steps in ANSWER
+(&quot;U V&quot; or &quot;U V W&quot; a line, for Prim&apos;s a first &quot;start X&quot;), one
+verdict a line, then whether the tree is complete.
+--generate writes an exercise of N vertices and M edges made from
+SEED to OUT: with one minimal spanning tree (--unique) or several
+(--ties), weights from LO to HI (1..20 unless told), and Kruskal&apos;s
+run skipping at least K edges. --worksheet writes the exercise on
+FILE&apos;s graph and its answer key to OUT.pdf.
+</source>
+        <translation>Uso: quillet-mst --kruskal ARQUIVO
+       quillet-mst --prim [--forest] ARQUIVO
+       quillet-mst --boruvka ARQUIVO
+       quillet-mst --reverse-delete ARQUIVO
+       quillet-mst --count ARQUIVO
+       quillet-mst --picture ARQUIVO SAÍDA
+       quillet-mst --explain kruskal|prim|boruvka|reverse-delete ARQUIVO
+       quillet-mst --explain prim --forest ARQUIVO
+       quillet-mst --grade kruskal|prim ARQUIVO RESPOSTA
+       quillet-mst --convert ENTRADA SAÍDA
+       quillet-mst --generate N M SEED SAÍDA [--unique|--ties] [--weights LO..HI]
+                   [--skips K]
+       quillet-mst --worksheet kruskal|prim ARQUIVO SAÍDA.pdf
+Mostra o relatório da árvore geradora do grafo em ARQUIVO ou o número
+das suas árvores geradoras mínimas, ou grava a imagem dele em SAÍDA
+(.png, .svg, .pdf ou .tex), ou grava o grafo de ENTRADA em SAÍDA no
+formato da extensão de SAÍDA. --explain mostra os passos da execução:
+&quot;take U V W&quot; e &quot;skip U V W via X1 ... Xk&quot; para Kruskal,
+&quot;take U V W cut N&quot; e um último &quot;none&quot; para Prim, &quot;round K&quot; e
+&quot;take U V W&quot; ou &quot;same U V W&quot; para Borůvka, &quot;delete U V W via
+X1 ... Xk&quot; ou &quot;keep U V W&quot; para a exclusão reversa. --forest faz Prim
+cobrir cada parte do grafo, recomeçando no primeiro vértice de cada
+parte ainda não alcançada. --grade avalia os passos em RESPOSTA
+(&quot;U V&quot; ou &quot;U V W&quot; por linha, para Prim primeiro &quot;start X&quot;), um
+veredito por linha, e depois se a árvore está completa.
+--generate grava em SAÍDA um exercício de N vértices e M arestas feito
+a partir de SEED: com uma só árvore geradora mínima (--unique) ou
+várias (--ties), pesos de LO a HI (1..20 se não indicado) e uma
+execução de Kruskal que pula ao menos K arestas. --worksheet grava o
+exercício sobre o grafo de ARQUIVO e o gabarito em SAÍDA.pdf.
+</translation>
+    </message>
+    <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 foi salvo para outro grafo que não %2</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>nenhum formato de grafo tem a extensão de %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N e M devem ser números inteiros e SEED um de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique e --ties vão sozinhos, uma vez</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips espera um número inteiro</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights espera LO..HI, dois números inteiros</translation>
     </message>
 </context>
 </TS>
