@@ -12,6 +12,7 @@
 #include "Platform/TDialogs.h"
 #include "Platform/TJob.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,8 +78,9 @@ TExercisesRoom::TExercisesRoom(TEditorDocument& document, TRunController& runs,
     examples.setToolTipsVisible(true);
     const std::vector<TLessonGraph>& lessons = LessonGraphs();
     for (std::size_t i = 0; i < lessons.size(); ++i) {
-        QAction* action = examples.addAction(QString::fromStdString(lessons[i].Title));
-        const QString note = QString::fromStdString(lessons[i].Note);
+        QAction* action = examples.addAction(
+            QCoreApplication::translate("LessonGraphs", lessons[i].Title.c_str()));
+        const QString note = QCoreApplication::translate("LessonGraphs", lessons[i].Note.c_str());
         action->setToolTip(note);
         action->setStatusTip(note);
         action->setData(static_cast<int>(i));

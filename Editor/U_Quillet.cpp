@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -67,6 +68,25 @@ constexpr int PanelMargin = 10;
 constexpr int ReasoningPanelGap = 8;
 constexpr QRect ReasoningPanelPlace(ClientSize.width() - ReasoningPanelGap, 32, 336, 647);
 
+// The page's copy in the first of the user's languages that has one
+// ("about_de.html"), else the page itself; English ends the search.
+QString TranslatedPage(const QString& programFolder, const QString& page) {
+    const QFileInfo info(page);
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            break;
+        const QString folder =
+            info.path() == QLatin1String(".") ? QString() : info.path() + QLatin1Char('/');
+        const QString copy =
+            FindProgramFile(programFolder, folder + info.completeBaseName() + QLatin1Char('_') +
+                                               language + QLatin1Char('.') + info.suffix());
+        if (!copy.isEmpty())
+            return copy;
+    }
+    return FindProgramFile(programFolder, page);
+}
+
 // The about page's address. A setting without a scheme names a page beside
 // the program, or in the shared data folder of an installed program.
 QUrl AboutPageUrl(const QString& programFolder) {
@@ -74,7 +94,7 @@ QUrl AboutPageUrl(const QString& programFolder) {
     QUrl url(setting);
     if (url.scheme().isEmpty()) {
         QString page =
-            QDir::isRelativePath(setting) ? FindProgramFile(programFolder, setting) : QString();
+            QDir::isRelativePath(setting) ? TranslatedPage(programFolder, setting) : QString();
         if (page.isEmpty())
             page = QDir(programFolder).absoluteFilePath(setting);
         url = QUrl::fromLocalFile(page);

@@ -1,5 +1,7 @@
 #include "Exercises/LessonGraphs.h"
 
+#include <QtGlobal>
+
 #include "Exercises/ExerciseGenerator.h"
 #include "Exercises/SeededRandom.h"
 #include "GraphStore/UTGraphSearch.h"
@@ -84,32 +86,55 @@ std::vector<std::pair<int, int>> EveryPair(int n) {
 
 const std::vector<TLessonGraph>& LessonGraphs() {
     static const std::vector<TLessonGraph> lessons = {
-        {"sample", "The sample",
-         "Kruskal's and Prim's algorithms build the same tree here, taking its edges in "
-         "different orders."},
-        {"kruskal-prim-differ", "Kruskal's and Prim's trees differ",
-         "Equal weights let the two algorithms end with different minimal trees of the same "
-         "weight."},
-        {"many-trees", "Many minimal trees",
-         "Every edge weighs the same, so each of the graph's 40 spanning trees is minimal."},
-        {"unique-despite-ties", "A unique tree despite equal weights",
-         "Several edges share a weight, yet only one spanning tree is minimal."},
-        {"not-connected", "A graph that is not connected",
-         "No edge joins the two parts: there is no spanning tree, only a spanning forest."},
-        {"nearest-neighbour", "The nearest-neighbour mistake",
-         "Walking from A always to the nearest new vertex makes a path heavier than the "
-         "minimal tree."},
-        {"grid", "A grid",
-         "A 4 by 4 grid: each vertex is joined to its neighbours across and down."},
-        {"complete", "A complete graph", "Every pair of the 5 vertices is joined: 10 edges."},
-        {"tree-already", "A tree already",
-         "The graph is its own minimal spanning tree: every edge is taken, none skipped."},
-        {"negative-weights", "Negative weights",
-         "Weights below zero work like any others: every negative edge is in the tree."},
-        {"heaviest-bridge", "The heaviest edge is a bridge",
-         "The heaviest edge is the only link between two parts, so every minimal tree has it."},
-        {"lightest-edge", "The lightest edge",
-         "The lightest edge is in every minimal tree: no cycle can make it the heaviest."},
+        {"sample", QT_TRANSLATE_NOOP("LessonGraphs", "The sample"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "Kruskal's and Prim's algorithms build the same tree here, taking its edges in "
+             "different orders.")},
+        {"kruskal-prim-differ",
+         QT_TRANSLATE_NOOP("LessonGraphs", "Kruskal's and Prim's trees differ"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "Equal weights let the two algorithms end with different minimal trees of the same "
+             "weight.")},
+        {"many-trees", QT_TRANSLATE_NOOP("LessonGraphs", "Many minimal trees"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "Every edge weighs the same, so each of the graph's 40 spanning trees is minimal.")},
+        {"unique-despite-ties",
+         QT_TRANSLATE_NOOP("LessonGraphs", "A unique tree despite equal weights"),
+         QT_TRANSLATE_NOOP("LessonGraphs",
+                           "Several edges share a weight, yet only one spanning tree is minimal.")},
+        {"not-connected", QT_TRANSLATE_NOOP("LessonGraphs", "A graph that is not connected"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "No edge joins the two parts: there is no spanning tree, only a spanning forest.")},
+        {"nearest-neighbour", QT_TRANSLATE_NOOP("LessonGraphs", "The nearest-neighbour mistake"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "Walking from A always to the nearest new vertex makes a path heavier than the "
+             "minimal tree.")},
+        {"grid", QT_TRANSLATE_NOOP("LessonGraphs", "A grid"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "A 4 by 4 grid: each vertex is joined to its neighbours across and down.")},
+        {"complete", QT_TRANSLATE_NOOP("LessonGraphs", "A complete graph"),
+         QT_TRANSLATE_NOOP("LessonGraphs", "Every pair of the 5 vertices is joined: 10 edges.")},
+        {"tree-already", QT_TRANSLATE_NOOP("LessonGraphs", "A tree already"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "The graph is its own minimal spanning tree: every edge is taken, none skipped.")},
+        {"negative-weights", QT_TRANSLATE_NOOP("LessonGraphs", "Negative weights"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "Weights below zero work like any others: every negative edge is in the tree.")},
+        {"heaviest-bridge", QT_TRANSLATE_NOOP("LessonGraphs", "The heaviest edge is a bridge"),
+         QT_TRANSLATE_NOOP("LessonGraphs", "The heaviest edge is the only link between two parts, "
+                                           "so every minimal tree has it.")},
+        {"lightest-edge", QT_TRANSLATE_NOOP("LessonGraphs", "The lightest edge"),
+         QT_TRANSLATE_NOOP(
+             "LessonGraphs",
+             "The lightest edge is in every minimal tree: no cycle can make it the heaviest.")},
     };
     return lessons;
 }

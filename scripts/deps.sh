@@ -89,6 +89,6 @@ quillet_free_display() {
 # The folders and files whose texts are translated: everything the window
 # and quillet-mst show, not the tests, benchmarks and fuzzers.
 quillet_translated_sources() {
-    echo Platform Utility GraphStore Solvers GraphFormats History Picture Desktop Editor \
+    echo Platform Utility GraphStore Solvers GraphFormats History Picture Desktop Editor Exercises \
         Quillet.cpp QuilletMst.cpp
 }

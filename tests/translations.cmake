@@ -2,3 +2,11 @@
 quillet_add_mst_test(mst_locale_tests MstLocaleTests.cpp)
 target_compile_definitions(mst_locale_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(mst_locale_tests quillet)
+
+# The window in each language, headless.
+add_executable(translated_window_tests TranslatedWindowTests.cpp)
+target_link_libraries(translated_window_tests PRIVATE quillet_gui Qt6::Test GTest::gtest)
+target_include_directories(translated_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(translated_window_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
+add_dependencies(translated_window_tests quillet)
+gtest_discover_tests(translated_window_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>LessonGraphs</name>
+    <message>
+        <source>A complete graph</source>
+        <translation>Ein vollständiger Graph</translation>
+    </message>
+    <message>
+        <source>Every pair of the 5 vertices is joined: 10 edges.</source>
+        <translation>Jedes Paar der 5 Knoten ist verbunden: 10 Kanten.</translation>
+    </message>
+    <message>
+        <source>The sample</source>
+        <translation>Das Beispiel</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s algorithms build the same tree here, taking its edges in different orders.</source>
+        <translation>Die Algorithmen von Kruskal und Prim bauen hier denselben Baum, nehmen seine Kanten aber in verschiedener Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s trees differ</source>
+        <translation>Die Bäume von Kruskal und Prim unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>Equal weights let the two algorithms end with different minimal trees of the same weight.</source>
+        <translation>Gleiche Gewichte lassen die beiden Algorithmen mit verschiedenen minimalen Bäumen desselben Gewichts enden.</translation>
+    </message>
+    <message>
+        <source>Many minimal trees</source>
+        <translation>Viele minimale Bäume</translation>
+    </message>
+    <message>
+        <source>Every edge weighs the same, so each of the graph&apos;s 40 spanning trees is minimal.</source>
+        <translation>Jede Kante wiegt gleich viel, also ist jeder der 40 Spannbäume des Graphen minimal.</translation>
+    </message>
+    <message>
+        <source>A unique tree despite equal weights</source>
+        <translation>Ein einziger Baum trotz gleicher Gewichte</translation>
+    </message>
+    <message>
+        <source>Several edges share a weight, yet only one spanning tree is minimal.</source>
+        <translation>Mehrere Kanten haben dasselbe Gewicht, doch nur ein Spannbaum ist minimal.</translation>
+    </message>
+    <message>
+        <source>A graph that is not connected</source>
+        <translation>Ein nicht zusammenhängender Graph</translation>
+    </message>
+    <message>
+        <source>No edge joins the two parts: there is no spanning tree, only a spanning forest.</source>
+        <translation>Keine Kante verbindet die beiden Teile: Es gibt keinen Spannbaum, nur einen aufspannenden Wald.</translation>
+    </message>
+    <message>
+        <source>The nearest-neighbour mistake</source>
+        <translation>Der Fehler des nächsten Nachbarn</translation>
+    </message>
+    <message>
+        <source>Walking from A always to the nearest new vertex makes a path heavier than the minimal tree.</source>
+        <translation>Wer von A aus immer zum nächsten neuen Knoten geht, erhält einen Weg, der schwerer ist als der minimale Baum.</translation>
+    </message>
+    <message>
+        <source>A grid</source>
+        <translation>Ein Gitter</translation>
+    </message>
+    <message>
+        <source>A 4 by 4 grid: each vertex is joined to its neighbours across and down.</source>
+        <translation>Ein Gitter aus 4 mal 4 Knoten: Jeder Knoten ist mit seinen Nachbarn waagerecht und senkrecht verbunden.</translation>
+    </message>
+    <message>
+        <source>A tree already</source>
+        <translation>Schon ein Baum</translation>
+    </message>
+    <message>
+        <source>The graph is its own minimal spanning tree: every edge is taken, none skipped.</source>
+        <translation>Der Graph ist sein eigener minimaler Spannbaum: Jede Kante wird genommen, keine übersprungen.</translation>
+    </message>
+    <message>
+        <source>Negative weights</source>
+        <translation>Negative Gewichte</translation>
+    </message>
+    <message>
+        <source>Weights below zero work like any others: every negative edge is in the tree.</source>
+        <translation>Gewichte unter null funktionieren wie alle anderen: Jede negative Kante ist im Baum.</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is a bridge</source>
+        <translation>Die schwerste Kante ist eine Brücke</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is the only link between two parts, so every minimal tree has it.</source>
+        <translation>Die schwerste Kante ist die einzige Verbindung zwischen zwei Teilen, also enthält jeder minimale Baum sie.</translation>
+    </message>
+    <message>
+        <source>The lightest edge</source>
+        <translation>Die leichteste Kante</translation>
+    </message>
+    <message>
+        <source>The lightest edge is in every minimal tree: no cycle can make it the heaviest.</source>
+        <translation>Die leichteste Kante ist in jedem minimalen Baum: Kein Kreis kann sie zur schwersten machen.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>LessonGraphs</name>
+    <message>
+        <source>A complete graph</source>
+        <translation>Un grafo completo</translation>
+    </message>
+    <message>
+        <source>Every pair of the 5 vertices is joined: 10 edges.</source>
+        <translation>Cada par de los 5 vértices está unido: 10 aristas.</translation>
+    </message>
+    <message>
+        <source>The sample</source>
+        <translation>El ejemplo</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s algorithms build the same tree here, taking its edges in different orders.</source>
+        <translation>Los algoritmos de Kruskal y de Prim construyen aquí el mismo árbol, tomando sus aristas en órdenes distintos.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s trees differ</source>
+        <translation>Los árboles de Kruskal y de Prim difieren</translation>
+    </message>
+    <message>
+        <source>Equal weights let the two algorithms end with different minimal trees of the same weight.</source>
+        <translation>Los pesos iguales hacen que los dos algoritmos terminen con árboles mínimos distintos del mismo peso.</translation>
+    </message>
+    <message>
+        <source>Many minimal trees</source>
+        <translation>Muchos árboles mínimos</translation>
+    </message>
+    <message>
+        <source>Every edge weighs the same, so each of the graph&apos;s 40 spanning trees is minimal.</source>
+        <translation>Todas las aristas pesan lo mismo, así que cada uno de los 40 árboles de expansión del grafo es mínimo.</translation>
+    </message>
+    <message>
+        <source>A unique tree despite equal weights</source>
+        <translation>Un árbol único pese a pesos iguales</translation>
+    </message>
+    <message>
+        <source>Several edges share a weight, yet only one spanning tree is minimal.</source>
+        <translation>Varias aristas comparten peso, pero solo un árbol de expansión es mínimo.</translation>
+    </message>
+    <message>
+        <source>A graph that is not connected</source>
+        <translation>Un grafo no conexo</translation>
+    </message>
+    <message>
+        <source>No edge joins the two parts: there is no spanning tree, only a spanning forest.</source>
+        <translation>Ninguna arista une las dos partes: no hay árbol de expansión, solo un bosque de expansión.</translation>
+    </message>
+    <message>
+        <source>The nearest-neighbour mistake</source>
+        <translation>El error del vecino más cercano</translation>
+    </message>
+    <message>
+        <source>Walking from A always to the nearest new vertex makes a path heavier than the minimal tree.</source>
+        <translation>Ir desde A siempre al vértice nuevo más cercano da un camino más pesado que el árbol mínimo.</translation>
+    </message>
+    <message>
+        <source>A grid</source>
+        <translation>Una cuadrícula</translation>
+    </message>
+    <message>
+        <source>A 4 by 4 grid: each vertex is joined to its neighbours across and down.</source>
+        <translation>Una cuadrícula de 4 por 4: cada vértice está unido a sus vecinos en horizontal y en vertical.</translation>
+    </message>
+    <message>
+        <source>A tree already</source>
+        <translation>Ya es un árbol</translation>
+    </message>
+    <message>
+        <source>The graph is its own minimal spanning tree: every edge is taken, none skipped.</source>
+        <translation>El grafo es su propio árbol de expansión mínima: se toma cada arista y no se salta ninguna.</translation>
+    </message>
+    <message>
+        <source>Negative weights</source>
+        <translation>Pesos negativos</translation>
+    </message>
+    <message>
+        <source>Weights below zero work like any others: every negative edge is in the tree.</source>
+        <translation>Los pesos bajo cero funcionan como los demás: cada arista negativa está en el árbol.</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is a bridge</source>
+        <translation>La arista más pesada es un puente</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is the only link between two parts, so every minimal tree has it.</source>
+        <translation>La arista más pesada es el único enlace entre dos partes, así que todo árbol mínimo la contiene.</translation>
+    </message>
+    <message>
+        <source>The lightest edge</source>
+        <translation>La arista más ligera</translation>
+    </message>
+    <message>
+        <source>The lightest edge is in every minimal tree: no cycle can make it the heaviest.</source>
+        <translation>La arista más ligera está en todo árbol mínimo: ningún ciclo puede hacerla la más pesada.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>LessonGraphs</name>
+    <message>
+        <source>A complete graph</source>
+        <translation>Un graphe complet</translation>
+    </message>
+    <message>
+        <source>Every pair of the 5 vertices is joined: 10 edges.</source>
+        <translation>Chaque paire des 5 sommets est reliée : 10 arêtes.</translation>
+    </message>
+    <message>
+        <source>The sample</source>
+        <translation>L&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s algorithms build the same tree here, taking its edges in different orders.</source>
+        <translation>Les algorithmes de Kruskal et de Prim construisent ici le même arbre, en prenant ses arêtes dans des ordres différents.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s trees differ</source>
+        <translation>Les arbres de Kruskal et de Prim diffèrent</translation>
+    </message>
+    <message>
+        <source>Equal weights let the two algorithms end with different minimal trees of the same weight.</source>
+        <translation>Des poids égaux font aboutir les deux algorithmes à des arbres minimaux différents de même poids.</translation>
+    </message>
+    <message>
+        <source>Many minimal trees</source>
+        <translation>De nombreux arbres minimaux</translation>
+    </message>
+    <message>
+        <source>Every edge weighs the same, so each of the graph&apos;s 40 spanning trees is minimal.</source>
+        <translation>Toutes les arêtes ont le même poids : chacun des 40 arbres couvrants du graphe est donc minimal.</translation>
+    </message>
+    <message>
+        <source>A unique tree despite equal weights</source>
+        <translation>Un arbre unique malgré des poids égaux</translation>
+    </message>
+    <message>
+        <source>Several edges share a weight, yet only one spanning tree is minimal.</source>
+        <translation>Plusieurs arêtes ont le même poids, mais un seul arbre couvrant est minimal.</translation>
+    </message>
+    <message>
+        <source>A graph that is not connected</source>
+        <translation>Un graphe non connexe</translation>
+    </message>
+    <message>
+        <source>No edge joins the two parts: there is no spanning tree, only a spanning forest.</source>
+        <translation>Aucune arête ne relie les deux parties : il n&apos;y a pas d&apos;arbre couvrant, seulement une forêt couvrante.</translation>
+    </message>
+    <message>
+        <source>The nearest-neighbour mistake</source>
+        <translation>L&apos;erreur du plus proche voisin</translation>
+    </message>
+    <message>
+        <source>Walking from A always to the nearest new vertex makes a path heavier than the minimal tree.</source>
+        <translation>Aller de A toujours au nouveau sommet le plus proche donne un chemin plus lourd que l&apos;arbre minimal.</translation>
+    </message>
+    <message>
+        <source>A grid</source>
+        <translation>Une grille</translation>
+    </message>
+    <message>
+        <source>A 4 by 4 grid: each vertex is joined to its neighbours across and down.</source>
+        <translation>Une grille de 4 sur 4 : chaque sommet est relié à ses voisins horizontaux et verticaux.</translation>
+    </message>
+    <message>
+        <source>A tree already</source>
+        <translation>Déjà un arbre</translation>
+    </message>
+    <message>
+        <source>The graph is its own minimal spanning tree: every edge is taken, none skipped.</source>
+        <translation>Le graphe est son propre arbre couvrant de poids minimal : chaque arête est prise, aucune n&apos;est sautée.</translation>
+    </message>
+    <message>
+        <source>Negative weights</source>
+        <translation>Poids négatifs</translation>
+    </message>
+    <message>
+        <source>Weights below zero work like any others: every negative edge is in the tree.</source>
+        <translation>Les poids négatifs fonctionnent comme les autres : chaque arête négative est dans l&apos;arbre.</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is a bridge</source>
+        <translation>L&apos;arête la plus lourde est un pont</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is the only link between two parts, so every minimal tree has it.</source>
+        <translation>L&apos;arête la plus lourde est le seul lien entre deux parties : tout arbre minimal la contient donc.</translation>
+    </message>
+    <message>
+        <source>The lightest edge</source>
+        <translation>L&apos;arête la plus légère</translation>
+    </message>
+    <message>
+        <source>The lightest edge is in every minimal tree: no cycle can make it the heaviest.</source>
+        <translation>L&apos;arête la plus légère est dans tout arbre minimal : aucun cycle ne peut en faire la plus lourde.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>LessonGraphs</name>
+    <message>
+        <source>A complete graph</source>
+        <translation>Um grafo completo</translation>
+    </message>
+    <message>
+        <source>Every pair of the 5 vertices is joined: 10 edges.</source>
+        <translation>Cada par dos 5 vértices está ligado: 10 arestas.</translation>
+    </message>
+    <message>
+        <source>The sample</source>
+        <translation>O exemplo</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s algorithms build the same tree here, taking its edges in different orders.</source>
+        <translation>Os algoritmos de Kruskal e de Prim constroem aqui a mesma árvore, escolhendo as arestas em ordens diferentes.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s and Prim&apos;s trees differ</source>
+        <translation>As árvores de Kruskal e de Prim diferem</translation>
+    </message>
+    <message>
+        <source>Equal weights let the two algorithms end with different minimal trees of the same weight.</source>
+        <translation>Pesos iguais fazem os dois algoritmos terminarem com árvores mínimas diferentes de mesmo peso.</translation>
+    </message>
+    <message>
+        <source>Many minimal trees</source>
+        <translation>Muitas árvores mínimas</translation>
+    </message>
+    <message>
+        <source>Every edge weighs the same, so each of the graph&apos;s 40 spanning trees is minimal.</source>
+        <translation>Todas as arestas pesam o mesmo, então cada uma das 40 árvores geradoras do grafo é mínima.</translation>
+    </message>
+    <message>
+        <source>A unique tree despite equal weights</source>
+        <translation>Uma árvore única apesar de pesos iguais</translation>
+    </message>
+    <message>
+        <source>Several edges share a weight, yet only one spanning tree is minimal.</source>
+        <translation>Várias arestas têm o mesmo peso, mas só uma árvore geradora é mínima.</translation>
+    </message>
+    <message>
+        <source>A graph that is not connected</source>
+        <translation>Um grafo não conexo</translation>
+    </message>
+    <message>
+        <source>No edge joins the two parts: there is no spanning tree, only a spanning forest.</source>
+        <translation>Nenhuma aresta liga as duas partes: não há árvore geradora, só uma floresta geradora.</translation>
+    </message>
+    <message>
+        <source>The nearest-neighbour mistake</source>
+        <translation>O erro do vizinho mais próximo</translation>
+    </message>
+    <message>
+        <source>Walking from A always to the nearest new vertex makes a path heavier than the minimal tree.</source>
+        <translation>Ir de A sempre ao vértice novo mais próximo dá um caminho mais pesado que a árvore mínima.</translation>
+    </message>
+    <message>
+        <source>A grid</source>
+        <translation>Uma grade</translation>
+    </message>
+    <message>
+        <source>A 4 by 4 grid: each vertex is joined to its neighbours across and down.</source>
+        <translation>Uma grade de 4 por 4: cada vértice está ligado aos vizinhos na horizontal e na vertical.</translation>
+    </message>
+    <message>
+        <source>A tree already</source>
+        <translation>Já é uma árvore</translation>
+    </message>
+    <message>
+        <source>The graph is its own minimal spanning tree: every edge is taken, none skipped.</source>
+        <translation>O grafo é a sua própria árvore geradora mínima: toda aresta é escolhida, nenhuma é pulada.</translation>
+    </message>
+    <message>
+        <source>Negative weights</source>
+        <translation>Pesos negativos</translation>
+    </message>
+    <message>
+        <source>Weights below zero work like any others: every negative edge is in the tree.</source>
+        <translation>Pesos abaixo de zero funcionam como os outros: toda aresta negativa está na árvore.</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is a bridge</source>
+        <translation>A aresta mais pesada é uma ponte</translation>
+    </message>
+    <message>
+        <source>The heaviest edge is the only link between two parts, so every minimal tree has it.</source>
+        <translation>A aresta mais pesada é a única ligação entre duas partes, então toda árvore mínima a contém.</translation>
+    </message>
+    <message>
+        <source>The lightest edge</source>
+        <translation>A aresta mais leve</translation>
+    </message>
+    <message>
+        <source>The lightest edge is in every minimal tree: no cycle can make it the heaviest.</source>
+        <translation>A aresta mais leve está em toda árvore mínima: nenhum ciclo pode torná-la a mais pesada.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>
