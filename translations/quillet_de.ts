@@ -459,7 +459,7 @@ Sie wurde als %2 aufbewahrt</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation>&amp;Durchlauf</translation>
+        <translation>Dur&amp;chlauf</translation>
     </message>
     <message>
         <source>&amp;Kruskal&apos;s</source>

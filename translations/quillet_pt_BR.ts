@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Exibir</translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>Show reasoning</source>
@@ -459,7 +459,7 @@ Ela foi mantida como %2</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation>E&amp;xecução</translation>
+        <translation>Exe&amp;cução</translation>
     </message>
     <message>
         <source>&amp;Kruskal&apos;s</source>
