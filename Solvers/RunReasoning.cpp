@@ -3,10 +3,21 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/Index.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <tuple>
 
 namespace {
+
+// A text of the reasoning table in the window's language (the report's
+// context, which the command line leaves in English), with %1 filled in.
+std::string Tr(const char* text, const std::string& fill = {}) {
+    QString translated = QCoreApplication::translate("Report", text);
+    if (translated.contains(QLatin1String("%1")))
+        translated = translated.arg(QString::fromStdString(fill));
+    return translated.toStdString();
+}
 
 // A stored entry between a and b of this weight, either way round: the one
 // the picture draws for that edge.
@@ -361,11 +372,18 @@ std::vector<std::string> TRunReasoning::ColumnTitles() const {
     switch (kind_) {
     case TRunKind::Kruskal:
     case TRunKind::ReverseDelete:
-        return {"#", "Edge", "Weight", "Status"};
+        return {Tr(QT_TRANSLATE_NOOP("Report", "#")), Tr(QT_TRANSLATE_NOOP("Report", "Edge")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Weight")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Status"))};
     case TRunKind::Prim:
-        return {"Vertex", "Tree", "Best crossing", "Weight"};
+        return {Tr(QT_TRANSLATE_NOOP("Report", "Vertex")), Tr(QT_TRANSLATE_NOOP("Report", "Tree")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Best crossing")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Weight"))};
     case TRunKind::Boruvka:
-        return {"Component", "Lightest leaving", "Weight", "Status"};
+        return {Tr(QT_TRANSLATE_NOOP("Report", "Component")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Lightest leaving")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Weight")),
+                Tr(QT_TRANSLATE_NOOP("Report", "Status"))};
     }
     return {};
 }
@@ -394,13 +412,16 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
         const TKruskalEntry& e = steps->Order()[At(row)];
         const long long looking = ReasoningStepAt(position);
         const std::size_t done = position <= 0 ? 0 : std::min(At(position - 1), steps->Looked());
-        std::string status = "waiting";
+        std::string status = Tr(QT_TRANSLATE_NOOP("Report", "waiting"));
         if (row == looking)
-            status = "looking";
+            status = Tr(QT_TRANSLATE_NOOP("Report", "looking"));
         else if (At(row) < done)
-            status = steps->Status(At(row)) == TEntryStatus::Taken ? "taken" : "skipped: cycle";
+            status = steps->Status(At(row)) == TEntryStatus::Taken
+                         ? Tr(QT_TRANSLATE_NOOP("Report", "taken"))
+                         : Tr(QT_TRANSLATE_NOOP("Report", "skipped: cycle"));
         else if (position > static_cast<long long>(steps->Looked()))
-            status = "not needed"; // the run is over and stopped before this entry
+            // the run is over and stopped before this entry
+            status = Tr(QT_TRANSLATE_NOOP("Report", "not needed"));
         return {std::to_string(row + 1), EdgeText(graph, e.Low, e.High), std::to_string(e.Weight),
                 status};
     }
@@ -408,11 +429,12 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
         const TKruskalEntry& e = steps->Entry(At(row));
         const long long looking = ReasoningStepAt(position);
         const std::size_t done = position <= 0 ? 0 : std::min(At(position - 1), steps->Entries());
-        std::string status = "waiting";
+        std::string status = Tr(QT_TRANSLATE_NOOP("Report", "waiting"));
         if (row == looking)
-            status = "looking";
+            status = Tr(QT_TRANSLATE_NOOP("Report", "looking"));
         else if (At(row) < done)
-            status = steps->Kept(At(row)) ? "kept: bridge" : "deleted: cycle";
+            status = steps->Kept(At(row)) ? Tr(QT_TRANSLATE_NOOP("Report", "kept: bridge"))
+                                          : Tr(QT_TRANSLATE_NOOP("Report", "deleted: cycle"));
         return {std::to_string(row + 1), EdgeText(graph, e.Low, e.High), std::to_string(e.Weight),
                 status};
     }
@@ -423,11 +445,13 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
         const long long looking = ReasoningStepAt(position);
         // The round's choices up to the one on show are made; at the end, all.
         const bool made = looking < 0 ? position > 0 : k < At(looking);
-        std::string status = "waiting";
+        std::string status = Tr(QT_TRANSLATE_NOOP("Report", "waiting"));
         if (static_cast<long long>(k) == looking)
-            status = "choosing";
+            status = Tr(QT_TRANSLATE_NOOP("Report", "choosing"));
         else if (made)
-            status = c.New ? "new" : "same as " + VertexText(graph, c.Other) + "'s";
+            status =
+                c.New ? Tr(QT_TRANSLATE_NOOP("Report", "new"))
+                      : Tr(QT_TRANSLATE_NOOP("Report", "same as %1's"), VertexText(graph, c.Other));
         return {VertexText(graph, c.Component), EdgeText(graph, c.Inside, c.Outside),
                 std::to_string(c.Weight), status};
     }
@@ -442,9 +466,12 @@ std::vector<std::string> TRunReasoning::Row(const TGraphList& graph, int positio
     const TCutEntry& best = best_[At(row)];
     const std::string none = "\u2013";
     if (best.Entry.Vertex < 0)
-        return {VertexText(graph, row), inTree ? "in tree" : "outside", none, none};
-    return {VertexText(graph, row), "outside", EdgeText(graph, best.TreeSide, best.Outside),
-            std::to_string(best.Weight)};
+        return {VertexText(graph, row),
+                inTree ? Tr(QT_TRANSLATE_NOOP("Report", "in tree"))
+                       : Tr(QT_TRANSLATE_NOOP("Report", "outside")),
+                none, none};
+    return {VertexText(graph, row), Tr(QT_TRANSLATE_NOOP("Report", "outside")),
+            EdgeText(graph, best.TreeSide, best.Outside), std::to_string(best.Weight)};
 }
 
 TReasoningFrame NaiveTiesFrame(const TGraphList& graph) {

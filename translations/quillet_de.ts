@@ -163,6 +163,141 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 Knoten</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 Kanten</translation>
+    </message>
+    <message>
+        <source>Total weight: %1</source>
+        <translation>Gesamtgewicht: %1</translation>
+    </message>
+    <message>
+        <source>(Connect %1 to %2, Weight %3)</source>
+        <translation>(Verbinde %1 mit %2, Gewicht %3)</translation>
+    </message>
+    <message>
+        <source>Connect %1 to %2, Weight %3</source>
+        <translation>Verbinde %1 mit %2, Gewicht %3</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <translation>Neubeginn bei %1</translation>
+    </message>
+    <message>
+        <source>      Edges: %1</source>
+        <translation>      Kanten: %1</translation>
+    </message>
+    <message>
+        <source>      Weight: %1</source>
+        <translation>      Gewicht: %1</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Kruskal&apos;s Algorithm):</source>
+        <translation>Minimaler Spannbaum (Algorithmus von Kruskal):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Prim&apos;s Algorithm):</source>
+        <translation>Minimaler Spannbaum (Algorithmus von Prim):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Borůvka&apos;s Algorithm):</source>
+        <translation>Minimaler Spannbaum (Algorithmus von Borůvka):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Reverse-delete Algorithm):</source>
+        <translation>Minimaler Spannbaum (umgekehrtes Löschen):</translation>
+    </message>
+    <message>
+        <source>Graph is not connected, no spanning tree exists</source>
+        <translation>Der Graph ist nicht zusammenhängend, es gibt keinen Spannbaum</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Kante</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>Best crossing</source>
+        <translation>Beste Querkante</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Lightest leaving</source>
+        <translation>Leichteste hinaus</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>looking</source>
+        <translation>wird geprüft</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>genommen</translation>
+    </message>
+    <message>
+        <source>skipped: cycle</source>
+        <translation>übersprungen: Kreis</translation>
+    </message>
+    <message>
+        <source>kept: bridge</source>
+        <translation>behalten: Brücke</translation>
+    </message>
+    <message>
+        <source>deleted: cycle</source>
+        <translation>gelöscht: Kreis</translation>
+    </message>
+    <message>
+        <source>choosing</source>
+        <translation>wählt</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>same as %1&apos;s</source>
+        <translation>wie bei %1</translation>
+    </message>
+    <message>
+        <source>in tree</source>
+        <translation>im Baum</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außerhalb</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>

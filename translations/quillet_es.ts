@@ -163,6 +163,141 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 vértices</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 aristas</translation>
+    </message>
+    <message>
+        <source>Total weight: %1</source>
+        <translation>Peso total: %1</translation>
+    </message>
+    <message>
+        <source>(Connect %1 to %2, Weight %3)</source>
+        <translation>(Unir %1 con %2, peso %3)</translation>
+    </message>
+    <message>
+        <source>Connect %1 to %2, Weight %3</source>
+        <translation>Unir %1 con %2, peso %3</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <translation>Reinicio en %1</translation>
+    </message>
+    <message>
+        <source>      Edges: %1</source>
+        <translation>      Aristas: %1</translation>
+    </message>
+    <message>
+        <source>      Weight: %1</source>
+        <translation>      Peso: %1</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Kruskal&apos;s Algorithm):</source>
+        <translation>Árbol de expansión mínima (algoritmo de Kruskal):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Prim&apos;s Algorithm):</source>
+        <translation>Árbol de expansión mínima (algoritmo de Prim):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Borůvka&apos;s Algorithm):</source>
+        <translation>Árbol de expansión mínima (algoritmo de Borůvka):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Reverse-delete Algorithm):</source>
+        <translation>Árbol de expansión mínima (borrado inverso):</translation>
+    </message>
+    <message>
+        <source>Graph is not connected, no spanning tree exists</source>
+        <translation>El grafo no es conexo, no existe árbol de expansión</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>n.º</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Arista</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Vértice</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Árbol</translation>
+    </message>
+    <message>
+        <source>Best crossing</source>
+        <translation>Mejor cruce</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lightest leaving</source>
+        <translation>Más ligera saliente</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>looking</source>
+        <translation>en examen</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>tomada</translation>
+    </message>
+    <message>
+        <source>skipped: cycle</source>
+        <translation>saltada: ciclo</translation>
+    </message>
+    <message>
+        <source>kept: bridge</source>
+        <translation>conservada: puente</translation>
+    </message>
+    <message>
+        <source>deleted: cycle</source>
+        <translation>borrada: ciclo</translation>
+    </message>
+    <message>
+        <source>choosing</source>
+        <translation>eligiendo</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nueva</translation>
+    </message>
+    <message>
+        <source>same as %1&apos;s</source>
+        <translation>igual que la de %1</translation>
+    </message>
+    <message>
+        <source>in tree</source>
+        <translation>en el árbol</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>fuera</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Every pair of the 5 vertices is joined: 10 edges.</source>
-        <translation>Chaque paire des 5 sommets est reliée : 10 arêtes.</translation>
+        <translation>Chaque paire des 5 sommets est reliée&#xa0;: 10 arêtes.</translation>
     </message>
     <message>
         <source>The sample</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Every edge weighs the same, so each of the graph&apos;s 40 spanning trees is minimal.</source>
-        <translation>Toutes les arêtes ont le même poids : chacun des 40 arbres couvrants du graphe est donc minimal.</translation>
+        <translation>Toutes les arêtes ont le même poids&#xa0;: chacun des 40 arbres couvrants du graphe est donc minimal.</translation>
     </message>
     <message>
         <source>A unique tree despite equal weights</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>No edge joins the two parts: there is no spanning tree, only a spanning forest.</source>
-        <translation>Aucune arête ne relie les deux parties : il n&apos;y a pas d&apos;arbre couvrant, seulement une forêt couvrante.</translation>
+        <translation>Aucune arête ne relie les deux parties&#xa0;: il n&apos;y a pas d&apos;arbre couvrant, seulement une forêt couvrante.</translation>
     </message>
     <message>
         <source>The nearest-neighbour mistake</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>A 4 by 4 grid: each vertex is joined to its neighbours across and down.</source>
-        <translation>Une grille de 4 sur 4 : chaque sommet est relié à ses voisins horizontaux et verticaux.</translation>
+        <translation>Une grille de 4 sur 4&#xa0;: chaque sommet est relié à ses voisins horizontaux et verticaux.</translation>
     </message>
     <message>
         <source>A tree already</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The graph is its own minimal spanning tree: every edge is taken, none skipped.</source>
-        <translation>Le graphe est son propre arbre couvrant de poids minimal : chaque arête est prise, aucune n&apos;est sautée.</translation>
+        <translation>Le graphe est son propre arbre couvrant de poids minimal&#xa0;: chaque arête est prise, aucune n&apos;est sautée.</translation>
     </message>
     <message>
         <source>Negative weights</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Weights below zero work like any others: every negative edge is in the tree.</source>
-        <translation>Les poids négatifs fonctionnent comme les autres : chaque arête négative est dans l&apos;arbre.</translation>
+        <translation>Les poids négatifs fonctionnent comme les autres&#xa0;: chaque arête négative est dans l&apos;arbre.</translation>
     </message>
     <message>
         <source>The heaviest edge is a bridge</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>The heaviest edge is the only link between two parts, so every minimal tree has it.</source>
-        <translation>L&apos;arête la plus lourde est le seul lien entre deux parties : tout arbre minimal la contient donc.</translation>
+        <translation>L&apos;arête la plus lourde est le seul lien entre deux parties&#xa0;: tout arbre minimal la contient donc.</translation>
     </message>
     <message>
         <source>The lightest edge</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The lightest edge is in every minimal tree: no cycle can make it the heaviest.</source>
-        <translation>L&apos;arête la plus légère est dans tout arbre minimal : aucun cycle ne peut en faire la plus lourde.</translation>
+        <translation>L&apos;arête la plus légère est dans tout arbre minimal&#xa0;: aucun cycle ne peut en faire la plus lourde.</translation>
     </message>
 </context>
 <context>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>PNG scale:</source>
-        <translation>Échelle PNG :</translation>
+        <translation>Échelle PNG&#xa0;:</translation>
     </message>
     <message>
         <source>Import graph</source>
@@ -163,6 +163,141 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 sommets</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 arêtes</translation>
+    </message>
+    <message>
+        <source>Total weight: %1</source>
+        <translation>Poids total&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(Connect %1 to %2, Weight %3)</source>
+        <translation>(Relier %1 à %2, poids %3)</translation>
+    </message>
+    <message>
+        <source>Connect %1 to %2, Weight %3</source>
+        <translation>Relier %1 à %2, poids %3</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <translation>Reprise en %1</translation>
+    </message>
+    <message>
+        <source>      Edges: %1</source>
+        <translation>      Arêtes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>      Weight: %1</source>
+        <translation>      Poids&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Kruskal&apos;s Algorithm):</source>
+        <translation>Arbre couvrant de poids minimal (algorithme de Kruskal)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Prim&apos;s Algorithm):</source>
+        <translation>Arbre couvrant de poids minimal (algorithme de Prim)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Borůvka&apos;s Algorithm):</source>
+        <translation>Arbre couvrant de poids minimal (algorithme de Borůvka)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Reverse-delete Algorithm):</source>
+        <translation>Arbre couvrant de poids minimal (suppression inverse)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Graph is not connected, no spanning tree exists</source>
+        <translation>Le graphe n&apos;est pas connexe, il n&apos;existe pas d&apos;arbre couvrant</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>n°</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Arête</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Sommet</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Best crossing</source>
+        <translation>Meilleure traversante</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Composante</translation>
+    </message>
+    <message>
+        <source>Lightest leaving</source>
+        <translation>Plus légère sortante</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>looking</source>
+        <translation>examinée</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>prise</translation>
+    </message>
+    <message>
+        <source>skipped: cycle</source>
+        <translation>sautée&#xa0;: cycle</translation>
+    </message>
+    <message>
+        <source>kept: bridge</source>
+        <translation>gardée&#xa0;: pont</translation>
+    </message>
+    <message>
+        <source>deleted: cycle</source>
+        <translation>supprimée&#xa0;: cycle</translation>
+    </message>
+    <message>
+        <source>choosing</source>
+        <translation>choisit</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>same as %1&apos;s</source>
+        <translation>comme celle de %1</translation>
+    </message>
+    <message>
+        <source>in tree</source>
+        <translation>dans l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>dehors</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>
@@ -178,11 +313,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
@@ -191,13 +326,13 @@
     <message>
         <source>The graph was imported with these changes:
 </source>
-        <translation>Le graphe a été importé avec ces modifications :
+        <translation>Le graphe a été importé avec ces modifications&#xa0;:
 </translation>
     </message>
     <message>
         <source>The graph was exported; the format could not keep all of it:
 </source>
-        <translation>Le graphe a été exporté ; le format n&apos;a pas pu tout en garder :
+        <translation>Le graphe a été exporté&#xa0;; le format n&apos;a pas pu tout en garder&#xa0;:
 </translation>
     </message>
     <message>
@@ -214,7 +349,7 @@
     </message>
     <message>
         <source>Quillet: about this program, and how Kruskal&apos;s and Prim&apos;s algorithms work</source>
-        <translation>Quillet : à propos de ce programme et du fonctionnement des algorithmes de Kruskal et de Prim</translation>
+        <translation>Quillet&#xa0;: à propos de ce programme et du fonctionnement des algorithmes de Kruskal et de Prim</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -255,12 +390,12 @@
     <message>
         <source>The about page could not be opened in a web browser.
 Its address is %1</source>
-        <translation>La page « À propos » n&apos;a pas pu être ouverte dans un navigateur web.
+        <translation>La page «&#xa0;À propos&#xa0;» n&apos;a pas pu être ouverte dans un navigateur web.
 Son adresse est %1</translation>
     </message>
     <message>
         <source>Current graph file: None</source>
-        <translation>Fichier du graphe : aucun</translation>
+        <translation>Fichier du graphe&#xa0;: aucun</translation>
     </message>
     <message>
         <source>No graph file open</source>
@@ -268,7 +403,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Current graph file: %1</source>
-        <translation>Fichier du graphe : %1</translation>
+        <translation>Fichier du graphe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Delete graph</source>
@@ -280,7 +415,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Save current graph first?</source>
-        <translation>Enregistrer d&apos;abord le graphe actuel ?</translation>
+        <translation>Enregistrer d&apos;abord le graphe actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Reading %1</source>
@@ -300,7 +435,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Cannot export to %1: its extension names another format than the one chosen</source>
-        <translation>Impossible d&apos;exporter vers %1 : son extension désigne un autre format que celui choisi</translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: son extension désigne un autre format que celui choisi</translation>
     </message>
     <message>
         <source>Writing the slides to %1</source>
@@ -308,11 +443,11 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Cannot export to %1: the name must end in .png, .svg, .pdf or .tex</source>
-        <translation>Impossible d&apos;exporter vers %1 : le nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: le nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
     </message>
     <message>
         <source>Not added - every one-character vertex name is already in use</source>
-        <translation>Non ajouté : tous les noms de sommet d&apos;un caractère sont déjà pris</translation>
+        <translation>Non ajouté&#xa0;: tous les noms de sommet d&apos;un caractère sont déjà pris</translation>
     </message>
     <message>
         <source>Move vertex %1</source>
@@ -368,7 +503,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Click a vertex first: the tree starts there.</source>
-        <translation>Cliquez d&apos;abord sur un sommet : l&apos;arbre commence là.</translation>
+        <translation>Cliquez d&apos;abord sur un sommet&#xa0;: l&apos;arbre commence là.</translation>
     </message>
     <message>
         <source>The tree starts at %1. Click the edges in the order that Prim&apos;s run takes them.</source>
@@ -376,7 +511,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>%1 of %2 edges chosen; they are graded when the tree has all of them.</source>
-        <translation>%1 arêtes choisies sur %2 ; elles seront évaluées quand l’arbre les aura toutes.</translation>
+        <translation>%1 arêtes choisies sur %2&#xa0;; elles seront évaluées quand l’arbre les aura toutes.</translation>
     </message>
     <message>
         <source>The rest as Prim&apos;s run takes it.</source>
@@ -388,7 +523,7 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>Taken back: %1 of %2 steps now.</source>
-        <translation>Annulé : %1 pas sur %2 maintenant.</translation>
+        <translation>Annulé&#xa0;: %1 pas sur %2 maintenant.</translation>
     </message>
     <message>
         <source>Predicted %1 of %2</source>
@@ -407,13 +542,13 @@ Son adresse est %1</translation>
     </message>
     <message>
         <source>The program ended before these changes were saved. Recover the unsaved changes to %1, as they were at %2?</source>
-        <translation>Le programme s&apos;est arrêté avant l&apos;enregistrement de ces modifications. Récupérer les modifications non enregistrées de %1, telles qu&apos;elles étaient à %2 ?</translation>
+        <translation>Le programme s&apos;est arrêté avant l&apos;enregistrement de ces modifications. Récupérer les modifications non enregistrées de %1, telles qu&apos;elles étaient à %2&#xa0;?</translation>
     </message>
     <message>
         <source>A recovery copy could not be read:
 %1
 It was kept as %2</source>
-        <translation>Une copie de récupération n&apos;a pas pu être lue :
+        <translation>Une copie de récupération n&apos;a pas pu être lue&#xa0;:
 %1
 Elle a été conservée sous %2</translation>
     </message>
@@ -435,7 +570,7 @@ Elle a été conservée sous %2</translation>
     </message>
     <message>
         <source>Current Graph file: xxx.xxx</source>
-        <translation>Fichier du graphe : xxx.xxx</translation>
+        <translation>Fichier du graphe&#xa0;: xxx.xxx</translation>
     </message>
     <message>
         <source>Make edge from here</source>
@@ -543,7 +678,7 @@ Elle a été conservée sous %2</translation>
     </message>
     <message>
         <source>Cannot save %1: .%2 is the extension of another format. Save As writes graph files (.gra); use File &gt; Export graph to write that format.</source>
-        <translation>Impossible d&apos;enregistrer %1 : .%2 est l&apos;extension d&apos;un autre format. « Enregistrer sous » écrit des fichiers de graphe (.gra) ; utilisez Fichier &gt; Exporter le graphe pour écrire ce format.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: .%2 est l&apos;extension d&apos;un autre format. «&#xa0;Enregistrer sous&#xa0;» écrit des fichiers de graphe (.gra)&#xa0;; utilisez Fichier &gt; Exporter le graphe pour écrire ce format.</translation>
     </message>
     <message>
         <source>&amp;New exercise…</source>
@@ -590,31 +725,31 @@ Elle a été conservée sous %2</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation>&amp;Modèle :</translation>
+        <translation>&amp;Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Vertices:</source>
-        <translation>&amp;Sommets :</translation>
+        <translation>&amp;Sommets&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Edges:</source>
-        <translation>&amp;Arêtes :</translation>
+        <translation>&amp;Arêtes&#xa0;:</translation>
     </message>
     <message>
         <source>Minimal &amp;trees:</source>
-        <translation>Arbres &amp;minimaux :</translation>
+        <translation>Arbres &amp;minimaux&#xa0;:</translation>
     </message>
     <message>
         <source>Kruskal&apos;s &amp;skips, at least:</source>
-        <translation>Arêtes &amp;sautées par Kruskal, au moins :</translation>
+        <translation>Arêtes &amp;sautées par Kruskal, au moins&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Weights:</source>
-        <translation>&amp;Poids :</translation>
+        <translation>&amp;Poids&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>Grain&amp;e :</translation>
+        <translation>Grain&amp;e&#xa0;:</translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 up.</source>
@@ -677,7 +812,7 @@ Elle a été conservée sous %2</translation>
     </message>
     <message>
         <source>Seconds per step:</source>
-        <translation>Secondes par pas :</translation>
+        <translation>Secondes par pas&#xa0;:</translation>
     </message>
     <message>
         <source>Step by step</source>
@@ -727,7 +862,7 @@ Elle a été conservée sous %2</translation>
     <name>TReasoningPanel</name>
     <message>
         <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
-        <translation>Appuyez sur « Kruskal » ou « Prim » pour voir pourquoi chaque pas est juste.</translation>
+        <translation>Appuyez sur «&#xa0;Kruskal&#xa0;» ou «&#xa0;Prim&#xa0;» pour voir pourquoi chaque pas est juste.</translation>
     </message>
 </context>
 <context>
@@ -749,7 +884,7 @@ Elle a été conservée sous %2</translation>
     <name>Tutorial</name>
     <message>
         <source>A brief course in Graph processing in visual terms:</source>
-        <translation>Petit cours illustré sur les graphes :</translation>
+        <translation>Petit cours illustré sur les graphes&#xa0;:</translation>
     </message>
     <message>
         <source>A graph is a collection of vertices (also called
@@ -759,8 +894,8 @@ values given to the edges. A tree is a set of
 vertices joined, directly or through others, by
 edges that never loop back to where they started.</source>
         <translation>Un graphe est un ensemble de sommets (appelés aussi
-nœuds) et d&apos;arêtes. Les sommets sont des points ;
-les arêtes sont des lignes qui relient deux sommets ;
+nœuds) et d&apos;arêtes. Les sommets sont des points&#xa0;;
+les arêtes sont des lignes qui relient deux sommets&#xa0;;
 les poids sont des valeurs données aux arêtes. Un
 arbre est un ensemble de sommets reliés, directement
 ou par d&apos;autres, par des arêtes sans jamais former
@@ -788,17 +923,17 @@ saved and loaded again from the &quot;File&quot; menu. The
 &quot;Clear spanning treee&quot; button erases the highlighted
 tree lines, and &quot;Delete graph&quot; erases the whole
 graph area.</source>
-        <translation>Utiliser ce programme : cliquez dans la zone
+        <translation>Utiliser ce programme&#xa0;: cliquez dans la zone
 d&apos;image pour créer des sommets et des arêtes. Un clic
 sur un sommet propose de le supprimer, de le déplacer
-ou d&apos;en faire partir une arête ; le clic suivant sur
+ou d&apos;en faire partir une arête&#xa0;; le clic suivant sur
 un autre sommet termine cette arête. Un clic sur une
 arête propose de la supprimer ou de changer son
 poids. Un clic dans un espace vide crée un nouveau
 sommet. Les graphes s&apos;enregistrent et s&apos;ouvrent à
-nouveau depuis le menu « Fichier ». Le bouton
-« Effacer l&apos;arbre » efface les lignes de l&apos;arbre
-mises en évidence, et « Effacer le graphe » efface
+nouveau depuis le menu «&#xa0;Fichier&#xa0;». Le bouton
+«&#xa0;Effacer l&apos;arbre&#xa0;» efface les lignes de l&apos;arbre
+mises en évidence, et «&#xa0;Effacer le graphe&#xa0;» efface
 toute la zone du graphe.</translation>
     </message>
     <message>
@@ -808,9 +943,9 @@ and again it adds the node outside the tree whose
 edge to the tree has the smallest weight, until
 every node is in. Its running time grows with the
 square of the number of nodes.</source>
-        <translation>L&apos;algorithme de Prim, tel que le bouton « Prim »
+        <translation>L&apos;algorithme de Prim, tel que le bouton «&#xa0;Prim&#xa0;»
 l&apos;exécute, part d&apos;un sommet et fait croître un arbre
-à partir de lui : il ajoute encore et encore le
+à partir de lui&#xa0;: il ajoute encore et encore le
 sommet hors de l&apos;arbre dont l&apos;arête vers l&apos;arbre a
 le plus petit poids, jusqu&apos;à ce que tous les sommets
 en fassent partie. Son temps d&apos;exécution croît comme
@@ -826,11 +961,11 @@ one more vertex, so a graph of N vertices is spanned
 after N-1 edges, and each step has added the
 cheapest connection possible.</source>
         <translation>L&apos;algorithme de Kruskal, tel que le bouton
-« Kruskal » l&apos;exécute, est le plus efficace des deux.
+«&#xa0;Kruskal&#xa0;» l&apos;exécute, est le plus efficace des deux.
 Il prend les arêtes par poids croissant. Quand les
 deux extrémités d&apos;une arête appartiennent à des
 arbres différents, l&apos;arête réunit ces deux arbres en
-un seul. Chaque réunion relie un sommet de plus : un
+un seul. Chaque réunion relie un sommet de plus&#xa0;: un
 graphe de N sommets est donc couvert après N-1
 arêtes, et chaque pas a ajouté la liaison la moins
 chère possible.</translation>
@@ -870,7 +1005,7 @@ SEED to OUT: with one minimal spanning tree (--unique) or several
 run skipping at least K edges. --worksheet writes the exercise on
 FILE&apos;s graph and its answer key to OUT.pdf.
 </source>
-        <translation>Usage : quillet-mst --kruskal FICHIER
+        <translation>Usage&#xa0;: quillet-mst --kruskal FICHIER
         quillet-mst --prim [--forest] FICHIER
         quillet-mst --boruvka FICHIER
         quillet-mst --reverse-delete FICHIER
@@ -887,7 +1022,7 @@ Affiche le compte rendu de l&apos;arbre couvrant du graphe de FICHIER ou
 le nombre de ses arbres couvrants de poids minimal, ou écrit son image
 dans SORTIE (.png, .svg, .pdf ou .tex), ou écrit le graphe d&apos;ENTRÉE
 dans SORTIE au format de l&apos;extension de SORTIE. --explain affiche les
-pas de l&apos;exécution : &quot;take U V W&quot; et &quot;skip U V W via X1 ... Xk&quot; pour
+pas de l&apos;exécution&#xa0;: &quot;take U V W&quot; et &quot;skip U V W via X1 ... Xk&quot; pour
 Kruskal, &quot;take U V W cut N&quot; et un dernier &quot;none&quot; pour Prim, &quot;round K&quot;
 et &quot;take U V W&quot; ou &quot;same U V W&quot; pour Borůvka, &quot;delete U V W via
 X1 ... Xk&quot; ou &quot;keep U V W&quot; pour la suppression inverse. --forest fait
@@ -896,7 +1031,7 @@ de chaque partie non encore atteinte. --grade évalue les pas de
 RÉPONSE (&quot;U V&quot; ou &quot;U V W&quot; par ligne, pour Prim d&apos;abord &quot;start X&quot;), un
 verdict par ligne, puis indique si l&apos;arbre est complet.
 --generate écrit dans SORTIE un exercice de N sommets et M arêtes tiré
-de SEED : avec un seul arbre couvrant de poids minimal (--unique) ou
+de SEED&#xa0;: avec un seul arbre couvrant de poids minimal (--unique) ou
 plusieurs (--ties), des poids de LO à HI (1..20 par défaut) et une
 exécution de Kruskal qui saute au moins K arêtes. --worksheet écrit
 l&apos;exercice sur le graphe de FICHIER et son corrigé dans SORTIE.pdf.

@@ -163,6 +163,141 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 vértices</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 arestas</translation>
+    </message>
+    <message>
+        <source>Total weight: %1</source>
+        <translation>Peso total: %1</translation>
+    </message>
+    <message>
+        <source>(Connect %1 to %2, Weight %3)</source>
+        <translation>(Ligar %1 a %2, peso %3)</translation>
+    </message>
+    <message>
+        <source>Connect %1 to %2, Weight %3</source>
+        <translation>Ligar %1 a %2, peso %3</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <translation>Recomeço em %1</translation>
+    </message>
+    <message>
+        <source>      Edges: %1</source>
+        <translation>      Arestas: %1</translation>
+    </message>
+    <message>
+        <source>      Weight: %1</source>
+        <translation>      Peso: %1</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Kruskal&apos;s Algorithm):</source>
+        <translation>Árvore geradora mínima (algoritmo de Kruskal):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Prim&apos;s Algorithm):</source>
+        <translation>Árvore geradora mínima (algoritmo de Prim):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Borůvka&apos;s Algorithm):</source>
+        <translation>Árvore geradora mínima (algoritmo de Borůvka):</translation>
+    </message>
+    <message>
+        <source>Minimal Spanning tree (Reverse-delete Algorithm):</source>
+        <translation>Árvore geradora mínima (exclusão reversa):</translation>
+    </message>
+    <message>
+        <source>Graph is not connected, no spanning tree exists</source>
+        <translation>O grafo não é conexo, não existe árvore geradora</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>n.º</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Aresta</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Vértice</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Árvore</translation>
+    </message>
+    <message>
+        <source>Best crossing</source>
+        <translation>Melhor cruzamento</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Lightest leaving</source>
+        <translation>Mais leve saindo</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>looking</source>
+        <translation>em exame</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>escolhida</translation>
+    </message>
+    <message>
+        <source>skipped: cycle</source>
+        <translation>pulada: ciclo</translation>
+    </message>
+    <message>
+        <source>kept: bridge</source>
+        <translation>mantida: ponte</translation>
+    </message>
+    <message>
+        <source>deleted: cycle</source>
+        <translation>excluída: ciclo</translation>
+    </message>
+    <message>
+        <source>choosing</source>
+        <translation>escolhendo</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nova</translation>
+    </message>
+    <message>
+        <source>same as %1&apos;s</source>
+        <translation>igual à de %1</translation>
+    </message>
+    <message>
+        <source>in tree</source>
+        <translation>na árvore</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>fora</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Edit</source>
