@@ -296,6 +296,10 @@
         <source>outside</source>
         <translation>außerhalb</translation>
     </message>
+    <message>
+        <source>not needed</source>
+        <translation>nicht nötig</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -975,6 +979,30 @@ hinzugefügt.</translation>
 <context>
     <name>quillet-mst</name>
     <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 wurde für einen anderen Graphen als %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>kein Graphformat hat die Endung von %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N und M müssen ganze Zahlen sein und SEED eine von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique und --ties stehen allein und nur einmal</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips erwartet eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights erwartet LO..HI, zwei ganze Zahlen</translation>
+    </message>
+    <message>
         <source>Usage: quillet-mst --kruskal FILE
        quillet-mst --prim [--forest] FILE
        quillet-mst --boruvka FILE
@@ -987,7 +1015,7 @@ hinzugefügt.</translation>
        quillet-mst --convert IN OUT
        quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
                    [--skips K]
-       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete FILE OUT.pdf
 Prints the spanning-tree report for the graph in FILE or the
 number of its minimal spanning trees, or writes its picture to
 OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
@@ -1018,7 +1046,7 @@ FILE&apos;s graph and its answer key to OUT.pdf.
         quillet-mst --convert EIN AUS
         quillet-mst --generate N M SEED AUS [--unique|--ties] [--weights LO..HI]
                     [--skips K]
-        quillet-mst --worksheet kruskal|prim DATEI AUS.pdf
+        quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete DATEI AUS.pdf
 Gibt den Spannbaum-Bericht für den Graphen in DATEI aus oder die
 Anzahl seiner minimalen Spannbäume, schreibt sein Bild nach AUS
 (.png, .svg, .pdf oder .tex) oder schreibt den Graphen aus EIN nach
@@ -1039,30 +1067,6 @@ einem Kruskal-Durchlauf, der mindestens K Kanten überspringt.
 --worksheet schreibt die Übung zum Graphen in DATEI und ihre Lösung
 nach AUS.pdf.
 </translation>
-    </message>
-    <message>
-        <source>%1 was saved for another graph than %2</source>
-        <translation>%1 wurde für einen anderen Graphen als %2 gespeichert</translation>
-    </message>
-    <message>
-        <source>no graph format has the extension of %1</source>
-        <translation>kein Graphformat hat die Endung von %1</translation>
-    </message>
-    <message>
-        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
-        <translation>N und M müssen ganze Zahlen sein und SEED eine von 0 bis 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>--unique and --ties go alone, once</source>
-        <translation>--unique und --ties stehen allein und nur einmal</translation>
-    </message>
-    <message>
-        <source>--skips takes a whole number</source>
-        <translation>--skips erwartet eine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>--weights takes LO..HI, two whole numbers</source>
-        <translation>--weights erwartet LO..HI, zwei ganze Zahlen</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,10 @@
         <source>outside</source>
         <translation>fuera</translation>
     </message>
+    <message>
+        <source>not needed</source>
+        <translation>no necesaria</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -972,6 +976,30 @@ cada paso ha añadido la conexión más barata posible.</translation>
 <context>
     <name>quillet-mst</name>
     <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 se guardó para otro grafo distinto de %2</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>ningún formato de grafo tiene la extensión de %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N y M deben ser números enteros y SEED uno de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique y --ties van solos, una vez</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips espera un número entero</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights espera LO..HI, dos números enteros</translation>
+    </message>
+    <message>
         <source>Usage: quillet-mst --kruskal FILE
        quillet-mst --prim [--forest] FILE
        quillet-mst --boruvka FILE
@@ -984,7 +1012,7 @@ cada paso ha añadido la conexión más barata posible.</translation>
        quillet-mst --convert IN OUT
        quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
                    [--skips K]
-       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete FILE OUT.pdf
 Prints the spanning-tree report for the graph in FILE or the
 number of its minimal spanning trees, or writes its picture to
 OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
@@ -1015,7 +1043,7 @@ FILE&apos;s graph and its answer key to OUT.pdf.
        quillet-mst --convert ENTRADA SALIDA
        quillet-mst --generate N M SEED SALIDA [--unique|--ties] [--weights LO..HI]
                    [--skips K]
-       quillet-mst --worksheet kruskal|prim ARCHIVO SALIDA.pdf
+       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete ARCHIVO SALIDA.pdf
 Muestra el informe del árbol de expansión del grafo de ARCHIVO o el
 número de sus árboles de expansión mínima, o escribe su imagen en
 SALIDA (.png, .svg, .pdf o .tex), o escribe el grafo de ENTRADA en
@@ -1035,30 +1063,6 @@ y una ejecución de Kruskal que salta al menos K aristas. --worksheet
 escribe el ejercicio sobre el grafo de ARCHIVO y su solución en
 SALIDA.pdf.
 </translation>
-    </message>
-    <message>
-        <source>%1 was saved for another graph than %2</source>
-        <translation>%1 se guardó para otro grafo distinto de %2</translation>
-    </message>
-    <message>
-        <source>no graph format has the extension of %1</source>
-        <translation>ningún formato de grafo tiene la extensión de %1</translation>
-    </message>
-    <message>
-        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
-        <translation>N y M deben ser números enteros y SEED uno de 0 a 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>--unique and --ties go alone, once</source>
-        <translation>--unique y --ties van solos, una vez</translation>
-    </message>
-    <message>
-        <source>--skips takes a whole number</source>
-        <translation>--skips espera un número entero</translation>
-    </message>
-    <message>
-        <source>--weights takes LO..HI, two whole numbers</source>
-        <translation>--weights espera LO..HI, dos números enteros</translation>
     </message>
 </context>
 </TS>

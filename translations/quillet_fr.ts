@@ -296,6 +296,10 @@
         <source>outside</source>
         <translation>dehors</translation>
     </message>
+    <message>
+        <source>not needed</source>
+        <translation>inutile</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -974,6 +978,30 @@ chère possible.</translation>
 <context>
     <name>quillet-mst</name>
     <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 a été enregistré pour un autre graphe que %2</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>aucun format de graphe n&apos;a l&apos;extension de %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N et M doivent être des nombres entiers et SEED un nombre de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique et --ties s&apos;emploient seuls, une fois</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips attend un nombre entier</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights attend LO..HI, deux nombres entiers</translation>
+    </message>
+    <message>
         <source>Usage: quillet-mst --kruskal FILE
        quillet-mst --prim [--forest] FILE
        quillet-mst --boruvka FILE
@@ -986,7 +1014,7 @@ chère possible.</translation>
        quillet-mst --convert IN OUT
        quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
                    [--skips K]
-       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete FILE OUT.pdf
 Prints the spanning-tree report for the graph in FILE or the
 number of its minimal spanning trees, or writes its picture to
 OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
@@ -1017,7 +1045,7 @@ FILE&apos;s graph and its answer key to OUT.pdf.
         quillet-mst --convert ENTRÉE SORTIE
         quillet-mst --generate N M SEED SORTIE [--unique|--ties] [--weights LO..HI]
                     [--skips K]
-        quillet-mst --worksheet kruskal|prim FICHIER SORTIE.pdf
+        quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete FICHIER SORTIE.pdf
 Affiche le compte rendu de l&apos;arbre couvrant du graphe de FICHIER ou
 le nombre de ses arbres couvrants de poids minimal, ou écrit son image
 dans SORTIE (.png, .svg, .pdf ou .tex), ou écrit le graphe d&apos;ENTRÉE
@@ -1036,30 +1064,6 @@ plusieurs (--ties), des poids de LO à HI (1..20 par défaut) et une
 exécution de Kruskal qui saute au moins K arêtes. --worksheet écrit
 l&apos;exercice sur le graphe de FICHIER et son corrigé dans SORTIE.pdf.
 </translation>
-    </message>
-    <message>
-        <source>%1 was saved for another graph than %2</source>
-        <translation>%1 a été enregistré pour un autre graphe que %2</translation>
-    </message>
-    <message>
-        <source>no graph format has the extension of %1</source>
-        <translation>aucun format de graphe n&apos;a l&apos;extension de %1</translation>
-    </message>
-    <message>
-        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
-        <translation>N et M doivent être des nombres entiers et SEED un nombre de 0 à 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>--unique and --ties go alone, once</source>
-        <translation>--unique et --ties s&apos;emploient seuls, une fois</translation>
-    </message>
-    <message>
-        <source>--skips takes a whole number</source>
-        <translation>--skips attend un nombre entier</translation>
-    </message>
-    <message>
-        <source>--weights takes LO..HI, two whole numbers</source>
-        <translation>--weights attend LO..HI, deux nombres entiers</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,10 @@
         <source>outside</source>
         <translation>fora</translation>
     </message>
+    <message>
+        <source>not needed</source>
+        <translation>desnecessária</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -971,6 +975,30 @@ acrescentou a ligação mais barata possível.</translation>
 <context>
     <name>quillet-mst</name>
     <message>
+        <source>%1 was saved for another graph than %2</source>
+        <translation>%1 foi salvo para outro grafo que não %2</translation>
+    </message>
+    <message>
+        <source>no graph format has the extension of %1</source>
+        <translation>nenhum formato de grafo tem a extensão de %1</translation>
+    </message>
+    <message>
+        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
+        <translation>N e M devem ser números inteiros e SEED um de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>--unique and --ties go alone, once</source>
+        <translation>--unique e --ties vão sozinhos, uma vez</translation>
+    </message>
+    <message>
+        <source>--skips takes a whole number</source>
+        <translation>--skips espera um número inteiro</translation>
+    </message>
+    <message>
+        <source>--weights takes LO..HI, two whole numbers</source>
+        <translation>--weights espera LO..HI, dois números inteiros</translation>
+    </message>
+    <message>
         <source>Usage: quillet-mst --kruskal FILE
        quillet-mst --prim [--forest] FILE
        quillet-mst --boruvka FILE
@@ -983,7 +1011,7 @@ acrescentou a ligação mais barata possível.</translation>
        quillet-mst --convert IN OUT
        quillet-mst --generate N M SEED OUT [--unique|--ties] [--weights LO..HI]
                    [--skips K]
-       quillet-mst --worksheet kruskal|prim FILE OUT.pdf
+       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete FILE OUT.pdf
 Prints the spanning-tree report for the graph in FILE or the
 number of its minimal spanning trees, or writes its picture to
 OUT (.png, .svg, .pdf or .tex), or writes the graph in IN to OUT
@@ -1014,7 +1042,7 @@ FILE&apos;s graph and its answer key to OUT.pdf.
        quillet-mst --convert ENTRADA SAÍDA
        quillet-mst --generate N M SEED SAÍDA [--unique|--ties] [--weights LO..HI]
                    [--skips K]
-       quillet-mst --worksheet kruskal|prim ARQUIVO SAÍDA.pdf
+       quillet-mst --worksheet kruskal|prim|boruvka|reverse-delete ARQUIVO SAÍDA.pdf
 Mostra o relatório da árvore geradora do grafo em ARQUIVO ou o número
 das suas árvores geradoras mínimas, ou grava a imagem dele em SAÍDA
 (.png, .svg, .pdf ou .tex), ou grava o grafo de ENTRADA em SAÍDA no
@@ -1033,30 +1061,6 @@ várias (--ties), pesos de LO a HI (1..20 se não indicado) e uma
 execução de Kruskal que pula ao menos K arestas. --worksheet grava o
 exercício sobre o grafo de ARQUIVO e o gabarito em SAÍDA.pdf.
 </translation>
-    </message>
-    <message>
-        <source>%1 was saved for another graph than %2</source>
-        <translation>%1 foi salvo para outro grafo que não %2</translation>
-    </message>
-    <message>
-        <source>no graph format has the extension of %1</source>
-        <translation>nenhum formato de grafo tem a extensão de %1</translation>
-    </message>
-    <message>
-        <source>N and M must be whole numbers and SEED one from 0 to 18446744073709551615</source>
-        <translation>N e M devem ser números inteiros e SEED um de 0 a 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>--unique and --ties go alone, once</source>
-        <translation>--unique e --ties vão sozinhos, uma vez</translation>
-    </message>
-    <message>
-        <source>--skips takes a whole number</source>
-        <translation>--skips espera um número inteiro</translation>
-    </message>
-    <message>
-        <source>--weights takes LO..HI, two whole numbers</source>
-        <translation>--weights espera LO..HI, dois números inteiros</translation>
     </message>
 </context>
 </TS>
