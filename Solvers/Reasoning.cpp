@@ -3,7 +3,10 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/Index.h"
+#include "Desktop/Translations.h"
 #include "Solvers/SpanningReport.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +24,24 @@ std::string Number(long long value) {
 
 std::string Plural(long long count, const char* one, const char* many) {
     return Number(count) + " " + (count == 1 ? one : many);
+}
+
+// A sentence in the window's language (the report's context): the
+// template translated, its %1, %2... filled in one pass.
+template <typename... Pieces> std::string Say(const char* sentence, const Pieces&... pieces) {
+    const QString text = QCoreApplication::translate("Report", sentence);
+    if constexpr (sizeof...(pieces) == 0)
+        return text.toStdString();
+    else
+        return text.arg(QString::fromStdString(pieces)...).toStdString();
+}
+
+// "N edges" counted in the window's language; in English as Plural says.
+std::string Counted(const char* counted, long long count, const char* one, const char* many) {
+    const int n = static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+    return CountedText(QCoreApplication::translate("Report", counted, nullptr, n), counted, n,
+                       QString::fromStdString(Plural(count, one, many)))
+        .toStdString();
 }
 
 } // namespace
@@ -247,7 +268,7 @@ std::string TKruskalReasoning::Sentence(const TGraphList& graph, std::size_t ste
     const TKruskalEntry& e = order_[step];
     const std::string low = VertexText(graph, e.Low);
     const std::string high = VertexText(graph, e.High);
-    std::string s = low + std::string(Dash) + high + ", weight " + Number(e.Weight) + ": ";
+    const std::string weight = Number(e.Weight);
 
     if (status_[step] == TEntryStatus::Taken) {
         // Entries of the same weight earlier in the order lie inside trees by
@@ -259,14 +280,20 @@ std::string TKruskalReasoning::Sentence(const TGraphList& graph, std::size_t ste
         for (std::size_t j = step + 1; j < order_.size() && order_[j].Weight == e.Weight && !tie;
              ++j)
             tie = (treeOf(order_[j].Low) == tree) != (treeOf(order_[j].High) == tree);
-        s += low + " and " + high + " are in different trees; " +
-             (tie ? "one of the lightest edges" : "the lightest edge") + " leaving the tree of " +
-             low + "; taken";
-        return s;
+        return tie ? Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: %1 and %2 are in "
+                                                     "different trees; one of the lightest edges "
+                                                     "leaving the tree of %1; taken"),
+                         low, high, weight)
+                   : Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: %1 and %2 are in "
+                                                     "different trees; the lightest edge leaving "
+                                                     "the tree of %1; taken"),
+                         low, high, weight);
     }
 
     if (e.Low == e.High)
-        return s + "a loop at " + low + " closes a cycle on its own; skipped";
+        return Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: a loop at %1 closes a "
+                                               "cycle on its own; skipped"),
+                   low, high, weight);
     const TTreePath path = Cycle(step);
     std::string vertices, weights;
     for (std::size_t k = 0; k < path.Vertices.size(); ++k)
@@ -275,29 +302,42 @@ std::string TKruskalReasoning::Sentence(const TGraphList& graph, std::size_t ste
         weights += (k ? ", " : "") + Number(path.Weights[k]);
     const bool tie =
         std::find(path.Weights.begin(), path.Weights.end(), e.Weight) != path.Weights.end();
-    s += low + " and " + high + " are already joined by " + vertices + " (" + weights +
-         "); it would close the cycle " + vertices + std::string(Dash) + low + ", on which it is " +
-         (tie ? "one of the heaviest" : "the heaviest") + "; skipped";
-    return s;
+    return tie ? Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: %1 and %2 are already "
+                                                 "joined by %4 (%5); it would close the cycle "
+                                                 "%4\u2013%1, on which it is one of the "
+                                                 "heaviest; skipped"),
+                     low, high, weight, vertices, weights)
+               : Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: %1 and %2 are already "
+                                                 "joined by %4 (%5); it would close the cycle "
+                                                 "%4\u2013%1, on which it is the heaviest; "
+                                                 "skipped"),
+                     low, high, weight, vertices, weights);
 }
 
 std::string TKruskalReasoning::ClosingSentence() const {
     if (vertices_ < 2)
-        return "A graph of " + Plural(vertices_, "vertex", "vertices") +
-               " needs no tree edge: the run looks at no edge";
+        return Say(QT_TRANSLATE_NOOP("Report",
+                                     "A graph of %1 needs no tree edge: the run looks at no edge"),
+                   Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"), vertices_, "vertex",
+                           "vertices"));
+    const std::string edges = Counted(QT_TRANSLATE_N_NOOP("Report", "%n edge(s)"),
+                                      static_cast<long long>(treeEdges_), "edge", "edges");
     if (!Spanning())
-        return "Every edge has been looked at, and the trees have " +
-               Plural(static_cast<long long>(treeEdges_), "edge", "edges") +
-               ", fewer than N \u2212 1 = " + Number(vertices_ - 1LL) +
-               ": the graph is not connected";
-    std::string s = "The tree has " + Plural(static_cast<long long>(treeEdges_), "edge", "edges") +
-                    ", N \u2212 1 for " + Number(vertices_) + " vertices, so the run stops";
+        return Say(QT_TRANSLATE_NOOP("Report", "Every edge has been looked at, and the trees have "
+                                               "%1, fewer than N \u2212 1 = %2: the graph is not "
+                                               "connected"),
+                   edges, Number(vertices_ - 1LL));
+    std::string s =
+        Say(QT_TRANSLATE_NOOP("Report", "The tree has %1, N \u2212 1 for %2 vertices, so the run "
+                                        "stops"),
+            edges, Number(vertices_));
     const std::size_t left = order_.size() - looked_;
     if (left > 0)
-        s += "; " +
-             Plural(static_cast<long long>(left), "edge after the last one taken is",
-                    "edges after the last one taken are") +
-             " not looked at";
+        s +=
+            Say(QT_TRANSLATE_NOOP("Report", "; %1 not looked at"),
+                Counted(QT_TRANSLATE_N_NOOP("Report", "%n edge(s) after the last one taken is/are"),
+                        static_cast<long long>(left), "edge after the last one taken is",
+                        "edges after the last one taken are"));
     return s;
 }
 

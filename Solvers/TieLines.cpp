@@ -2,10 +2,17 @@
 
 #include "GraphStore/UTGraphSearch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
 namespace {
+
+// The window's language for these lines, in the report's context.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
 
 QString NameOf(const TGraphList& graph, int index) {
     return QString::fromLatin1(graph.Get(index));
@@ -44,12 +51,12 @@ QString CountText(const mpz_class& count, int maxDigits) {
 QString SwapSentence(const TGraphList& graph, const TTreeVerdict& verdict) {
     if (!verdict.Swap)
         return {};
-    return QStringLiteral(" Swap %1 for %2 to get another.")
+    return Tr(QT_TRANSLATE_NOOP("Report", " Swap %1 for %2 to get another."))
         .arg(EntryLabel(graph, verdict.Swap->Out), EntryLabel(graph, verdict.Swap->In));
 }
 
 QString PendingVerdictLine(const TGraphList& graph, const TTreeVerdict& verdict) {
-    return QStringLiteral("Counting the minimal spanning trees\u2026") +
+    return Tr(QT_TRANSLATE_NOOP("Report", "Counting the minimal spanning trees\u2026")) +
            SwapSentence(graph, verdict);
 }
 
@@ -61,13 +68,17 @@ QString VerdictLine(const TGraphList& graph, const TTreeCount& count, const TTre
 QString VerdictLine(const TTreeCount& count, const QString& swapSentence, int maxDigits) {
     QString line;
     if (count.Count == 1) {
-        line = count.Connected ? QStringLiteral("This is the only minimal spanning tree.")
-                               : QStringLiteral("The graph has only one minimal spanning forest.");
+        line = count.Connected
+                   ? Tr(QT_TRANSLATE_NOOP("Report", "This is the only minimal spanning tree."))
+                   : Tr(QT_TRANSLATE_NOOP("Report",
+                                          "The graph has only one minimal spanning forest."));
     } else {
         const QString n = CountText(count.Count, maxDigits);
         line = count.Connected
-                   ? QStringLiteral("One of %1 minimal spanning trees, all of weight %2.")
-                   : QStringLiteral("The graph has %1 minimal spanning forests, all of weight %2.");
+                   ? Tr(QT_TRANSLATE_NOOP("Report",
+                                          "One of %1 minimal spanning trees, all of weight %2."))
+                   : Tr(QT_TRANSLATE_NOOP(
+                         "Report", "The graph has %1 minimal spanning forests, all of weight %2."));
         line = line.arg(n).arg(count.Weight);
     }
     return line + swapSentence;
@@ -82,13 +93,13 @@ QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntrie
 QString RunName(TRunKind kind) {
     switch (kind) {
     case TRunKind::Kruskal:
-        return QStringLiteral("Kruskal's");
+        return Tr(QT_TRANSLATE_NOOP("Report", "Kruskal's"));
     case TRunKind::Prim:
-        return QStringLiteral("Prim's");
+        return Tr(QT_TRANSLATE_NOOP("Report", "Prim's"));
     case TRunKind::Boruvka:
-        return QStringLiteral("Bor\u016Fvka's");
+        return Tr(QT_TRANSLATE_NOOP("Report", "Bor\u016Fvka's"));
     case TRunKind::ReverseDelete:
-        return QStringLiteral("reverse-delete");
+        return Tr(QT_TRANSLATE_NOOP("Report", "reverse-delete"));
     }
     return {};
 }
@@ -96,15 +107,20 @@ QString RunName(TRunKind kind) {
 QString ComparisonLine(TRunKind first, TRunKind second, const TTreeDifference& difference,
                        std::size_t treeEntries, long long weight, bool comparable, bool forest) {
     if (!comparable)
-        return QStringLiteral("Prim's tree spans only the part of its first vertex, so the two "
-                              "runs are not compared.");
-    const QString tree = forest ? QStringLiteral("forest") : QStringLiteral("tree");
+        return Tr(QT_TRANSLATE_NOOP("Report",
+                                    "Prim's tree spans only the part of its first vertex, so the "
+                                    "two runs are not compared."));
     if (difference.Same())
-        return QStringLiteral("%1 and %2 runs found the same %3.")
-            .arg(RunName(first), RunName(second), tree);
-    return QStringLiteral("%1 and %2 %3s differ in %4 of their %5 entries, yet both "
-                          "weigh %6: edges of equal weight leave a choice.")
-        .arg(RunName(first), RunName(second), tree)
+        return (forest ? Tr(QT_TRANSLATE_NOOP("Report", "%1 and %2 runs found the same forest."))
+                       : Tr(QT_TRANSLATE_NOOP("Report", "%1 and %2 runs found the same tree.")))
+            .arg(RunName(first), RunName(second));
+    return (forest ? Tr(QT_TRANSLATE_NOOP("Report",
+                                          "%1 and %2 forests differ in %3 of their %4 entries, yet "
+                                          "both weigh %5: edges of equal weight leave a choice."))
+                   : Tr(QT_TRANSLATE_NOOP("Report",
+                                          "%1 and %2 trees differ in %3 of their %4 entries, yet "
+                                          "both weigh %5: edges of equal weight leave a choice.")))
+        .arg(RunName(first), RunName(second))
         .arg(difference.OnlyInFirst.size())
         .arg(treeEntries)
         .arg(weight);

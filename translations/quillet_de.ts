@@ -300,6 +300,123 @@
         <source>not needed</source>
         <translation>nicht nötig</translation>
     </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; one of the lightest edges leaving the tree of %1; taken</source>
+        <translation>%1–%2, Gewicht %3: %1 und %2 liegen in verschiedenen Bäumen; eine der leichtesten Kanten, die den Baum von %1 verlassen; genommen</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; the lightest edge leaving the tree of %1; taken</source>
+        <translation>%1–%2, Gewicht %3: %1 und %2 liegen in verschiedenen Bäumen; die leichteste Kante, die den Baum von %1 verlässt; genommen</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 closes a cycle on its own; skipped</source>
+        <translation>%1–%2, Gewicht %3: eine Schlinge an %1 schließt allein einen Kreis; übersprungen</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is one of the heaviest; skipped</source>
+        <translation>%1–%2, Gewicht %3: %1 und %2 sind schon über %4 (%5) verbunden; die Kante würde den Kreis %4–%1 schließen, auf dem sie eine der schwersten ist; übersprungen</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is the heaviest; skipped</source>
+        <translation>%1–%2, Gewicht %3: %1 und %2 sind schon über %4 (%5) verbunden; die Kante würde den Kreis %4–%1 schließen, auf dem sie die schwerste ist; übersprungen</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: the run looks at no edge</source>
+        <translation>Ein Graph mit %1 braucht keine Baumkante: Der Durchlauf prüft keine Kante</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex(es)</source>
+        <translation>
+            <numerusform>%n Knoten</numerusform>
+            <numerusform>%n Knoten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s)</source>
+        <translation>
+            <numerusform>%n Kante</numerusform>
+            <numerusform>%n Kanten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at, and the trees have %1, fewer than N − 1 = %2: the graph is not connected</source>
+        <translation>Jede Kante wurde geprüft, und die Bäume haben %1, weniger als N − 1 = %2: Der Graph ist nicht zusammenhängend</translation>
+    </message>
+    <message>
+        <source>The tree has %1, N − 1 for %2 vertices, so the run stops</source>
+        <translation>Der Baum hat %1, N − 1 für %2 Knoten, also hält der Durchlauf an</translation>
+    </message>
+    <message>
+        <source>; %1 not looked at</source>
+        <translation>; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the last one taken is/are</source>
+        <translation>
+            <numerusform>%n Kante nach der zuletzt genommenen wird nicht mehr geprüft</numerusform>
+            <numerusform>%n Kanten nach der zuletzt genommenen werden nicht mehr geprüft</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Swap %1 for %2 to get another.</source>
+        <translation> Tauschen Sie %1 gegen %2, um einen anderen zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Counting the minimal spanning trees…</source>
+        <translation>Die minimalen Spannbäume werden gezählt…</translation>
+    </message>
+    <message>
+        <source>This is the only minimal spanning tree.</source>
+        <translation>Dies ist der einzige minimale Spannbaum.</translation>
+    </message>
+    <message>
+        <source>The graph has only one minimal spanning forest.</source>
+        <translation>Der Graph hat nur einen minimalen aufspannenden Wald.</translation>
+    </message>
+    <message>
+        <source>One of %1 minimal spanning trees, all of weight %2.</source>
+        <translation>Einer von %1 minimalen Spannbäumen, alle mit Gewicht %2.</translation>
+    </message>
+    <message>
+        <source>The graph has %1 minimal spanning forests, all of weight %2.</source>
+        <translation>Der Graph hat %1 minimale aufspannende Wälder, alle mit Gewicht %2.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s</source>
+        <translation>Borůvka</translation>
+    </message>
+    <message>
+        <source>reverse-delete</source>
+        <translation>umgekehrtes Löschen</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s tree spans only the part of its first vertex, so the two runs are not compared.</source>
+        <translation>Der Baum von Prim spannt nur den Teil seines ersten Knotens auf, daher werden die beiden Durchläufe nicht verglichen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same forest.</source>
+        <translation>Die Durchläufe von %1 und %2 fanden denselben Wald.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same tree.</source>
+        <translation>Die Durchläufe von %1 und %2 fanden denselben Baum.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 forests differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>Die Wälder von %1 und %2 unterscheiden sich in %3 ihrer %4 Einträge, wiegen aber beide %5: Kanten gleichen Gewichts lassen eine Wahl.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>Die Bäume von %1 und %2 unterscheiden sich in %3 ihrer %4 Einträge, wiegen aber beide %5: Kanten gleichen Gewichts lassen eine Wahl.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -300,6 +300,123 @@
         <source>not needed</source>
         <translation>no necesaria</translation>
     </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; one of the lightest edges leaving the tree of %1; taken</source>
+        <translation>%1–%2, peso %3: %1 y %2 están en árboles distintos; una de las aristas más ligeras que salen del árbol de %1; tomada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; the lightest edge leaving the tree of %1; taken</source>
+        <translation>%1–%2, peso %3: %1 y %2 están en árboles distintos; la arista más ligera que sale del árbol de %1; tomada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 closes a cycle on its own; skipped</source>
+        <translation>%1–%2, peso %3: un lazo en %1 cierra por sí solo un ciclo; saltada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is one of the heaviest; skipped</source>
+        <translation>%1–%2, peso %3: %1 y %2 ya están unidos por %4 (%5); la arista cerraría el ciclo %4–%1, en el que es una de las más pesadas; saltada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is the heaviest; skipped</source>
+        <translation>%1–%2, peso %3: %1 y %2 ya están unidos por %4 (%5); la arista cerraría el ciclo %4–%1, en el que es la más pesada; saltada</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: the run looks at no edge</source>
+        <translation>Un grafo de %1 no necesita ninguna arista de árbol: la ejecución no examina ninguna arista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex(es)</source>
+        <translation>
+            <numerusform>%n vértice</numerusform>
+            <numerusform>%n vértices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s)</source>
+        <translation>
+            <numerusform>%n arista</numerusform>
+            <numerusform>%n aristas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at, and the trees have %1, fewer than N − 1 = %2: the graph is not connected</source>
+        <translation>Se han examinado todas las aristas, y los árboles tienen %1, menos que N − 1 = %2: el grafo no es conexo</translation>
+    </message>
+    <message>
+        <source>The tree has %1, N − 1 for %2 vertices, so the run stops</source>
+        <translation>El árbol tiene %1, N − 1 para %2 vértices, así que la ejecución se detiene</translation>
+    </message>
+    <message>
+        <source>; %1 not looked at</source>
+        <translation>; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the last one taken is/are</source>
+        <translation>
+            <numerusform>%n arista tras la última tomada no se examina</numerusform>
+            <numerusform>%n aristas tras la última tomada no se examinan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Swap %1 for %2 to get another.</source>
+        <translation> Cambie %1 por %2 para obtener otro.</translation>
+    </message>
+    <message>
+        <source>Counting the minimal spanning trees…</source>
+        <translation>Contando los árboles de expansión mínima…</translation>
+    </message>
+    <message>
+        <source>This is the only minimal spanning tree.</source>
+        <translation>Este es el único árbol de expansión mínima.</translation>
+    </message>
+    <message>
+        <source>The graph has only one minimal spanning forest.</source>
+        <translation>El grafo tiene un solo bosque de expansión mínima.</translation>
+    </message>
+    <message>
+        <source>One of %1 minimal spanning trees, all of weight %2.</source>
+        <translation>Uno de %1 árboles de expansión mínima, todos de peso %2.</translation>
+    </message>
+    <message>
+        <source>The graph has %1 minimal spanning forests, all of weight %2.</source>
+        <translation>El grafo tiene %1 bosques de expansión mínima, todos de peso %2.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s</source>
+        <translation>Borůvka</translation>
+    </message>
+    <message>
+        <source>reverse-delete</source>
+        <translation>borrado inverso</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s tree spans only the part of its first vertex, so the two runs are not compared.</source>
+        <translation>El árbol de Prim solo abarca la parte de su primer vértice, así que las dos ejecuciones no se comparan.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same forest.</source>
+        <translation>Las ejecuciones de %1 y de %2 encontraron el mismo bosque.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same tree.</source>
+        <translation>Las ejecuciones de %1 y de %2 encontraron el mismo árbol.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 forests differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>Los bosques de %1 y de %2 difieren en %3 de sus %4 entradas, pero ambos pesan %5: las aristas de igual peso dejan una elección.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>Los árboles de %1 y de %2 difieren en %3 de sus %4 entradas, pero ambos pesan %5: las aristas de igual peso dejan una elección.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

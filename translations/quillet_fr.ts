@@ -300,6 +300,123 @@
         <source>not needed</source>
         <translation>inutile</translation>
     </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; one of the lightest edges leaving the tree of %1; taken</source>
+        <translation>%1–%2, poids %3&#xa0;: %1 et %2 sont dans des arbres différents&#xa0;; l&apos;une des arêtes les plus légères qui sortent de l&apos;arbre de %1&#xa0;; prise</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; the lightest edge leaving the tree of %1; taken</source>
+        <translation>%1–%2, poids %3&#xa0;: %1 et %2 sont dans des arbres différents&#xa0;; l&apos;arête la plus légère qui sort de l&apos;arbre de %1&#xa0;; prise</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 closes a cycle on its own; skipped</source>
+        <translation>%1–%2, poids %3&#xa0;: une boucle en %1 ferme à elle seule un cycle&#xa0;; sautée</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is one of the heaviest; skipped</source>
+        <translation>%1–%2, poids %3&#xa0;: %1 et %2 sont déjà reliés par %4 (%5)&#xa0;; l&apos;arête fermerait le cycle %4–%1, sur lequel elle est l&apos;une des plus lourdes&#xa0;; sautée</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is the heaviest; skipped</source>
+        <translation>%1–%2, poids %3&#xa0;: %1 et %2 sont déjà reliés par %4 (%5)&#xa0;; l&apos;arête fermerait le cycle %4–%1, sur lequel elle est la plus lourde&#xa0;; sautée</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: the run looks at no edge</source>
+        <translation>Un graphe de %1 n&apos;a besoin d&apos;aucune arête d&apos;arbre&#xa0;: l&apos;exécution n&apos;examine aucune arête</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex(es)</source>
+        <translation>
+            <numerusform>%n sommet</numerusform>
+            <numerusform>%n sommets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s)</source>
+        <translation>
+            <numerusform>%n arête</numerusform>
+            <numerusform>%n arêtes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at, and the trees have %1, fewer than N − 1 = %2: the graph is not connected</source>
+        <translation>Toutes les arêtes ont été examinées, et les arbres ont %1, moins que N − 1 = %2&#xa0;: le graphe n&apos;est pas connexe</translation>
+    </message>
+    <message>
+        <source>The tree has %1, N − 1 for %2 vertices, so the run stops</source>
+        <translation>L&apos;arbre a %1, N − 1 pour %2 sommets&#xa0;: l&apos;exécution s&apos;arrête donc</translation>
+    </message>
+    <message>
+        <source>; %1 not looked at</source>
+        <translation>&#xa0;; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the last one taken is/are</source>
+        <translation>
+            <numerusform>%n arête après la dernière prise n&apos;est pas examinée</numerusform>
+            <numerusform>%n arêtes après la dernière prise ne sont pas examinées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Swap %1 for %2 to get another.</source>
+        <translation> Échangez %1 contre %2 pour en obtenir un autre.</translation>
+    </message>
+    <message>
+        <source>Counting the minimal spanning trees…</source>
+        <translation>Comptage des arbres couvrants de poids minimal…</translation>
+    </message>
+    <message>
+        <source>This is the only minimal spanning tree.</source>
+        <translation>C&apos;est le seul arbre couvrant de poids minimal.</translation>
+    </message>
+    <message>
+        <source>The graph has only one minimal spanning forest.</source>
+        <translation>Le graphe n&apos;a qu&apos;une seule forêt couvrante de poids minimal.</translation>
+    </message>
+    <message>
+        <source>One of %1 minimal spanning trees, all of weight %2.</source>
+        <translation>L&apos;un des %1 arbres couvrants de poids minimal, tous de poids %2.</translation>
+    </message>
+    <message>
+        <source>The graph has %1 minimal spanning forests, all of weight %2.</source>
+        <translation>Le graphe a %1 forêts couvrantes de poids minimal, toutes de poids %2.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s</source>
+        <translation>Borůvka</translation>
+    </message>
+    <message>
+        <source>reverse-delete</source>
+        <translation>suppression inverse</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s tree spans only the part of its first vertex, so the two runs are not compared.</source>
+        <translation>L&apos;arbre de Prim ne couvre que la partie de son premier sommet&#xa0;: les deux exécutions ne sont donc pas comparées.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same forest.</source>
+        <translation>Les exécutions de %1 et de %2 ont trouvé la même forêt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same tree.</source>
+        <translation>Les exécutions de %1 et de %2 ont trouvé le même arbre.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 forests differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>Les forêts de %1 et de %2 diffèrent sur %3 de leurs %4 entrées, mais pèsent toutes deux %5&#xa0;: des arêtes de même poids laissent un choix.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>Les arbres de %1 et de %2 diffèrent sur %3 de leurs %4 entrées, mais pèsent tous deux %5&#xa0;: des arêtes de même poids laissent un choix.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -300,6 +300,123 @@
         <source>not needed</source>
         <translation>desnecessária</translation>
     </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; one of the lightest edges leaving the tree of %1; taken</source>
+        <translation>%1–%2, peso %3: %1 e %2 estão em árvores diferentes; uma das arestas mais leves que saem da árvore de %1; escolhida</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are in different trees; the lightest edge leaving the tree of %1; taken</source>
+        <translation>%1–%2, peso %3: %1 e %2 estão em árvores diferentes; a aresta mais leve que sai da árvore de %1; escolhida</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 closes a cycle on its own; skipped</source>
+        <translation>%1–%2, peso %3: um laço em %1 fecha sozinho um ciclo; pulada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is one of the heaviest; skipped</source>
+        <translation>%1–%2, peso %3: %1 e %2 já estão ligados por %4 (%5); a aresta fecharia o ciclo %4–%1, no qual é uma das mais pesadas; pulada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 are already joined by %4 (%5); it would close the cycle %4–%1, on which it is the heaviest; skipped</source>
+        <translation>%1–%2, peso %3: %1 e %2 já estão ligados por %4 (%5); a aresta fecharia o ciclo %4–%1, no qual é a mais pesada; pulada</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: the run looks at no edge</source>
+        <translation>Um grafo de %1 não precisa de aresta de árvore: a execução não examina nenhuma aresta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex(es)</source>
+        <translation>
+            <numerusform>%n vértice</numerusform>
+            <numerusform>%n vértices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s)</source>
+        <translation>
+            <numerusform>%n aresta</numerusform>
+            <numerusform>%n arestas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at, and the trees have %1, fewer than N − 1 = %2: the graph is not connected</source>
+        <translation>Todas as arestas foram examinadas, e as árvores têm %1, menos que N − 1 = %2: o grafo não é conexo</translation>
+    </message>
+    <message>
+        <source>The tree has %1, N − 1 for %2 vertices, so the run stops</source>
+        <translation>A árvore tem %1, N − 1 para %2 vértices, então a execução para</translation>
+    </message>
+    <message>
+        <source>; %1 not looked at</source>
+        <translation>; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the last one taken is/are</source>
+        <translation>
+            <numerusform>%n aresta após a última escolhida não é examinada</numerusform>
+            <numerusform>%n arestas após a última escolhida não são examinadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Swap %1 for %2 to get another.</source>
+        <translation> Troque %1 por %2 para obter outra.</translation>
+    </message>
+    <message>
+        <source>Counting the minimal spanning trees…</source>
+        <translation>Contando as árvores geradoras mínimas…</translation>
+    </message>
+    <message>
+        <source>This is the only minimal spanning tree.</source>
+        <translation>Esta é a única árvore geradora mínima.</translation>
+    </message>
+    <message>
+        <source>The graph has only one minimal spanning forest.</source>
+        <translation>O grafo tem uma só floresta geradora mínima.</translation>
+    </message>
+    <message>
+        <source>One of %1 minimal spanning trees, all of weight %2.</source>
+        <translation>Uma de %1 árvores geradoras mínimas, todas de peso %2.</translation>
+    </message>
+    <message>
+        <source>The graph has %1 minimal spanning forests, all of weight %2.</source>
+        <translation>O grafo tem %1 florestas geradoras mínimas, todas de peso %2.</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s</source>
+        <translation>Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s</source>
+        <translation>Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s</source>
+        <translation>Borůvka</translation>
+    </message>
+    <message>
+        <source>reverse-delete</source>
+        <translation>exclusão reversa</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s tree spans only the part of its first vertex, so the two runs are not compared.</source>
+        <translation>A árvore de Prim só cobre a parte do seu primeiro vértice, então as duas execuções não são comparadas.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same forest.</source>
+        <translation>As execuções de %1 e de %2 encontraram a mesma floresta.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 runs found the same tree.</source>
+        <translation>As execuções de %1 e de %2 encontraram a mesma árvore.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 forests differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>As florestas de %1 e de %2 diferem em %3 das suas %4 entradas, mas ambas pesam %5: arestas de mesmo peso deixam uma escolha.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
+        <translation>As árvores de %1 e de %2 diferem em %3 das suas %4 entradas, mas ambas pesam %5: arestas de mesmo peso deixam uma escolha.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
