@@ -37,26 +37,28 @@ std::optional<TTreeCount> TBackgroundCount::Start(const TGraphList& graph, int b
     auto shared = std::make_shared<TShared>();
     shared_ = shared;
     const unsigned generation = generation_;
-    worker_ =
-        std::jthread([this, shared, generation, copy = std::move(copy)](std::stop_token stop) {
-            std::optional<TTreeCount> result;
-            std::exception_ptr failure;
-            try {
-                result = CountMinimalTrees(*copy, stop);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            {
-                const std::lock_guard lock(shared->Guard);
-                shared->Result = std::move(result);
-                shared->Failure = failure;
-                shared->Done = true;
-            }
-            shared->Finished.notify_all();
-            if (!stop.stop_requested())
-                QMetaObject::invokeMethod(
-                    this, [this, generation] { Deliver(generation); }, Qt::QueuedConnection);
-        });
+    worker_ = std::jthread([this, shared, generation, copy = std::move(copy),
+                            before = BeforeCount](std::stop_token stop) {
+        std::optional<TTreeCount> result;
+        std::exception_ptr failure;
+        try {
+            if (before)
+                before(stop);
+            result = CountMinimalTrees(*copy, stop);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(shared->Guard);
+            shared->Result = std::move(result);
+            shared->Failure = failure;
+            shared->Done = true;
+        }
+        shared->Finished.notify_all();
+        if (!stop.stop_requested())
+            QMetaObject::invokeMethod(
+                this, [this, generation] { Deliver(generation); }, Qt::QueuedConnection);
+    });
 
     std::unique_lock lock(shared->Guard);
     if (blinkMs > 0 && shared->Finished.wait_for(lock, std::chrono::milliseconds(blinkMs),

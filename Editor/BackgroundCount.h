@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 class TGraphList;
@@ -35,6 +36,11 @@ public:
     // Stops the count under way, if any; its result is never delivered.
     void Cancel();
     bool Busy() const { return busy_; }
+
+    // Called on the count's thread before each count, with the count's stop:
+    // a test holds the count back here until it lets go (and must let go
+    // when the stop is requested). Empty: the count starts at once.
+    std::function<void(std::stop_token)> BeforeCount;
 
 private:
     struct TShared;

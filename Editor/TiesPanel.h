@@ -68,6 +68,10 @@ public:
     // no comparison.
     std::vector<TEntryRef> DifferingEntries() const;
     bool Counting() const { return count_.Busy(); }
+    // What runs on the count's thread before each count (see TBackgroundCount).
+    void SetBeforeCount(std::function<void(std::stop_token)> before) {
+        count_.BeforeCount = std::move(before);
+    }
 
     // Where a count that failed off the window's thread is reported.
     std::function<void(std::exception_ptr)> ShowFailure;

@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,32 @@ protected:
         for (int y = 256; y <= 264; ++y)
             black += IsBlack(100, y);
         return black;
+    }
+
+    // Holds every count of the panel back until Open (or the count's stop):
+    // the count is surely under way when the test looks.
+    struct TGate {
+        std::mutex Guard;
+        std::condition_variable_any Opened;
+        bool Open = false;
+        int Waiting = 0; // counts held here now
+    };
+    std::shared_ptr<TGate> HoldCounts() {
+        auto gate = std::make_shared<TGate>();
+        Ties().SetBeforeCount([gate](std::stop_token stop) {
+            std::unique_lock lock(gate->Guard);
+            ++gate->Waiting;
+            gate->Opened.wait(lock, stop, [&] { return gate->Open; });
+            --gate->Waiting;
+        });
+        return gate;
+    }
+    static void Open(TGate& gate) {
+        {
+            const std::lock_guard lock(gate.Guard);
+            gate.Open = true;
+        }
+        gate.Opened.notify_all();
     }
 
     std::vector<TEntryRef> Marked() const {
@@ -208,12 +237,16 @@ TEST_F(TiesWindowTest, AChangeBetweenTheRunsComparesNothing) {
 TEST_F(TiesWindowTest, ALongCountGoesOnOffTheWindowThreadAndShowsWhenReady) {
     BuildGrid();
     Ties().BlinkMs = 0;
+    const auto gate = HoldCounts();
     // Straight to the end: one picture, not one per step.
     form->KruskalsBtn->click();
     form->PlayerCommand(TRunCommand::ToEnd);
     EXPECT_TRUE(Ties().Counting());
+    QTest::qWait(50); // the window's events go on while the count is held
+    EXPECT_TRUE(Ties().Counting());
     EXPECT_EQ(Verdict().rfind("Counting the minimal spanning trees\u2026 Swap ", 0), 0u)
         << Verdict();
+    Open(*gate);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Ties().Counting(); }, 30000));
     const std::string digits = CountMinimalTrees(Graph())->Count.get_str();
     ASSERT_GT(digits.size(), 100u);
@@ -236,6 +269,7 @@ TEST_F(TiesWindowTest, AnEditOrACloseStopsTheCount) {
         form->FormActivate();
         BuildGrid();
         Ties().BlinkMs = 0;
+        const auto gate = HoldCounts();
         // Straight to the end: one picture, not one per step.
         form->KruskalsBtn->click();
         form->PlayerCommand(TRunCommand::ToEnd);
@@ -250,6 +284,11 @@ TEST_F(TiesWindowTest, AnEditOrACloseStopsTheCount) {
             ASSERT_EQ(Graph().Node(0)->EdgeCount(), 1);
         }
         EXPECT_FALSE(Ties().Counting());
+        {
+            const std::lock_guard lock(gate->Guard);
+            EXPECT_EQ(gate->Waiting, 0) << "the held count was stopped, not left waiting";
+        }
+        Open(*gate); // were the count not stopped, it would now be delivered
         QTest::qWait(200);
         EXPECT_EQ(Verdict(), "");
     }
