@@ -57,20 +57,21 @@ void TRunController::Start(TRunKind kind) {
 }
 
 void TRunController::AnotherTree() {
-    ShowTreeEntries(ties_.AnotherTree());
+    ShowTreeEntries(ties_.AnotherTree(), false);
 }
 
 void TRunController::Difference() {
-    ShowTreeEntries(ties_.DifferingEntries());
+    ShowTreeEntries(ties_.DifferingEntries(), true);
 }
 
-void TRunController::ShowTreeEntries(const std::vector<TEntryRef>& entries) {
+void TRunController::ShowTreeEntries(const std::vector<TEntryRef>& entries, bool difference) {
     if (!run_.Allows(TRunCommand::MarkOtherTree) || entries.empty())
         return;
     // The run's marks give way: the recording goes, as for any change of marks.
     StopRun();
     document_.Graph->ClearTreeMarks();
     MarkEntries(*document_.Graph, entries);
+    ties_.ShowDifference(difference);
     Rooms.Redraw();
     document_.TreeShown = true;
 }
@@ -78,6 +79,8 @@ void TRunController::ShowTreeEntries(const std::vector<TEntryRef>& entries) {
 void TRunController::FollowGraph() {
     if (document_.Graph)
         ties_.FollowGraph(*document_.Graph);
+    if (!document_.TreeShown)
+        ties_.ShowDifference(false); // the marks went, and their legend with them
 }
 
 void TRunController::PlayRun(TRunRecording recording) {

@@ -88,7 +88,8 @@ private:
     // Brings the picture, the report and the timer in line with the player,
     // which was at position `shown` before; then the command gate.
     void ShowRunPosition(int shown);
-    void ShowTreeEntries(const std::vector<TEntryRef>& entries);
+    // `difference`: the entries are the two runs' differing ones.
+    void ShowTreeEntries(const std::vector<TEntryRef>& entries, bool difference);
 
     TEditorDocument& document_;
     TImage& picture_;

@@ -77,6 +77,7 @@ void TTiesPanel::SetCommandsAllowed(bool allowed) {
 
 void TTiesPanel::HideLines() {
     count_.Cancel();
+    differenceShown_ = false;
     shown_.reset();
     VerdictLine->clear();
     VerdictLine->setToolTip({});
@@ -209,10 +210,13 @@ void TTiesPanel::ShowComparison() {
     const TRunKind second = kind_ == TRunKind::Kruskal ? partner_ : kind_;
     // Kruskal's tree spans every part; it is a forest when that is more than one.
     const bool forest = !kruskal->Spanning;
-    CompareLine->setText(
+    QString line =
         ComparisonLine(TRunKind::Kruskal, second, difference, kruskal->Tree.size(), kruskal->Weight,
                        forest ? other->EveryPart : kruskal->Spanning && other->Spanning,
-                       forest && other->EveryPart));
+                       forest && other->EveryPart);
+    if (differenceShown_)
+        line += DifferenceLegend(TRunKind::Kruskal, second);
+    CompareLine->setText(line);
 }
 
 void TTiesPanel::FollowGraph(const TGraphList& graph) {
@@ -235,6 +239,19 @@ std::vector<TEntryRef> TTiesPanel::DifferingEntries() const {
     std::vector<TEntryRef> entries = std::move(difference.OnlyInFirst);
     entries.insert(entries.end(), difference.OnlyInSecond.begin(), difference.OnlyInSecond.end());
     return entries;
+}
+
+void TTiesPanel::ShowDifference(bool shown) {
+    if (shown == differenceShown_ || (shown && DifferingEntries().empty()))
+        return;
+    differenceShown_ = shown;
+    ShowComparison();
+}
+
+std::vector<TEntryRef> TTiesPanel::DashedEntries() const {
+    if (!differenceShown_ || DifferingEntries().empty())
+        return {};
+    return CompareTrees(Found(TRunKind::Kruskal)->Tree, Partner()->Tree).OnlyInSecond;
 }
 
 void TTiesPanel::UpdateCommands() {

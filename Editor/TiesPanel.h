@@ -67,6 +67,12 @@ public:
     // The entries in one run's tree and not the other's; empty when there is
     // no comparison.
     std::vector<TEntryRef> DifferingEntries() const;
+    // The differing entries are on show (or no longer): the comparison line
+    // carries the legend of their line styles while they are.
+    void ShowDifference(bool shown);
+    // The entries of the second run's tree among the differing entries on
+    // show, which the picture draws dashed; empty when none are on show.
+    std::vector<TEntryRef> DashedEntries() const;
     bool Counting() const { return count_.Busy(); }
     // What runs on the count's thread before each count (see TBackgroundCount).
     void SetBeforeCount(std::function<void(std::stop_token)> before) {
@@ -124,4 +130,5 @@ private:
         lastCount_;               // counts again only after a change
     std::vector<TEntryRef> tree_; // the tree that the verdict judged
     QString swapSentence_;
+    bool differenceShown_ = false;
 };

@@ -550,8 +550,9 @@ void TForm1::DrawGraph() {
 void TForm1::DrawGraphOn(TCanvas& canvas) const {
     // While an exercise is on, its overlay alone.
     const bool exercise = practice_ && practice_->Active();
-    PaintWindowPicture(canvas, *document_->Graph, NodeRadius,
-                       exercise ? practice_->Frame() : reasoning_->Frame());
+    PaintWindowPicture(
+        canvas, *document_->Graph, NodeRadius, exercise ? practice_->Frame() : reasoning_->Frame(),
+        document_->TreeShown && !exercise ? TiesPanel1->DashedEntries() : std::vector<TEntryRef>{});
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -37,17 +38,24 @@ QPoint TTextPlacement::Corner(std::int64_t x, std::int64_t y, const QString& tex
     return {Clamp32(left), Clamp32(top)};
 }
 
-void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius) {
+void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
+                const std::vector<TEntryRef>& dashed) {
     if (graph.Count() == 0)
         return;
     const TCanvas::Session session(canvas);
 
     const TTextPlacement place(canvas);
     canvas.Pen.Color = Qt::black;
+    const Qt::PenStyle style = canvas.Pen.Style;
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& from = *graph.Node(i);
-        for (const TEdge& edge : from.Edges) {
+        for (std::size_t e = 0; e < from.Edges.size(); ++e) {
+            const TEdge& edge = from.Edges[e];
             canvas.Pen.Width = edge.InTree ? TreeEdgeWidth : 1;
+            const bool dash =
+                edge.InTree && std::find(dashed.begin(), dashed.end(),
+                                         TEntryRef{i, static_cast<int>(e)}) != dashed.end();
+            canvas.Pen.Style = dash ? Qt::DashLine : style;
             const TNode& to = *graph.Node(edge.ToIndex);
             canvas.MoveTo(from.X, from.Y);
             canvas.LineTo(to.X, to.Y);
@@ -58,6 +66,7 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
         }
     }
 
+    canvas.Pen.Style = style;
     canvas.Pen.Width = 1;
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& node = *graph.Node(i);
@@ -74,8 +83,8 @@ void PaintVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, s
 }
 
 void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                        const TReasoningFrame* frame) {
-    PaintGraph(canvas, graph, nodeRadius);
+                        const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed) {
+    PaintGraph(canvas, graph, nodeRadius, dashed);
     if (frame)
         PaintReasoning(canvas, graph, nodeRadius, *frame);
 }

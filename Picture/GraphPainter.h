@@ -1,10 +1,12 @@
 #pragma once
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/SpanningTree.h"
 #include "Platform/TCanvas.h"
 #include "Utility/UGeometry.h"
 
 #include <cstdint>
+#include <vector>
 
 struct TReasoningFrame;
 
@@ -16,14 +18,16 @@ struct TReasoningFrame;
 // An empty graph paints nothing and leaves the pen alone; otherwise the pen is
 // black and 1 wide afterwards. An entry whose ToIndex names no vertex raises
 // EStringListError, with what was painted before it left on the canvas.
-void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius);
+// A marked entry among `dashed` is drawn dashed instead of solid.
+void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
+                const std::vector<TEntryRef>& dashed = {});
 
 // The window's picture over what the canvas holds: the graph with its tree
 // marks, then the reasoning frame over it when one is given (made from this
 // graph). The one painting of the picture for the window, its exports and
-// the run's slides.
+// the run's slides. Marked entries among `dashed` are drawn dashed.
 void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                        const TReasoningFrame* frame);
+                        const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed = {});
 
 // Where the weight label of the entry from `from` to `to` is anchored: the
 // label distance from the middle of the line, on the left-hand side of the

@@ -104,6 +104,11 @@ QString RunName(TRunKind kind) {
     return {};
 }
 
+QString DifferenceLegend(TRunKind first, TRunKind second) {
+    return QStringLiteral(" Solid: only in ") + RunName(first) +
+           QStringLiteral(" tree; dashed: only in ") + RunName(second) + QStringLiteral(" tree.");
+}
+
 QString ComparisonLine(TRunKind first, TRunKind second, const TTreeDifference& difference,
                        std::size_t treeEntries, long long weight, bool comparable, bool forest) {
     if (!comparable)

@@ -43,6 +43,10 @@ QString PendingVerdictLine(const TGraphList& graph, const TTreeVerdict& verdict)
 QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntries, long long weight,
                        bool connected);
 
+// The legend of the differing entries on show: " Solid: only in Kruskal's
+// tree; dashed: only in Prim's tree."
+QString DifferenceLegend(TRunKind first, TRunKind second);
+
 // "Kruskal's", "Prim's", "Borůvka's", "reverse-delete": a run as the lines
 // name it.
 QString RunName(TRunKind kind);

@@ -294,6 +294,46 @@ TEST_F(TiesWindowTest, AnEditOrACloseStopsTheCount) {
     }
 }
 
+TEST_F(TiesWindowTest, TheDifferingEntriesTellTheirTreesApart) {
+    // As above: D-A is in Kruskal's tree alone, C-D (the square's bottom
+    // edge) in Prim's alone.
+    Build({"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+    PlayWholeRun(form->KruskalsBtn);
+    PlayWholeRun(form->PrimsBtn);
+    const std::string comparison = Comparison();
+    // Columns along an edge, clear of the discs and the weight label in the
+    // middle, that have no black pixel across the line: the dashes' gaps.
+    const auto gaps = [&](bool bottom) {
+        int none = 0;
+        for (int t = 75; t <= 245; ++t) {
+            if (t > 130 && t < 190)
+                continue;
+            bool black = false;
+            for (int across = -4; across <= 4; ++across)
+                black = black || (bottom ? IsBlack(t, 260 + across) : IsBlack(60 + across, t));
+            none += !black;
+        }
+        return none;
+    };
+    EXPECT_EQ(gaps(true), 0) << "Prim's run marks C-D as a solid line";
+
+    Ties().DifferenceBtn->click();
+    ASSERT_EQ(Marked(), (std::vector<TEntryRef>{{2, 0}, {3, 0}}));
+    EXPECT_EQ(Comparison(),
+              comparison + " Solid: only in Kruskal's tree; dashed: only in Prim's tree.");
+    EXPECT_GT(gaps(true), 10) << "C-D, in Prim's tree alone, is dashed";
+    EXPECT_EQ(gaps(false), 0) << "D-A, in Kruskal's tree alone, is solid";
+
+    // Another tree's marks replace the difference: no dashes, no legend.
+    ASSERT_TRUE(Ties().AnotherTreeBtn->isEnabled());
+    Ties().AnotherTreeBtn->click();
+    EXPECT_EQ(Comparison(), comparison);
+    // Every line is unbroken again, marked or not.
+    EXPECT_EQ(gaps(true), 0);
+    EXPECT_EQ(gaps(false), 0);
+    EXPECT_TRUE(Ties().DashedEntries().empty());
+}
+
 } // namespace
 
 QUILLET_GTEST_QT_MAIN()
