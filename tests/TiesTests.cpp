@@ -4,6 +4,7 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
+#include "Solvers/MinimalTrees.h"
 #include "Solvers/SpanningTree.h"
 #include "Solvers/SpanningTreeCount.h"
 #include "Solvers/TieLines.h"
@@ -21,6 +22,7 @@
 #include <random>
 #include <stop_token>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -767,6 +769,90 @@ TEST(TieLines, VerdictAndComparison) {
               "edges of equal weight leave a choice.");
     EXPECT_EQ(ComparisonLine({}, 3, 12, true).toStdString(),
               "Kruskal's and Prim's runs found the same tree.");
+}
+
+TEST(MinimalTrees, EveryMinimalTreeOnceInAFixedOrderUpToTheLimit) {
+    // A 3 x 3 grid of equal weights: 192 spanning trees, more than the limit.
+    std::vector<EntrySpec> grid;
+    for (int i = 0; i < 9; ++i) {
+        if (i % 3 < 2)
+            grid.push_back({i, i + 1, 1});
+        if (i + 3 < 9)
+            grid.push_back({i, i + 3, 1});
+    }
+    const struct {
+        const char* Name;
+        int Vertices;
+        std::vector<EntrySpec> Entries;
+    } cases[] = {
+        {"distinct weights", 4, {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 0, 4}}},
+        {"a square of ties", 4, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}}},
+        {"ties in two classes",
+         5,
+         {{0, 1, 3}, {1, 2, 3}, {2, 0, 3}, {3, 4, 2}, {4, 3, 2}, {2, 3, 5}, {0, 3, 5}}},
+        {"a lighter edge breaks the ties",
+         4,
+         {{0, 1, 2}, {1, 2, 2}, {2, 3, 2}, {3, 0, 2}, {0, 2, 1}}},
+        {"every pair at one weight",
+         4,
+         {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {1, 2, 1}, {1, 3, 1}, {2, 3, 1}}},
+        {"two parts, a loop", 5, {{0, 1, 1}, {1, 2, 1}, {2, 0, 1}, {3, 4, 2}, {3, 3, 1}}},
+        {"a lone vertex", 1, {}},
+        {"the grid", 9, grid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(c.Vertices, c.Entries);
+        const std::optional<TTreeCount> count = CountMinimalTrees(*graph);
+        ASSERT_TRUE(count);
+        const std::vector<std::vector<TEntryRef>> all = MinimalTrees(*graph, 1000);
+        ASSERT_EQ(mpz_class(static_cast<unsigned long>(all.size())), count->Count);
+        TDisjointSets wholeParts(c.Vertices);
+        int joins = 0;
+        for (const EntrySpec& e : c.Entries)
+            joins += wholeParts.Join(e.From, e.To) ? 1 : 0;
+
+        const auto EntryAt = [](const TGraphList& g, const TEntryRef& ref) -> const TEdge& {
+            return g.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)];
+        };
+        const auto key = [&](const TEntryRef& ref) {
+            return std::tuple(EntryAt(*graph, ref).Weight, ref.Vertex, ref.Entry);
+        };
+        const auto keys = [&](const std::vector<TEntryRef>& tree) {
+            std::vector<std::tuple<std::int32_t, int, int>> k;
+            for (const TEntryRef& ref : tree)
+                k.push_back(key(ref));
+            return k;
+        };
+        for (std::size_t t = 0; t < all.size(); ++t) {
+            SCOPED_TRACE("tree " + std::to_string(t + 1));
+            const std::vector<TEntryRef>& tree = all[t];
+            // A spanning forest: as many edges as the graph's joins, none
+            // closing a cycle, and of the minimal weight.
+            ASSERT_EQ(static_cast<int>(tree.size()), joins);
+            TDisjointSets parts(c.Vertices);
+            long long weight = 0;
+            for (const TEntryRef& ref : tree) {
+                EXPECT_TRUE(parts.Join(ref.Vertex, EntryAt(*graph, ref).ToIndex));
+                weight += EntryAt(*graph, ref).Weight;
+            }
+            EXPECT_EQ(weight, count->Weight);
+            const auto order = keys(tree);
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+            // Strictly increasing: each tree once, in the fixed order.
+            if (t > 0) {
+                EXPECT_LT(keys(all[t - 1]), order);
+            }
+        }
+        // The limit cuts the same list short.
+        for (const std::size_t limit :
+             {std::size_t{0}, std::size_t{1}, std::size_t{3}, MinimalTreeLimit}) {
+            const auto first = MinimalTrees(*graph, limit);
+            ASSERT_EQ(first.size(), std::min(limit, all.size()));
+            EXPECT_TRUE(std::equal(first.begin(), first.end(), all.begin()));
+        }
+        EXPECT_EQ(MinimalTrees(*graph).size(), std::min(MinimalTreeLimit, all.size()));
+    }
 }
 
 } // namespace
