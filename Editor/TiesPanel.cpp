@@ -214,8 +214,10 @@ void TTiesPanel::ShowComparison() {
         ComparisonLine(TRunKind::Kruskal, second, difference, kruskal->Tree.size(), kruskal->Weight,
                        forest ? other->EveryPart : kruskal->Spanning && other->Spanning,
                        forest && other->EveryPart);
+    // While the differing entries are on show, the line is their legend.
     if (differenceShown_)
-        line += DifferenceLegend(TRunKind::Kruskal, second);
+        line = DifferenceLegend(TRunKind::Kruskal, second, difference.OnlyInFirst.size(),
+                                kruskal->Tree.size(), kruskal->Weight);
     CompareLine->setText(line);
 }
 

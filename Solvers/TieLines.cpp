@@ -104,9 +104,13 @@ QString RunName(TRunKind kind) {
     return {};
 }
 
-QString DifferenceLegend(TRunKind first, TRunKind second) {
-    return QStringLiteral(" Solid: only in ") + RunName(first) +
-           QStringLiteral(" tree; dashed: only in ") + RunName(second) + QStringLiteral(" tree.");
+QString DifferenceLegend(TRunKind first, TRunKind second, std::size_t differing,
+                         std::size_t treeEntries, long long weight) {
+    return QStringLiteral("Solid: only in ") + RunName(first) +
+           QStringLiteral(" tree; dashed: only in ") + RunName(second) + QStringLiteral(" tree (") +
+           QString::number(differing) + QStringLiteral(" of their ") +
+           QString::number(treeEntries) + QStringLiteral(" entries; both weigh ") +
+           QString::number(weight) + QStringLiteral(").");
 }
 
 QString ComparisonLine(TRunKind first, TRunKind second, const TTreeDifference& difference,

@@ -43,9 +43,11 @@ QString PendingVerdictLine(const TGraphList& graph, const TTreeVerdict& verdict)
 QString ComparisonLine(const TTreeDifference& difference, std::size_t treeEntries, long long weight,
                        bool connected);
 
-// The legend of the differing entries on show: " Solid: only in Kruskal's
-// tree; dashed: only in Prim's tree."
-QString DifferenceLegend(TRunKind first, TRunKind second);
+// The comparison line while the differing entries are on show, with their
+// legend: "Solid: only in Kruskal's tree; dashed: only in Prim's tree (1 of
+// their 8 entries; both weigh 35)."
+QString DifferenceLegend(TRunKind first, TRunKind second, std::size_t differing,
+                         std::size_t treeEntries, long long weight);
 
 // "Kruskal's", "Prim's", "Borůvka's", "reverse-delete": a run as the lines
 // name it.

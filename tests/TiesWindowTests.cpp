@@ -319,8 +319,8 @@ TEST_F(TiesWindowTest, TheDifferingEntriesTellTheirTreesApart) {
 
     Ties().DifferenceBtn->click();
     ASSERT_EQ(Marked(), (std::vector<TEntryRef>{{2, 0}, {3, 0}}));
-    EXPECT_EQ(Comparison(),
-              comparison + " Solid: only in Kruskal's tree; dashed: only in Prim's tree.");
+    EXPECT_EQ(Comparison(), "Solid: only in Kruskal's tree; dashed: only in Prim's tree (1 of "
+                            "their 3 entries; both weigh 9).");
     EXPECT_GT(gaps(true), 10) << "C-D, in Prim's tree alone, is dashed";
     EXPECT_EQ(gaps(false), 0) << "D-A, in Kruskal's tree alone, is solid";
 
