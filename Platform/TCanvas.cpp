@@ -177,9 +177,17 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     linePen_.reset();
     if (picture_.devType() == QInternal::Image) {
         // The same glyphs at the same places as drawText's, without laying
-        // the text out again.
-        for (const QGlyphRun& run : Glyphs(text))
+        // the text out again; clipped to the box when the line overflows it,
+        // as drawText clips.
+        const TTextGlyphs& glyphs = Glyphs(text);
+        if (glyphs.Overflows) {
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+        }
+        for (const QGlyphRun& run : glyphs.Runs)
             painter.drawGlyphRun(QPointF(x, y), run);
+        if (glyphs.Overflows)
+            painter.restore();
     } else {
         painter.setFont(Font);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
@@ -187,9 +195,9 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     Done();
 }
 
-const QList<QGlyphRun>& TCanvas::Glyphs(const QString& text) const {
-    Metrics();
-    QHash<QString, QList<QGlyphRun>>& glyphs = measures_->glyphs;
+const TCanvas::TTextGlyphs& TCanvas::Glyphs(const QString& text) const {
+    const QFontMetrics& metrics = Metrics();
+    QHash<QString, TTextGlyphs>& glyphs = measures_->glyphs;
     const auto found = glyphs.constFind(text);
     if (found != glyphs.constEnd())
         return *found;
@@ -202,5 +210,7 @@ const QList<QGlyphRun>& TCanvas::Glyphs(const QString& text) const {
     QTextLine line = layout.createLine();
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    return *glyphs.insert(text, layout.glyphRuns());
+    const QRectF box(0, 0, TextWidth(text), metrics.height());
+    const QRectF bounds(0, 0, line.naturalTextWidth(), line.height());
+    return *glyphs.insert(text, TTextGlyphs{layout.glyphRuns(), !box.contains(bounds)});
 }

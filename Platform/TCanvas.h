@@ -90,7 +90,12 @@ private:
     // The glyphs of the text laid out in Font from (0, 0), as drawText lays
     // out a line at the top of its box: made once per text and kept (a
     // picture repeats its weights), for pictures in memory only.
-    const QList<QGlyphRun>& Glyphs(const QString& text) const;
+    struct TTextGlyphs {
+        QList<QGlyphRun> Runs;
+        // The laid-out line reaches past the text's box: drawText clips then.
+        bool Overflows = false;
+    };
+    const TTextGlyphs& Glyphs(const QString& text) const;
 
     QPaintDevice& picture_;
     QSize size_;
@@ -107,7 +112,7 @@ private:
         QString lastText; // empty, and 0 wide, to begin with
         int lastWidth = 0;
         QHash<QString, int> widths;
-        QHash<QString, QList<QGlyphRun>> glyphs;
+        QHash<QString, TTextGlyphs> glyphs;
     };
     mutable std::optional<TMeasures> measures_;
 };

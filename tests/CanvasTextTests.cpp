@@ -103,4 +103,42 @@ TEST(CanvasText, GlyphsKeptPerTextDrawWhatDrawTextDraws) {
         }
 }
 
+// A text whose glyphs reach past its box, as a vertex name's do: drawText
+// clips them to the box, and so must the canvas.
+TEST(CanvasText, GlyphsPastTheBoxAreClippedAsDrawTextClipsThem) {
+    const QString texts[] = {QStringLiteral("A"), QStringLiteral("W"), QStringLiteral("V"),
+                             QStringLiteral("7"), QStringLiteral("Y"), QStringLiteral("f")};
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const QString& text : texts) {
+            SCOPED_TRACE("ratio " + std::to_string(ratio) + ", " + text.toStdString());
+            QImage ours(QSize(40, 40) * ratio, QImage::Format_RGB32);
+            ours.setDevicePixelRatio(ratio);
+            ours.fill(Qt::white);
+            QImage plain = ours;
+            int width = 0;
+            int height = 0;
+            {
+                TCanvas canvas(ours);
+                const TCanvas::Session session(canvas);
+                canvas.TextOut(10, 10, text);
+                const QFontMetrics metrics(canvas.Font, &ours);
+                width = metrics.horizontalAdvance(text);
+                height = metrics.height();
+            }
+            {
+                QPainter painter(&plain);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                const QRect box(10, 10, width, height);
+                painter.fillRect(box, Qt::white);
+                painter.setPen(Qt::black);
+                painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+            }
+            EXPECT_EQ(ours, plain);
+            QImage blank(plain.size(), plain.format());
+            blank.fill(Qt::white);
+            EXPECT_NE(plain, blank) << "the text drew nothing";
+        }
+}
+
 } // namespace
