@@ -493,49 +493,66 @@ std::string TPrimReasoning::Sentence(const TGraphList& graph, std::size_t step) 
     if (step < choices_.size()) {
         const TPrimChoice& c = choices_[step];
         const std::vector<TCutEntry> cut = CutAt(graph, step);
-        std::string s =
-            EdgeText(graph, c.TreeSide, c.Joins) + ", weight " + Number(c.Weight) + ": ";
-        if (cut.size() == 1) {
-            s += "the only edge crossing between the tree and the rest";
-        } else {
-            const TCutEntry& second = cut[1];
-            s += "the lightest of the " + Number(static_cast<long long>(cut.size())) +
-                 " edges crossing between the tree and the rest; runner-up " +
-                 EdgeText(graph, second.TreeSide, second.Outside) + ", weight " +
-                 Number(second.Weight);
-            if (second.Weight == c.Weight)
-                s += " (as light, but later in the scan)";
-        }
-        return s + "; " + VertexText(graph, c.Joins) + " joins the tree";
+        const std::string edge = EdgeText(graph, c.TreeSide, c.Joins);
+        const std::string weight = Number(c.Weight);
+        const std::string joins = VertexText(graph, c.Joins);
+        if (cut.size() == 1)
+            return Say(QT_TRANSLATE_NOOP("Report", "%1, weight %2: the only edge crossing between "
+                                                   "the tree and the rest; %3 joins the tree"),
+                       edge, weight, joins);
+        const TCutEntry& second = cut[1];
+        const std::string crossing = Number(static_cast<long long>(cut.size()));
+        const std::string runnerUp = EdgeText(graph, second.TreeSide, second.Outside);
+        const std::string runnerUpWeight = Number(second.Weight);
+        if (second.Weight == c.Weight)
+            return Say(QT_TRANSLATE_NOOP("Report",
+                                         "%1, weight %2: the lightest of the %3 edges crossing "
+                                         "between the tree and the rest; runner-up %4, weight %5 "
+                                         "(as light, but later in the scan); %6 joins the tree"),
+                       edge, weight, crossing, runnerUp, runnerUpWeight, joins);
+        return Say(QT_TRANSLATE_NOOP("Report", "%1, weight %2: the lightest of the %3 edges "
+                                               "crossing between the tree and the rest; runner-up "
+                                               "%4, weight %5; %6 joins the tree"),
+                   edge, weight, crossing, runnerUp, runnerUpWeight, joins);
     }
     if (vertices_ == 0)
-        return "The graph has no vertex: there is no tree to grow";
+        return Say(
+            QT_TRANSLATE_NOOP("Report", "The graph has no vertex: there is no tree to grow"));
     if (stuck_) {
         const long long inside = static_cast<long long>(choices_.size()) + 1;
-        return "No edge crosses between the tree of " + VertexText(graph, 0) + " (" +
-               Plural(inside, "vertex", "vertices") + ") and the " +
-               Plural(vertices_ - inside, "vertex", "vertices") +
-               " outside it: the graph is not connected, and the run stops";
+        return Say(
+            QT_TRANSLATE_NOOP("Report", "No edge crosses between the tree of %1 (%2) and "
+                                        "the %3 outside it: the graph is not connected, and "
+                                        "the run stops"),
+            VertexText(graph, 0),
+            Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"), inside, "vertex", "vertices"),
+            Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"), vertices_ - inside, "vertex",
+                    "vertices"));
     }
     if (vertices_ == 1)
-        return "The tree holds the only vertex, " + VertexText(graph, 0) +
-               ": there is nothing to add";
+        return Say(QT_TRANSLATE_NOOP("Report",
+                                     "The tree holds the only vertex, %1: there is nothing to add"),
+                   VertexText(graph, 0));
+    const std::string edges = Counted(QT_TRANSLATE_N_NOOP("Report", "%n edge(s)"),
+                                      static_cast<long long>(choices_.size()), "edge", "edges");
     if (!restarts_.empty()) {
         const long long parts = static_cast<long long>(restarts_.size()) + 1;
-        return "Every vertex is in a tree: " +
-               Plural(static_cast<long long>(choices_.size()), "edge", "edges") + " in " +
-               Number(parts) + " parts, N − " + Number(parts) + " for " + Number(vertices_) +
-               " vertices; the graph is not connected, and the run ends with a forest";
+        return Say(QT_TRANSLATE_NOOP("Report", "Every vertex is in a tree: %1 in %2 parts, "
+                                               "N \u2212 %2 for %3 vertices; the graph is not "
+                                               "connected, and the run ends with a forest"),
+                   edges, Number(parts), Number(vertices_));
     }
-    return "Every vertex is in the tree: " +
-           Plural(static_cast<long long>(choices_.size()), "edge", "edges") + ", N \u2212 1 for " +
-           Number(vertices_) + " vertices, and the run ends";
+    return Say(QT_TRANSLATE_NOOP("Report", "Every vertex is in the tree: %1, N \u2212 1 for %2 "
+                                           "vertices, and the run ends"),
+               edges, Number(vertices_));
 }
 
 std::string TPrimReasoning::RestartSentence(const TGraphList& graph, std::size_t r) const {
     const TPrimRestart& restart = restarts_.at(r);
-    return "No edge crosses between the trees grown so far and the rest: the run starts again at " +
-           VertexText(graph, restart.Vertex) + ", the first vertex it has not reached";
+    return Say(QT_TRANSLATE_NOOP("Report", "No edge crosses between the trees grown so far and the "
+                                           "rest: the run starts again at %1, the first vertex it "
+                                           "has not reached"),
+               VertexText(graph, restart.Vertex));
 }
 
 void WritePrimExplain(const TGraphList& graph, const TPrimReasoning& reasoning,

@@ -417,6 +417,42 @@
         <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
         <translation>Die Bäume von %1 und %2 unterscheiden sich in %3 ihrer %4 Einträge, wiegen aber beide %5: Kanten gleichen Gewichts lassen eine Wahl.</translation>
     </message>
+    <message>
+        <source>%1, weight %2: the only edge crossing between the tree and the rest; %3 joins the tree</source>
+        <translation>%1, Gewicht %2: die einzige Kante zwischen dem Baum und dem Rest; %3 kommt zum Baum</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5 (as light, but later in the scan); %6 joins the tree</source>
+        <translation>%1, Gewicht %2: die leichteste der %3 Kanten zwischen dem Baum und dem Rest; Zweite %4, Gewicht %5 (ebenso leicht, aber später in der Suche); %6 kommt zum Baum</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5; %6 joins the tree</source>
+        <translation>%1, Gewicht %2: die leichteste der %3 Kanten zwischen dem Baum und dem Rest; Zweite %4, Gewicht %5; %6 kommt zum Baum</translation>
+    </message>
+    <message>
+        <source>The graph has no vertex: there is no tree to grow</source>
+        <translation>Der Graph hat keinen Knoten: Es gibt keinen Baum, der wachsen kann</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree of %1 (%2) and the %3 outside it: the graph is not connected, and the run stops</source>
+        <translation>Keine Kante verläuft zwischen dem Baum von %1 (%2) und den %3 außerhalb: Der Graph ist nicht zusammenhängend, und der Durchlauf hält an</translation>
+    </message>
+    <message>
+        <source>The tree holds the only vertex, %1: there is nothing to add</source>
+        <translation>Der Baum enthält den einzigen Knoten, %1: Es gibt nichts hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Every vertex is in a tree: %1 in %2 parts, N − %2 for %3 vertices; the graph is not connected, and the run ends with a forest</source>
+        <translation>Jeder Knoten ist in einem Baum: %1 in %2 Teilen, N − %2 für %3 Knoten; der Graph ist nicht zusammenhängend, und der Durchlauf endet mit einem Wald</translation>
+    </message>
+    <message>
+        <source>Every vertex is in the tree: %1, N − 1 for %2 vertices, and the run ends</source>
+        <translation>Jeder Knoten ist im Baum: %1, N − 1 für %2 Knoten, und der Durchlauf endet</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
+        <translation>Keine Kante verläuft zwischen den bisher gewachsenen Bäumen und dem Rest: Der Durchlauf beginnt neu bei %1, dem ersten Knoten, den er nicht erreicht hat</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -417,6 +417,42 @@
         <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
         <translation>Los árboles de %1 y de %2 difieren en %3 de sus %4 entradas, pero ambos pesan %5: las aristas de igual peso dejan una elección.</translation>
     </message>
+    <message>
+        <source>%1, weight %2: the only edge crossing between the tree and the rest; %3 joins the tree</source>
+        <translation>%1, peso %2: la única arista que cruza entre el árbol y el resto; %3 se une al árbol</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5 (as light, but later in the scan); %6 joins the tree</source>
+        <translation>%1, peso %2: la más ligera de las %3 aristas que cruzan entre el árbol y el resto; segunda %4, peso %5 (igual de ligera, pero más tarde en el recorrido); %6 se une al árbol</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5; %6 joins the tree</source>
+        <translation>%1, peso %2: la más ligera de las %3 aristas que cruzan entre el árbol y el resto; segunda %4, peso %5; %6 se une al árbol</translation>
+    </message>
+    <message>
+        <source>The graph has no vertex: there is no tree to grow</source>
+        <translation>El grafo no tiene ningún vértice: no hay árbol que hacer crecer</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree of %1 (%2) and the %3 outside it: the graph is not connected, and the run stops</source>
+        <translation>Ninguna arista cruza entre el árbol de %1 (%2) y los %3 de fuera: el grafo no es conexo, y la ejecución se detiene</translation>
+    </message>
+    <message>
+        <source>The tree holds the only vertex, %1: there is nothing to add</source>
+        <translation>El árbol contiene el único vértice, %1: no hay nada que añadir</translation>
+    </message>
+    <message>
+        <source>Every vertex is in a tree: %1 in %2 parts, N − %2 for %3 vertices; the graph is not connected, and the run ends with a forest</source>
+        <translation>Cada vértice está en un árbol: %1 en %2 partes, N − %2 para %3 vértices; el grafo no es conexo, y la ejecución termina con un bosque</translation>
+    </message>
+    <message>
+        <source>Every vertex is in the tree: %1, N − 1 for %2 vertices, and the run ends</source>
+        <translation>Cada vértice está en el árbol: %1, N − 1 para %2 vértices, y la ejecución termina</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
+        <translation>Ninguna arista cruza entre los árboles crecidos hasta ahora y el resto: la ejecución empieza de nuevo en %1, el primer vértice que no ha alcanzado</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

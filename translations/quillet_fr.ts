@@ -417,6 +417,42 @@
         <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
         <translation>Les arbres de %1 et de %2 diffèrent sur %3 de leurs %4 entrées, mais pèsent tous deux %5&#xa0;: des arêtes de même poids laissent un choix.</translation>
     </message>
+    <message>
+        <source>%1, weight %2: the only edge crossing between the tree and the rest; %3 joins the tree</source>
+        <translation>%1, poids %2&#xa0;: la seule arête qui traverse entre l&apos;arbre et le reste&#xa0;; %3 rejoint l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5 (as light, but later in the scan); %6 joins the tree</source>
+        <translation>%1, poids %2&#xa0;: la plus légère des %3 arêtes qui traversent entre l&apos;arbre et le reste&#xa0;; deuxième %4, poids %5 (aussi légère, mais plus loin dans le parcours)&#xa0;; %6 rejoint l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5; %6 joins the tree</source>
+        <translation>%1, poids %2&#xa0;: la plus légère des %3 arêtes qui traversent entre l&apos;arbre et le reste&#xa0;; deuxième %4, poids %5&#xa0;; %6 rejoint l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>The graph has no vertex: there is no tree to grow</source>
+        <translation>Le graphe n&apos;a aucun sommet&#xa0;: il n&apos;y a pas d&apos;arbre à faire croître</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree of %1 (%2) and the %3 outside it: the graph is not connected, and the run stops</source>
+        <translation>Aucune arête ne traverse entre l&apos;arbre de %1 (%2) et les %3 hors de lui&#xa0;: le graphe n&apos;est pas connexe, et l&apos;exécution s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>The tree holds the only vertex, %1: there is nothing to add</source>
+        <translation>L&apos;arbre contient le seul sommet, %1&#xa0;: il n&apos;y a rien à ajouter</translation>
+    </message>
+    <message>
+        <source>Every vertex is in a tree: %1 in %2 parts, N − %2 for %3 vertices; the graph is not connected, and the run ends with a forest</source>
+        <translation>Chaque sommet est dans un arbre&#xa0;: %1 en %2 parties, N − %2 pour %3 sommets&#xa0;; le graphe n&apos;est pas connexe, et l&apos;exécution se termine par une forêt</translation>
+    </message>
+    <message>
+        <source>Every vertex is in the tree: %1, N − 1 for %2 vertices, and the run ends</source>
+        <translation>Chaque sommet est dans l&apos;arbre&#xa0;: %1, N − 1 pour %2 sommets, et l&apos;exécution se termine</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
+        <translation>Aucune arête ne traverse entre les arbres déjà construits et le reste&#xa0;: l&apos;exécution repart de %1, le premier sommet qu&apos;elle n&apos;a pas atteint</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

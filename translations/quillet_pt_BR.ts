@@ -417,6 +417,42 @@
         <source>%1 and %2 trees differ in %3 of their %4 entries, yet both weigh %5: edges of equal weight leave a choice.</source>
         <translation>As árvores de %1 e de %2 diferem em %3 das suas %4 entradas, mas ambas pesam %5: arestas de mesmo peso deixam uma escolha.</translation>
     </message>
+    <message>
+        <source>%1, weight %2: the only edge crossing between the tree and the rest; %3 joins the tree</source>
+        <translation>%1, peso %2: a única aresta que cruza entre a árvore e o resto; %3 entra na árvore</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5 (as light, but later in the scan); %6 joins the tree</source>
+        <translation>%1, peso %2: a mais leve das %3 arestas que cruzam entre a árvore e o resto; segunda %4, peso %5 (tão leve quanto, mas depois na varredura); %6 entra na árvore</translation>
+    </message>
+    <message>
+        <source>%1, weight %2: the lightest of the %3 edges crossing between the tree and the rest; runner-up %4, weight %5; %6 joins the tree</source>
+        <translation>%1, peso %2: a mais leve das %3 arestas que cruzam entre a árvore e o resto; segunda %4, peso %5; %6 entra na árvore</translation>
+    </message>
+    <message>
+        <source>The graph has no vertex: there is no tree to grow</source>
+        <translation>O grafo não tem vértice: não há árvore para crescer</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree of %1 (%2) and the %3 outside it: the graph is not connected, and the run stops</source>
+        <translation>Nenhuma aresta cruza entre a árvore de %1 (%2) e os %3 de fora: o grafo não é conexo, e a execução para</translation>
+    </message>
+    <message>
+        <source>The tree holds the only vertex, %1: there is nothing to add</source>
+        <translation>A árvore contém o único vértice, %1: não há nada a adicionar</translation>
+    </message>
+    <message>
+        <source>Every vertex is in a tree: %1 in %2 parts, N − %2 for %3 vertices; the graph is not connected, and the run ends with a forest</source>
+        <translation>Todo vértice está em uma árvore: %1 em %2 partes, N − %2 para %3 vértices; o grafo não é conexo, e a execução termina com uma floresta</translation>
+    </message>
+    <message>
+        <source>Every vertex is in the tree: %1, N − 1 for %2 vertices, and the run ends</source>
+        <translation>Todo vértice está na árvore: %1, N − 1 para %2 vértices, e a execução termina</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
+        <translation>Nenhuma aresta cruza entre as árvores crescidas até agora e o resto: a execução recomeça em %1, o primeiro vértice que ainda não alcançou</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
