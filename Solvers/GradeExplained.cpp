@@ -4,10 +4,17 @@
 #include "Solvers/Index.h"
 #include "Solvers/Reasoning.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
 namespace {
+
+// A sentence in the window's language, in the report's context.
+std::string Say(const char* sentence) {
+    return QCoreApplication::translate("Report", sentence).toStdString();
+}
 
 const TEdge& EntryOf(const TGraphList& graph, TEntryRef ref) {
     return graph.Node(ref.Vertex)->Edges[At(ref.Entry)];
@@ -78,16 +85,22 @@ std::string MisconceptionSentence(TMisconception misconception) {
     case TMisconception::None:
         return "";
     case TMisconception::IgnoresCycles:
-        return "Taking the lightest edge whatever it closes is a common mistake.";
+        return Say(QT_TRANSLATE_NOOP("Report",
+                                     "Taking the lightest edge whatever it closes is a common "
+                                     "mistake."));
     case TMisconception::NearestNeighbour:
-        return "Taking the lightest edge at the vertex that joined last, instead of the lightest "
-               "edge leaving the whole tree, is a common mistake.";
+        return Say(QT_TRANSLATE_NOOP("Report", "Taking the lightest edge at the vertex that joined "
+                                               "last, instead of the lightest edge leaving the "
+                                               "whole tree, is a common mistake."));
     case TMisconception::LightestAtVertex:
-        return "Taking the lightest edge at one vertex, instead of the lightest of all the valid "
-               "choices, is a common mistake.";
+        return Say(QT_TRANSLATE_NOOP("Report", "Taking the lightest edge at one vertex, instead of "
+                                               "the lightest of all the valid choices, is a common "
+                                               "mistake."));
     case TMisconception::PathLength:
-        return "Taking the vertex nearest the start along the tree, as a shortest-path run "
-               "would, is a common mistake: Prim's looks at the weight of the one edge only.";
+        return Say(QT_TRANSLATE_NOOP("Report",
+                                     "Taking the vertex nearest the start along the tree, "
+                                     "as a shortest-path run would, is a common mistake: "
+                                     "Prim's looks at the weight of the one edge only."));
     }
     return "";
 }
@@ -98,7 +111,7 @@ std::string GradeSentence(const TGraphList& graph, const TGrader& grader, const 
     std::string s;
     switch (grade.Verdict) {
     case TVerdict::Unknown:
-        return "No such edge.";
+        return Say(QT_TRANSLATE_NOOP("Report", "No such edge."));
     case TVerdict::Done:
         return Weighed(graph, grade.Entry) + ": nothing is left to take; the " +
                (prim ? "tree" : "forest") + " is complete.";
@@ -183,18 +196,19 @@ TReasoningFrame HintFrame(const TGraphList& graph, const TGrader& grader) {
     const std::vector<TEntryRef> lightest = grader.LightestChoices();
     if (grader.Kind() == TRunKind::Prim) {
         AddCut(grader, frame);
-        frame.Sentence = lightest.empty()
-                             ? std::string("No edge crosses between the tree and the rest.")
-                             : Count(grader.ValidChoices().size(), "edge crosses", "edges cross") +
-                                   " between the tree and the rest; the lightest weigh" +
-                                   (lightest.size() == 1 ? "s " : " ") +
-                                   std::to_string(EntryOf(graph, lightest.front()).Weight) + ".";
+        frame.Sentence =
+            lightest.empty()
+                ? Say(QT_TRANSLATE_NOOP("Report", "No edge crosses between the tree and the rest."))
+                : Count(grader.ValidChoices().size(), "edge crosses", "edges cross") +
+                      " between the tree and the rest; the lightest weigh" +
+                      (lightest.size() == 1 ? "s " : " ") +
+                      std::to_string(EntryOf(graph, lightest.front()).Weight) + ".";
         return frame;
     }
     for (const TEntryRef c : lightest)
         frame.Edges.push_back({c, TEdgeRole::Taken});
     frame.Sentence = lightest.empty()
-                         ? std::string("No edge joins two trees.")
+                         ? Say(QT_TRANSLATE_NOOP("Report", "No edge joins two trees."))
                          : Count(lightest.size(), "edge", "edges") + " of weight " +
                                std::to_string(EntryOf(graph, lightest.front()).Weight) +
                                (lightest.size() == 1 ? " joins" : " join") +

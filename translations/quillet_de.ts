@@ -453,6 +453,34 @@
         <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
         <translation>Keine Kante verläuft zwischen den bisher gewachsenen Bäumen und dem Rest: Der Durchlauf beginnt neu bei %1, dem ersten Knoten, den er nicht erreicht hat</translation>
     </message>
+    <message>
+        <source>Taking the lightest edge whatever it closes is a common mistake.</source>
+        <translation>Die leichteste Kante zu nehmen, egal was sie schließt, ist ein häufiger Fehler.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at the vertex that joined last, instead of the lightest edge leaving the whole tree, is a common mistake.</source>
+        <translation>Die leichteste Kante am zuletzt hinzugekommenen Knoten zu nehmen statt der leichtesten Kante, die den ganzen Baum verlässt, ist ein häufiger Fehler.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at one vertex, instead of the lightest of all the valid choices, is a common mistake.</source>
+        <translation>Die leichteste Kante an einem einzelnen Knoten zu nehmen statt der leichtesten aller gültigen Möglichkeiten, ist ein häufiger Fehler.</translation>
+    </message>
+    <message>
+        <source>Taking the vertex nearest the start along the tree, as a shortest-path run would, is a common mistake: Prim&apos;s looks at the weight of the one edge only.</source>
+        <translation>Den Knoten zu nehmen, der entlang des Baums dem Start am nächsten ist, wie es eine Suche nach kürzesten Wegen täte, ist ein häufiger Fehler: Prim schaut nur auf das Gewicht der einen Kante.</translation>
+    </message>
+    <message>
+        <source>No such edge.</source>
+        <translation>Diese Kante gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree and the rest.</source>
+        <translation>Keine Kante verläuft zwischen dem Baum und dem Rest.</translation>
+    </message>
+    <message>
+        <source>No edge joins two trees.</source>
+        <translation>Keine Kante verbindet zwei Bäume.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -453,6 +453,34 @@
         <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
         <translation>Ninguna arista cruza entre los árboles crecidos hasta ahora y el resto: la ejecución empieza de nuevo en %1, el primer vértice que no ha alcanzado</translation>
     </message>
+    <message>
+        <source>Taking the lightest edge whatever it closes is a common mistake.</source>
+        <translation>Tomar la arista más ligera sin mirar lo que cierra es un error frecuente.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at the vertex that joined last, instead of the lightest edge leaving the whole tree, is a common mistake.</source>
+        <translation>Tomar la arista más ligera del último vértice añadido, en lugar de la arista más ligera que sale de todo el árbol, es un error frecuente.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at one vertex, instead of the lightest of all the valid choices, is a common mistake.</source>
+        <translation>Tomar la arista más ligera de un solo vértice, en lugar de la más ligera de todas las opciones válidas, es un error frecuente.</translation>
+    </message>
+    <message>
+        <source>Taking the vertex nearest the start along the tree, as a shortest-path run would, is a common mistake: Prim&apos;s looks at the weight of the one edge only.</source>
+        <translation>Tomar el vértice más cercano al inicio a lo largo del árbol, como haría un cálculo de camino más corto, es un error frecuente: Prim solo mira el peso de la arista misma.</translation>
+    </message>
+    <message>
+        <source>No such edge.</source>
+        <translation>No existe esa arista.</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree and the rest.</source>
+        <translation>Ninguna arista cruza entre el árbol y el resto.</translation>
+    </message>
+    <message>
+        <source>No edge joins two trees.</source>
+        <translation>Ninguna arista une dos árboles.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

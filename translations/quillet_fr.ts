@@ -453,6 +453,34 @@
         <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
         <translation>Aucune arête ne traverse entre les arbres déjà construits et le reste&#xa0;: l&apos;exécution repart de %1, le premier sommet qu&apos;elle n&apos;a pas atteint</translation>
     </message>
+    <message>
+        <source>Taking the lightest edge whatever it closes is a common mistake.</source>
+        <translation>Prendre l&apos;arête la plus légère quoi qu&apos;elle ferme est une erreur courante.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at the vertex that joined last, instead of the lightest edge leaving the whole tree, is a common mistake.</source>
+        <translation>Prendre l&apos;arête la plus légère au dernier sommet ajouté, au lieu de l&apos;arête la plus légère qui sort de tout l&apos;arbre, est une erreur courante.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at one vertex, instead of the lightest of all the valid choices, is a common mistake.</source>
+        <translation>Prendre l&apos;arête la plus légère en un seul sommet, au lieu de la plus légère de tous les choix valables, est une erreur courante.</translation>
+    </message>
+    <message>
+        <source>Taking the vertex nearest the start along the tree, as a shortest-path run would, is a common mistake: Prim&apos;s looks at the weight of the one edge only.</source>
+        <translation>Prendre le sommet le plus proche du départ le long de l&apos;arbre, comme le ferait un calcul de plus court chemin, est une erreur courante&#xa0;: Prim ne regarde que le poids de l&apos;arête elle-même.</translation>
+    </message>
+    <message>
+        <source>No such edge.</source>
+        <translation>Cette arête n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree and the rest.</source>
+        <translation>Aucune arête ne traverse entre l&apos;arbre et le reste.</translation>
+    </message>
+    <message>
+        <source>No edge joins two trees.</source>
+        <translation>Aucune arête ne relie deux arbres.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

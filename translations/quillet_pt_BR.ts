@@ -453,6 +453,34 @@
         <source>No edge crosses between the trees grown so far and the rest: the run starts again at %1, the first vertex it has not reached</source>
         <translation>Nenhuma aresta cruza entre as árvores crescidas até agora e o resto: a execução recomeça em %1, o primeiro vértice que ainda não alcançou</translation>
     </message>
+    <message>
+        <source>Taking the lightest edge whatever it closes is a common mistake.</source>
+        <translation>Escolher a aresta mais leve sem olhar o que ela fecha é um erro comum.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at the vertex that joined last, instead of the lightest edge leaving the whole tree, is a common mistake.</source>
+        <translation>Escolher a aresta mais leve do último vértice que entrou, em vez da aresta mais leve que sai de toda a árvore, é um erro comum.</translation>
+    </message>
+    <message>
+        <source>Taking the lightest edge at one vertex, instead of the lightest of all the valid choices, is a common mistake.</source>
+        <translation>Escolher a aresta mais leve de um só vértice, em vez da mais leve de todas as escolhas válidas, é um erro comum.</translation>
+    </message>
+    <message>
+        <source>Taking the vertex nearest the start along the tree, as a shortest-path run would, is a common mistake: Prim&apos;s looks at the weight of the one edge only.</source>
+        <translation>Escolher o vértice mais próximo do início ao longo da árvore, como faria um cálculo de caminho mínimo, é um erro comum: Prim só olha o peso da própria aresta.</translation>
+    </message>
+    <message>
+        <source>No such edge.</source>
+        <translation>Essa aresta não existe.</translation>
+    </message>
+    <message>
+        <source>No edge crosses between the tree and the rest.</source>
+        <translation>Nenhuma aresta cruza entre a árvore e o resto.</translation>
+    </message>
+    <message>
+        <source>No edge joins two trees.</source>
+        <translation>Nenhuma aresta liga duas árvores.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
