@@ -57,7 +57,9 @@ void TRunController::Start(TRunKind kind) {
 }
 
 void TRunController::AnotherTree() {
-    ShowTreeEntries(ties_.AnotherTree(), false);
+    if (!run_.Allows(TRunCommand::MarkOtherTree) || !document_.Graph)
+        return;
+    ShowTreeEntries(ties_.NextTree(*document_.Graph), false);
 }
 
 void TRunController::Difference() {
@@ -80,7 +82,7 @@ void TRunController::FollowGraph() {
     if (document_.Graph)
         ties_.FollowGraph(*document_.Graph);
     if (!document_.TreeShown)
-        ties_.ShowDifference(false); // the marks went, and their legend with them
+        ties_.MarksGone(); // and the lines that spoke of them
 }
 
 void TRunController::PlayRun(TRunRecording recording) {

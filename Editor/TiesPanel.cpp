@@ -2,13 +2,16 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/SpanningTree.h"
+#include "Solvers/MinimalTrees.h"
 #include "Solvers/TieLines.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 #include <string>
 
 namespace {
@@ -78,6 +81,8 @@ void TTiesPanel::SetCommandsAllowed(bool allowed) {
 void TTiesPanel::HideLines() {
     count_.Cancel();
     differenceShown_ = false;
+    trees_.clear();
+    treeOnShow_.reset();
     shown_.reset();
     VerdictLine->clear();
     VerdictLine->setToolTip({});
@@ -187,13 +192,16 @@ void TTiesPanel::ShowVerdict(const std::optional<TTreeCount>& count) {
     if (!count || !shown_)
         return;
     lastCount_.emplace(*shown_, *count);
-    const QString full = ::VerdictLine(*count, swapSentence_, std::numeric_limits<int>::max());
+    // With another minimal tree on show, the line says which it is instead of
+    // the run's tree's swap.
+    const QString swap = treeOnShow_ ? TreeOnShowSentence() : swapSentence_;
+    const QString full = ::VerdictLine(*count, swap, std::numeric_limits<int>::max());
     // The line is as wide as the panel.
     if (QFontMetrics(VerdictLine->font()).horizontalAdvance(full) <= width()) {
         VerdictLine->setText(full);
         VerdictLine->setToolTip({});
     } else {
-        VerdictLine->setText(::VerdictLine(*count, swapSentence_, 0));
+        VerdictLine->setText(::VerdictLine(*count, swap, 0));
         VerdictLine->setToolTip(InFull(count->Count));
     }
     UpdateCommands();
@@ -232,6 +240,47 @@ std::vector<TEntryRef> TTiesPanel::AnotherTree() const {
     return SwappedTree(tree_, *verdict_.Swap);
 }
 
+std::vector<TEntryRef> TTiesPanel::NextTree(const TGraphList& graph) {
+    if (!shown_ || !verdict_.Swap || !shown_->Matches(graph))
+        return {};
+    if (trees_.empty())
+        trees_ = MinimalTrees(graph);
+    if (trees_.size() < 2)
+        return {};
+    std::size_t next = 0;
+    if (treeOnShow_) {
+        next = (*treeOnShow_ + 1) % trees_.size();
+    } else {
+        // After the run's own tree, when it is among them.
+        std::vector<TEntryRef> own = tree_;
+        const auto key = [&](const TEntryRef& ref) {
+            return std::tuple(
+                graph.Node(ref.Vertex)->Edges[static_cast<std::size_t>(ref.Entry)].Weight,
+                ref.Vertex, ref.Entry);
+        };
+        std::sort(own.begin(), own.end(),
+                  [&](const TEntryRef& a, const TEntryRef& b) { return key(a) < key(b); });
+        const auto at = std::find(trees_.begin(), trees_.end(), own);
+        if (at != trees_.end())
+            next = (static_cast<std::size_t>(at - trees_.begin()) + 1) % trees_.size();
+    }
+    treeOnShow_ = next;
+    if (lastCount_ && !count_.Busy())
+        ShowVerdict(lastCount_->second);
+    return trees_[next];
+}
+
+QString TTiesPanel::TreeOnShowSentence() const {
+    if (!treeOnShow_)
+        return {};
+    const QString k = QString::number(*treeOnShow_ + 1);
+    if (lastCount_ && lastCount_->second.Count == static_cast<unsigned long>(trees_.size()))
+        return QStringLiteral(" Tree ") + k + QStringLiteral(" of ") +
+               QString::number(trees_.size()) + QLatin1Char('.');
+    return QStringLiteral(" Tree ") + k + QStringLiteral(" of the first ") +
+           QString::number(trees_.size()) + QLatin1Char('.');
+}
+
 std::vector<TEntryRef> TTiesPanel::DifferingEntries() const {
     const std::optional<TFound>& kruskal = Found(TRunKind::Kruskal);
     const std::optional<TFound>& other = Partner();
@@ -248,6 +297,20 @@ void TTiesPanel::ShowDifference(bool shown) {
         return;
     differenceShown_ = shown;
     ShowComparison();
+    if (shown && treeOnShow_) {
+        treeOnShow_.reset();
+        if (lastCount_ && !count_.Busy())
+            ShowVerdict(lastCount_->second);
+    }
+}
+
+void TTiesPanel::MarksGone() {
+    ShowDifference(false);
+    if (treeOnShow_) {
+        treeOnShow_.reset();
+        if (lastCount_ && !count_.Busy())
+            ShowVerdict(lastCount_->second);
+    }
 }
 
 std::vector<TEntryRef> TTiesPanel::DashedEntries() const {

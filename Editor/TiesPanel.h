@@ -64,12 +64,19 @@ public:
 
     // The tree that the swap gives; empty when there is none.
     std::vector<TEntryRef> AnotherTree() const;
+    // The next minimal tree after the one on show, in the fixed order of
+    // MinimalTrees (the first MinimalTreeLimit of them, round again after the
+    // last); the verdict line then says which it is ("Tree 3 of 12."). Empty
+    // when the tree on show is the only one.
+    std::vector<TEntryRef> NextTree(const TGraphList& graph);
     // The entries in one run's tree and not the other's; empty when there is
     // no comparison.
     std::vector<TEntryRef> DifferingEntries() const;
     // The differing entries are on show (or no longer): the comparison line
     // carries the legend of their line styles while they are.
     void ShowDifference(bool shown);
+    // The marks on show went: the lines speak of the run's tree again.
+    void MarksGone();
     // The entries of the second run's tree among the differing entries on
     // show, which the picture draws dashed; empty when none are on show.
     std::vector<TEntryRef> DashedEntries() const;
@@ -131,4 +138,7 @@ private:
     std::vector<TEntryRef> tree_; // the tree that the verdict judged
     QString swapSentence_;
     bool differenceShown_ = false;
+    std::vector<std::vector<TEntryRef>> trees_; // made at the first NextTree
+    std::optional<std::size_t> treeOnShow_;     // in trees_
+    QString TreeOnShowSentence() const;
 };

@@ -169,10 +169,21 @@ TEST_F(TiesWindowTest, AnotherTreeIsMarkedAndGoesWithTheNextRelease) {
     EXPECT_EQ(BottomEdgeWidth(), 1);
     Probe().TreeShown() = false;
     Ties().AnotherTreeBtn->click();
-    EXPECT_EQ(Marked(), (std::vector<TEntryRef>{{0, 0}, {1, 0}, {2, 0}}));
+    // The four trees come in a fixed order, the run's first; each press
+    // shows the next, and round again.
+    EXPECT_EQ(Marked(), (std::vector<TEntryRef>{{0, 0}, {0, 1}, {2, 0}}));
     EXPECT_TRUE(Probe().TreeShown());
     EXPECT_FALSE(Probe().Modified());
     EXPECT_EQ(BottomEdgeWidth(), 3) << "the swapped-in edge C-D is drawn as a tree edge";
+    EXPECT_EQ(Verdict(), "One of 4 minimal spanning trees, all of weight 3. Tree 2 of 4.");
+    const std::vector<std::vector<TEntryRef>> next = {
+        {{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 0}, {2, 0}}, {{0, 0}, {0, 1}, {1, 0}}};
+    for (std::size_t k = 0; k < next.size(); ++k) {
+        Ties().AnotherTreeBtn->click();
+        EXPECT_EQ(Marked(), next[k]);
+        EXPECT_EQ(Verdict(), "One of 4 minimal spanning trees, all of weight 3. Tree " +
+                                 std::to_string((k + 2) % 4 + 1) + " of 4.");
+    }
 
     Release(370, 370); // empty space: the marks go, then a vertex is added
     EXPECT_TRUE(Marked().empty());
@@ -197,7 +208,8 @@ TEST_F(TiesWindowTest, TheLinesShowOnlyWhileTheRunIsAtItsEnd) {
     // Another tree's marks replace the run's: the recording goes.
     Ties().AnotherTreeBtn->click();
     EXPECT_EQ(form->Run().Playback(), TPlayback::Idle);
-    EXPECT_EQ(Verdict(), atEnd) << "the graph is the same";
+    // The graph is the same: the count stays, and the line says which tree is on show.
+    EXPECT_EQ(Verdict(), atEnd.substr(0, atEnd.find(" Swap ")) + " Tree 2 of 4.");
 }
 
 TEST_F(TiesWindowTest, KruskalAndPrimSideBySide) {
