@@ -10,3 +10,10 @@ target_include_directories(translated_window_tests PRIVATE ${CMAKE_CURRENT_SOURC
 target_compile_definitions(translated_window_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(translated_window_tests quillet)
 gtest_discover_tests(translated_window_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
+
+# Every .ts file has a finished translation of every text in the sources
+# (lupdate over the sources into copies of the .ts files).
+add_test(NAME translations_complete
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/TranslationsCompleteTest.sh
+                 $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR})
+set_tests_properties(translations_complete PROPERTIES TIMEOUT 120)
