@@ -36,7 +36,14 @@ TPracticeBar::TPracticeBar(QWidget* parent) : QWidget(parent) {
         buttons->addWidget(b);
     }
     side->addLayout(buttons);
+    side->addStretch(1);
     row->addLayout(side);
+}
+
+void TPracticeBar::SetTall(bool tall) {
+    const int height = tall && TallHeight > 0 ? TallHeight : ShortHeight;
+    if (height > 0)
+        resize(width(), height);
 }
 
 void TPracticeBar::SetSentence(const QString& sentence) {

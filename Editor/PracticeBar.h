@@ -24,4 +24,12 @@ public:
 
     void SetSentence(const QString& sentence);
     void SetCounter(const QString& counter);
+
+    // The bar's height in the player bar's place, and the height it takes
+    // while the ties band below is set aside, so that a long sentence (a
+    // mistake with its reason) shows whole.
+    int ShortHeight = 0;
+    int TallHeight = 0;
+    // Tall while the ties band is away, short while it shows.
+    void SetTall(bool tall);
 };

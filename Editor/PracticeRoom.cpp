@@ -88,6 +88,7 @@ void TPracticeRoom::Start(TExerciseMode mode, TRunKind kind) {
     graph.ClearTreeMarks();
     document_.TreeShown = false;
     // Over the player bar, which stays as it is underneath.
+    bar_.SetTall(true);
     bar_.show();
     bar_.raise();
     escapeKey_->setEnabled(true);
@@ -363,6 +364,7 @@ void TPracticeRoom::Finish() {
     }
     bar_.SetSentence(sentence_);
     document_.TreeShown = true;
+    bar_.SetTall(false);
     ties_.RunEnded(graph, learner);
 }
 
@@ -408,6 +410,7 @@ void TPracticeRoom::StepBack() {
     if (finished_) {
         finished_ = false;
         ties_.LeftRunEnd();
+        bar_.SetTall(true);
         document_.TreeShown = false;
     }
     grader_->StepBack();

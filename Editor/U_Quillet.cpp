@@ -198,6 +198,8 @@ void TForm1::CreateControls() {
     PlayerBar->setGeometry(PlayerBarPlace);
     PracticeBar1 = new TPracticeBar(client);
     PracticeBar1->setGeometry(PlayerBarPlace);
+    PracticeBar1->ShortHeight = PlayerBarPlace.height();
+    PracticeBar1->TallHeight = TiesPanelPlace.bottom() + 1 - PlayerBarPlace.top();
     PracticeBar1->hide();
 
     TiesPanel1 = new TTiesPanel(client);

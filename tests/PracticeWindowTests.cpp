@@ -111,8 +111,11 @@ protected:
 TEST_F(PracticeWindowTest, DoingKruskalsRightAndWrongClicksTheCycleAndTheSummary) {
     form->PerformKruskal1->trigger();
     ASSERT_TRUE(form->PracticeBar1->isVisibleTo(form.get()));
-    // In the player bar's place, over it.
-    EXPECT_EQ(form->PracticeBar1->geometry(), form->PlayerBar->geometry());
+    // In the player bar's place, over it, and over the ties band's place
+    // below, which is set aside while the exercise is on.
+    EXPECT_EQ(form->PracticeBar1->geometry().topLeft(), form->PlayerBar->geometry().topLeft());
+    EXPECT_EQ(form->PracticeBar1->width(), form->PlayerBar->width());
+    EXPECT_TRUE(form->PracticeBar1->geometry().contains(form->PlayerBar->geometry()));
     const QWidget* top = form->centralWidget()->childAt(form->PlayerBar->geometry().center());
     EXPECT_TRUE(top == form->PracticeBar1 || form->PracticeBar1->isAncestorOf(top));
     EXPECT_EQ(Report(), RunReport(false).first(5)) << "the header, as the run writes it";
@@ -195,6 +198,30 @@ TEST_F(PracticeWindowTest, PredictingKruskalsRunCountsATieAsRight) {
     EXPECT_EQ(Report(), RunReport(false));
     EXPECT_TRUE(Sentence().endsWith("Predicted 7 of 8.")) << Sentence().toStdString();
     EXPECT_FALSE(form->TiesPanel1->VerdictLine->text().isEmpty());
+}
+
+// Whether the label shows its whole text at its width.
+bool ShowsWhole(const QLabel& label) {
+    return label.heightForWidth(label.width()) <= label.height();
+}
+
+TEST_F(PracticeWindowTest, TheSentenceShowsWholeAndTheTiesBandComesBackAtTheEnd) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->PredictKruskal1->trigger();
+    // The run takes B-E first: A-B is a mistake whose sentence, with the
+    // step's own reason after it, runs over several lines.
+    ClickEdge("AB");
+    QApplication::processEvents();
+    const QLabel& sentence = *form->PracticeBar1->SentenceLabel;
+    ASSERT_GT(sentence.heightForWidth(sentence.width()), 52) << Sentence().toStdString();
+    EXPECT_TRUE(ShowsWhole(sentence)) << Sentence().toStdString();
+    for (const char* e : {"BE", "FI", "AB", "DE", "GH", "CF", "EH", "BC"})
+        ClickEdge(e);
+    QApplication::processEvents();
+    // At the end the bar gives the ties band its place again.
+    EXPECT_LE(form->PracticeBar1->geometry().bottom(), form->TiesPanel1->geometry().top());
+    EXPECT_TRUE(ShowsWhole(sentence)) << Sentence().toStdString();
 }
 
 TEST_F(PracticeWindowTest, PredictingPrimsRunRevealsEachStepWithItsReason) {
