@@ -275,10 +275,8 @@ QString TTiesPanel::TreeOnShowSentence() const {
         return {};
     const QString k = QString::number(*treeOnShow_ + 1);
     if (lastCount_ && lastCount_->second.Count == static_cast<unsigned long>(trees_.size()))
-        return QStringLiteral(" Tree ") + k + QStringLiteral(" of ") +
-               QString::number(trees_.size()) + QLatin1Char('.');
-    return QStringLiteral(" Tree ") + k + QStringLiteral(" of the first ") +
-           QString::number(trees_.size()) + QLatin1Char('.');
+        return tr(" Tree %1 of %2.").arg(k, QString::number(trees_.size()));
+    return tr(" Tree %1 of the first %2.").arg(k, QString::number(trees_.size()));
 }
 
 std::vector<TEntryRef> TTiesPanel::DifferingEntries() const {

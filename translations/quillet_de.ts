@@ -1064,6 +1064,14 @@ Sie wurde als %2 aufbewahrt</translation>
         <source>The minimal spanning trees could not be counted.</source>
         <translation>Die minimalen Spannbäume konnten nicht gezählt werden.</translation>
     </message>
+    <message>
+        <source> Tree %1 of %2.</source>
+        <translation> Baum %1 von %2.</translation>
+    </message>
+    <message>
+        <source> Tree %1 of the first %2.</source>
+        <translation> Baum %1 der ersten %2.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

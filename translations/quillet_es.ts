@@ -1064,6 +1064,14 @@ Se guardó como %2</translation>
         <source>The minimal spanning trees could not be counted.</source>
         <translation>No se pudieron contar los árboles de expansión mínima.</translation>
     </message>
+    <message>
+        <source> Tree %1 of %2.</source>
+        <translation> Árbol %1 de %2.</translation>
+    </message>
+    <message>
+        <source> Tree %1 of the first %2.</source>
+        <translation> Árbol %1 de los %2 primeros.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

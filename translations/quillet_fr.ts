@@ -1064,6 +1064,14 @@ Elle a été conservée sous %2</translation>
         <source>The minimal spanning trees could not be counted.</source>
         <translation>Les arbres couvrants de poids minimal n&apos;ont pas pu être comptés.</translation>
     </message>
+    <message>
+        <source> Tree %1 of %2.</source>
+        <translation> Arbre %1 sur %2.</translation>
+    </message>
+    <message>
+        <source> Tree %1 of the first %2.</source>
+        <translation> Arbre %1 des %2 premiers.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

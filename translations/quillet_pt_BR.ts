@@ -1064,6 +1064,14 @@ Ela foi mantida como %2</translation>
         <source>The minimal spanning trees could not be counted.</source>
         <translation>Não foi possível contar as árvores geradoras mínimas.</translation>
     </message>
+    <message>
+        <source> Tree %1 of %2.</source>
+        <translation> Árvore %1 de %2.</translation>
+    </message>
+    <message>
+        <source> Tree %1 of the first %2.</source>
+        <translation> Árvore %1 das %2 primeiras.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
