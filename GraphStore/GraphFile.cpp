@@ -257,11 +257,11 @@ void TGraphList::Load(TRecordReader& in) {
     if (count < 0)
         NegativeVertexCount(count);
     // The vertices' fields as read; the vertices are made once every record
-    // has read whole, in one block of exactly that many.
+    // has read whole, in one block of exactly that many. A vertex's entries
+    // follow those of the vertices before it in the entry block.
     struct Fields {
         std::int32_t x;
         std::int32_t y;
-        std::size_t firstEntry;
         std::uint32_t entries;
     };
     std::vector<std::string> names;
@@ -307,8 +307,7 @@ void TGraphList::Load(TRecordReader& in) {
                 BadEntryCount();
             const auto entries32 = static_cast<std::uint32_t>(entryCount);
             const std::size_t first = entries.size();
-            fields.push_back(
-                {GetInt(fixed.data()), GetInt(fixed.data() + IntSize), first, entries32});
+            fields.push_back({GetInt(fixed.data()), GetInt(fixed.data() + IntSize), entries32});
 
             for (std::uint32_t done = 0; done < entries32;) {
                 const auto batch = static_cast<std::uint32_t>(
@@ -338,6 +337,7 @@ void TGraphList::Load(TRecordReader& in) {
         nodeBlock =
             std::make_unique_for_overwrite<std::byte[]>(std::size_t{count32} * sizeof(TNode));
         auto* const nodes = reinterpret_cast<TNode*>(nodeBlock.get());
+        std::size_t firstEntry = 0;
         for (std::uint32_t v = 0; v < count32; ++v) {
             TNode* node = ::new (nodes + v) TNode(0);
             node->inBlock_.set = true;
@@ -345,8 +345,13 @@ void TGraphList::Load(TRecordReader& in) {
             node->Index = static_cast<std::int32_t>(v);
             node->X = fields[v].x;
             node->Y = fields[v].y;
-            node->Edges.Lend(entries.data() + fields[v].firstEntry, fields[v].entries);
+            node->Edges.Lend(entries.data() + firstEntry, fields[v].entries);
+            firstEntry += fields[v].entries;
         }
+        // The fields and the emptied names are not needed again; they go
+        // before the reordering below takes its own buffer.
+        std::vector<std::string>().swap(names);
+        std::vector<Fields>().swap(fields);
     }
     const std::size_t edgeTotal = entries.size();
 

@@ -13,11 +13,16 @@
 
 namespace {
 
-// Per vertex record (at least 16 bytes of file) the reader holds its list
-// slot (40), the vertex (40), a duplicate mark (4) and, when it reorders, a
-// sort buffer slot (40) and a new position (4): 128 bytes, 8 times the file.
-// An entry (12 bytes of file) takes 20. Names take their own length.
-constexpr long long AllowedPerInputByte = 8;
+// Per vertex record (at least 16 bytes of file) the reader holds, at its
+// peak, the name's slot (32) and fields (12) as read, its list slot (40) and
+// the vertex (40): 124 bytes, 7.75 times the file; the read slots go before
+// a reordering takes its buffer (20 a vertex, with a new position of 4). The
+// entry block is reserved up front for one entry (20 bytes) per 12 bytes
+// left, 1.67 times the file, whatever those bytes turn out to hold; an entry
+// read beyond that grows the block, which holds at most 60 bytes an entry
+// while it moves. Names take their own length. So 10 bytes per byte of file;
+// an allocation sized from a count rather than from the bytes is far beyond.
+constexpr long long AllowedPerInputByte = 10;
 constexpr long long AllowedFixed = 4096;
 
 } // namespace
