@@ -18,6 +18,7 @@
 #include "Editor/RecoveryCopies.h"
 #include "Editor/RunController.h"
 #include "Editor/ScreenReader.h"
+#include "Editor/ThemeChooser.h"
 #include "Editor/TiesPanel.h"
 #include "Editor/Tutorial.h"
 #include "Picture/GraphPainter.h"
@@ -363,6 +364,22 @@ void TForm1::CreateReasoningMenu() {
     ShowReasoning1->setChecked(false);
     ConnectGuarded(ShowReasoning1, &QAction::triggered, &TForm1::ShowReasoning1Click);
 
+    Theme1 = View1->addMenu(tr("&Theme"));
+    Themes1 = new QActionGroup(this);
+    const auto addTheme = [this](const QString& caption, TThemeKind kind) {
+        QAction* a = Theme1->addAction(caption);
+        a->setCheckable(true);
+        a->setData(ThemeKey(kind));
+        Themes1->addAction(a);
+        return a;
+    };
+    ThemeClassic1 = addTheme(tr("&Classic"), TThemeKind::Classic);
+    ThemeProjector1 = addTheme(tr("&Projector"), TThemeKind::Projector);
+    ThemeDark1 = addTheme(tr("&Dark"), TThemeKind::Dark);
+    ThemeHighContrast1 = addTheme(tr("&High contrast"), TThemeKind::HighContrast);
+    ThemeClassic1->setChecked(true);
+    ConnectGuarded(Themes1, &QActionGroup::triggered, &TForm1::Theme1Click);
+
     Exercise1 = View1->addMenu(tr("&Exercise"));
     PredictKruskal1 = Exercise1->addAction(tr("Predict &Kruskal's next step"));
     PredictPrim1 = Exercise1->addAction(tr("Predict &Prim's next step"));
@@ -411,6 +428,7 @@ void TForm1::CreateRooms() {
                                                 *VertexMenu, *EdgeMenu, *cancelKey_,
                                                 VisibleNameCodes(Image1->Canvas().Font));
     keys_ = std::make_unique<TKeyboardCursor>(*document_, *Image1);
+    themes_ = std::make_unique<TThemeChooser>(*centralWidget(), *Memo1, *Memo2, *Themes1);
     reader_ = std::make_unique<TScreenReader>(*centralWidget(), *Image1, *Memo1, *Memo2,
                                               *ReasoningPanel, *PlayerBar, *PracticeBar1);
     files_ = std::make_unique<TFileCommands>(*document_, *runs_, *pointer_, *reasoning_, dialogs_,
@@ -445,6 +463,7 @@ void TForm1::CreateRooms() {
                     .ReasoningShown = [this] { return reasoning_->Shown(); },
                     .CommandsChanged = commandsChanged};
     reasoning_->Redraw = redraw;
+    themes_->Redraw = redraw;
     pointer_->Rooms = {.Redraw = redraw, .PaintPicture = paint};
     keys_->Rooms = {.Release = [this](int x, int y) { Image1MouseUp(Qt::LeftButton, {}, x, y); },
                     .Move = [this](int x, int y) { pointer_->MouseMove(x, y); }};
@@ -554,7 +573,8 @@ void TForm1::DrawGraphOn(TCanvas& canvas) const {
     const bool exercise = practice_ && practice_->Active();
     PaintWindowPicture(
         canvas, *document_->Graph, NodeRadius, exercise ? practice_->Frame() : reasoning_->Frame(),
-        document_->TreeShown && !exercise ? TiesPanel1->DashedEntries() : std::vector<TEntryRef>{});
+        document_->TreeShown && !exercise ? TiesPanel1->DashedEntries() : std::vector<TEntryRef>{},
+        themes_ ? themes_->Picture() : nullptr);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -735,6 +755,10 @@ void TForm1::PlayerSpeedChanged() {
 
 void TForm1::ShowReasoning1Click() {
     reasoning_->Switched();
+}
+
+void TForm1::Theme1Click(QAction* chosen) {
+    themes_->Choose(*chosen);
 }
 
 void TForm1::AnotherTreeBtnClick() {

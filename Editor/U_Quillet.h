@@ -36,6 +36,7 @@ class TReasoningView;
 class TRecoveryCopies;
 class TRunController;
 class TScreenReader;
+class TThemeChooser;
 class TTiesPanel;
 
 // The one window. It holds the controls (names, places, captions, shortcuts,
@@ -48,6 +49,7 @@ class TTiesPanel;
 //   TPointerEditor   the gestures on the picture and the vertex and edge menus
 //   TKeyboardCursor  the keyboard's cursor on the picture, and its words
 //   TScreenReader    the controls' accessible names, the run's status text
+//   TThemeChooser    View > Theme: the picture's and the panels' look
 //   TReasoningView   View > Show reasoning, its panel and overlay
 //   TFileCommands    the File menu, a dropped file, the save prompt
 //   TEditMenu        Undo and Redo
@@ -99,6 +101,14 @@ public:
     TTiesPanel* TiesPanel1 = nullptr;
     QMenu* View1 = nullptr;
     QAction* ShowReasoning1 = nullptr; // checkable, off at start-up
+    // View > Theme: one of the four, checked; Classic unless the settings
+    // keep another.
+    QMenu* Theme1 = nullptr;
+    QActionGroup* Themes1 = nullptr;
+    QAction* ThemeClassic1 = nullptr;
+    QAction* ThemeProjector1 = nullptr;
+    QAction* ThemeDark1 = nullptr;
+    QAction* ThemeHighContrast1 = nullptr;
     TReasoningPanel* ReasoningPanel = nullptr;
     // View > Exercise: predict or perform a run, graded step by step.
     QMenu* Exercise1 = nullptr;
@@ -183,6 +193,9 @@ public:
     // View > "Show reasoning" switched: the panel shown or hidden, and a run
     // on show re-shown at the same tree with or without its reasoning.
     void ShowReasoning1Click();
+    // View > Theme: the picture and the panels in the theme chosen, kept for
+    // the next start.
+    void Theme1Click(QAction* chosen);
 
     // View > Exercise: an exercise starts on the graph as it stands (any on
     // ends first); the others act on the exercise on.
@@ -283,6 +296,7 @@ private:
     std::unique_ptr<TPointerEditor> pointer_;
     std::unique_ptr<TKeyboardCursor> keys_;
     std::unique_ptr<TScreenReader> reader_;
+    std::unique_ptr<TThemeChooser> themes_;
     std::unique_ptr<TFileCommands> files_;
     std::unique_ptr<TCommandGate> gate_;
     std::unique_ptr<TEditMenu> edit_;

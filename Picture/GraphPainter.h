@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+struct TPictureTheme;
 struct TReasoningFrame;
 
 // The graph as the drawing area shows it, painted over what the canvas holds
@@ -25,9 +26,20 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
 // The window's picture over what the canvas holds: the graph with its tree
 // marks, then the reasoning frame over it when one is given (made from this
 // graph). The one painting of the picture for the window, its exports and
-// the run's slides. Marked entries among `dashed` are drawn dashed.
+// the run's slides. Marked entries among `dashed` are drawn dashed. A theme
+// other than Classic fills its ground first and draws the graph in its
+// colours, widths and text; none is Classic.
 void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                        const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed = {});
+                        const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed = {},
+                        const TPictureTheme* theme = nullptr);
+
+// The top-left corner of every entry's weight label in painting order, by
+// the canvas's font: at the middle, or with `spread` the first place along
+// the entry (the middle first, then out toward either end) whose box meets
+// no vertex's box and no label placed before it. Graphs of more than a few
+// hundred entries keep the middles.
+std::vector<QPoint> WeightLabelCorners(const TCanvas& canvas, const TGraphList& graph,
+                                       std::int32_t nodeRadius, bool spread);
 
 // Where the weight label of the entry from `from` to `to` is anchored: the
 // label distance from the middle of the line, on the left-hand side of the

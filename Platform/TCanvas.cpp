@@ -173,7 +173,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     QPainter& painter = Painter();
     const QRect box(x, y, width, height);
     painter.fillRect(box, BrushColor);
-    painter.setPen(Qt::black);
+    painter.setPen(TextColor);
     linePen_.reset();
     if (picture_.devType() == QInternal::Image) {
         // The same glyphs at the same places as drawText's, without laying

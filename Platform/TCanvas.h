@@ -42,6 +42,8 @@ public:
     TPen Pen;
     QColor BrushColor = Qt::white;
     QFont Font;
+    // The colour of TextOut's letters.
+    QColor TextColor = Qt::black;
 
     void FillRect(const QRect& rect);
     void MoveTo(int x, int y);

@@ -146,7 +146,10 @@ TEST_F(WindowLayout, TheMenusHoldTheirCommandsInOrder) {
                            "Save As...", "Export picture\u2026", "Export graph\u2026",
                            "Export run as PDF\u2026", "Export worksheet\u2026", "-", "Exit"}));
     EXPECT_EQ(Captions(form->Edit1), (QStringList{"Undo", "Redo"}));
-    EXPECT_EQ(Captions(form->View1), (QStringList{"Show reasoning", "Exercise"}));
+    EXPECT_EQ(Captions(form->View1), (QStringList{"Show reasoning", "Theme", "Exercise"}));
+    EXPECT_EQ(Captions(form->Theme1),
+              (QStringList{"Classic", "Projector", "Dark", "High contrast"}));
+    EXPECT_TRUE(form->ThemeClassic1->isChecked());
     EXPECT_FALSE(form->ShowReasoning1->isChecked());
     EXPECT_EQ(
         Captions(form->Exercise1),

@@ -19,6 +19,9 @@
         /* Recovery copies go to a folder of the run's own, never the user's. */                   \
         QTemporaryDir state;                                                                       \
         qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());                                     \
+        /* Settings (the theme) likewise. */                                                       \
+        QTemporaryDir config;                                                                      \
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());                                   \
         QApplication app(argc, argv);                                                              \
         ::testing::InitGoogleTest(&argc, argv);                                                    \
         return RUN_ALL_TESTS();                                                                    \

@@ -1,0 +1,77 @@
+#include "Picture/PictureTheme.h"
+
+#include "Picture/ReasoningOverlay.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array AllKinds = {TThemeKind::Classic, TThemeKind::Projector, TThemeKind::Dark,
+                                 TThemeKind::HighContrast};
+
+} // namespace
+
+TPictureTheme PictureTheme(TThemeKind kind) {
+    TPictureTheme t;
+    t.Kind = kind;
+    switch (kind) {
+    case TThemeKind::Classic:
+        break;
+    case TThemeKind::Projector:
+        // Black on white, lines a projector does not thin out, and the tree
+        // in the colour-blind-safe blue, wider still.
+        t.Ground = Qt::white;
+        t.LineWidth = 2;
+        t.TreeLine = reasoning_colours::Blue;
+        t.TreeLineWidth = 6;
+        t.LabelBox = Qt::white;
+        t.Disc = Qt::white;
+        t.TextPoints = 12;
+        t.SpreadLabels = true;
+        break;
+    case TThemeKind::Dark:
+        t.Ground = QColor(0x1E, 0x1E, 0x1E);
+        t.Line = QColor(0xE0, 0xE0, 0xE0);
+        t.TreeLine = reasoning_colours::Orange;
+        t.TreeLineWidth = 4;
+        t.LabelBox = QColor(0x1E, 0x1E, 0x1E);
+        t.Disc = QColor(0x33, 0x33, 0x33);
+        t.Text = Qt::white;
+        t.SpreadLabels = true;
+        break;
+    case TThemeKind::HighContrast:
+        // Black and white only: the tree is wide and dashed, the rest thin
+        // and solid.
+        t.Ground = Qt::white;
+        t.LineWidth = 2;
+        t.TreeLineWidth = 5;
+        t.TreeStyle = Qt::DashLine;
+        t.LabelBox = Qt::white;
+        t.Disc = Qt::white;
+        t.TextPoints = 11;
+        t.SpreadLabels = true;
+        break;
+    }
+    return t;
+}
+
+QString ThemeKey(TThemeKind kind) {
+    switch (kind) {
+    case TThemeKind::Projector:
+        return QStringLiteral("projector");
+    case TThemeKind::Dark:
+        return QStringLiteral("dark");
+    case TThemeKind::HighContrast:
+        return QStringLiteral("high-contrast");
+    case TThemeKind::Classic:
+        break;
+    }
+    return QStringLiteral("classic");
+}
+
+TThemeKind ThemeOfKey(const QString& key) {
+    for (const TThemeKind kind : AllKinds)
+        if (ThemeKey(kind) == key)
+            return kind;
+    return TThemeKind::Classic;
+}

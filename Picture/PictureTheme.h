@@ -1,0 +1,44 @@
+#pragma once
+
+// How the picture is coloured and drawn: the ground, lines, the tree's lines,
+// the labels' boxes, the discs, the text and its size. Classic leaves the
+// canvas's pen, brush and font as the painter always set them, so that its
+// picture is pixel for pixel the one drawn before themes existed.
+
+#include "Picture/GraphPicture.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+enum class TThemeKind { Classic, Projector, Dark, HighContrast };
+
+struct TPictureTheme {
+    TThemeKind Kind = TThemeKind::Classic;
+    // Filled over the whole picture first; none: the canvas as it is.
+    std::optional<QColor> Ground;
+    QColor Line = Qt::black;
+    int LineWidth = 1;
+    QColor TreeLine = Qt::black;
+    int TreeLineWidth = TreeEdgeWidth;
+    // A pattern of the tree's lines, so that the tree is told without colour.
+    Qt::PenStyle TreeStyle = Qt::SolidLine;
+    // The boxes behind weights, and the discs; none: the canvas's brush.
+    std::optional<QColor> LabelBox;
+    std::optional<QColor> Disc;
+    QColor Text = Qt::black;
+    // Weights and names in this many points, bold; 0: the canvas's font.
+    int TextPoints = 0;
+    // Weight labels moved along their edges off other labels and discs.
+    bool SpreadLabels = false;
+
+    bool Classic() const { return Kind == TThemeKind::Classic; }
+};
+
+TPictureTheme PictureTheme(TThemeKind kind);
+
+// The themes' names as the settings keep them.
+QString ThemeKey(TThemeKind kind);
+// Classic for a key that names no theme.
+TThemeKind ThemeOfKey(const QString& key);
