@@ -11,6 +11,7 @@
 #include "Desktop/CommandLine.h"
 #include "Desktop/Translations.h"
 #include "Editor/U_Quillet.h"
+#include "GraphFormats/SfdpLayout.h"
 #include "Platform/TDialogs.h"
 
 #include <QApplication>
@@ -20,8 +21,12 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
+    // Started by a layout as its helper process: that alone.
+    if (const std::optional<int> helper = SfdpHelper(argc, argv))
+        return *helper;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);

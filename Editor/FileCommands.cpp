@@ -222,9 +222,10 @@ void TFileCommands::ImportGraphFile(const QString& file) {
             imported = ImportGraph(file);
             return;
         }
-        // The layout runs inside Graphviz, which cannot stop: once cancelled,
-        // the import is left to end on its own, its result dropped. So the
-        // job owns all it touches.
+        // A large component's layout runs in a helper process that a cancel
+        // kills. Where no helper can run, the layout is Graphviz's here, which
+        // cannot stop: once cancelled, the import is then left to end on its
+        // own, its result dropped. So the job owns all it touches.
         TJobTiming timing = LongWorkTiming;
         timing.LeaveAfterCancelMs = 150;
         const std::unique_ptr<TProgressView> view = dialogs_.CreateProgress(&window_);

@@ -217,7 +217,8 @@ struct StoppableCooling {
 
 // A component too large for Kamada-Kawai, by sfdp, in units of its mean
 // edge length with y downwards; empty without Graphviz's layout plugins.
-// Graphviz cannot be stopped halfway: a cancel is seen before and after it.
+// Inside a job a large one is laid out by a helper process that a cancel
+// stops (SfdpLayout); a cancel is seen before and after it too.
 std::vector<std::pair<Real, Real>>
 LargeComponent(std::int32_t k, const std::vector<std::pair<std::int32_t, std::int32_t>>& edges) {
     JobStep(0, 1);

@@ -8,6 +8,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphFormats.h"
 #include "GraphFormats/GraphLayout.h"
+#include "GraphFormats/SfdpLayout.h"
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Platform/TJob.h"
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -484,6 +486,102 @@ TEST(JobStops, ACancelledImportThroughTheRunnerChangesNoFile) {
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->graph->Count(), 2000);
     EXPECT_EQ(whole->graph->EdgeTotal, 2000);
+}
+
+// A connected graph of n vertices and about 2n edges: a random tree and as
+// many random chords.
+std::vector<std::pair<std::int32_t, std::int32_t>> RandomConnected(std::int32_t n) {
+    std::minstd_rand draw(7);
+    std::vector<std::pair<std::int32_t, std::int32_t>> edges;
+    for (std::int32_t v = 1; v < n; ++v)
+        edges.emplace_back(static_cast<std::int32_t>(draw() % static_cast<unsigned>(v)), v);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto a = static_cast<std::int32_t>(draw() % static_cast<unsigned>(n));
+        const auto b = static_cast<std::int32_t>(draw() % static_cast<unsigned>(n));
+        if (a != b)
+            edges.emplace_back(a, b);
+    }
+    return edges;
+}
+
+// The processes whose parent is this one, zombies included.
+std::vector<pid_t> Children() {
+    std::vector<pid_t> out;
+    const QString self = QString::number(getpid());
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = name.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold anything but the last ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && QString::fromLatin1(fields[1]) == self)
+            out.push_back(pid);
+    }
+    return out;
+}
+
+// Inside a job, sfdp's layout of a large component comes from a helper
+// process; it is the very layout that the library makes here, every double.
+TEST(SfdpHelper, TheHelpersLayoutIsTheOneMadeHere) {
+    for (const std::int32_t n : {SfdpHelperVertices, 3 * SfdpHelperVertices}) {
+        const auto edges = RandomConnected(n);
+        const std::vector<std::pair<double, double>> here = SfdpLayout(n, edges);
+        ASSERT_EQ(here.size(), static_cast<std::size_t>(n));
+        TJobProgress progress;
+        const TJobScope scope(progress);
+        EXPECT_EQ(SfdpLayout(n, edges), here) << n;
+        EXPECT_TRUE(Children().empty()) << "a helper left behind";
+    }
+}
+
+// A cancel kills the helper: one that is stopped, and so would never end by
+// itself, still lets the import end at once, and none is left behind. A
+// helper that dies of its own gives the layout back to this process.
+TEST(SfdpHelper, ACancelKillsTheHelperAndOneThatDiesIsReplaced) {
+    const std::int32_t n = 4 * SfdpHelperVertices;
+    const auto edges = RandomConnected(n);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("large.csv");
+    std::string text = "source,target\n";
+    for (const auto& [a, b] : edges)
+        text.append(std::to_string(a)).append(",").append(std::to_string(b)).append("\n");
+    WriteRaw(path, text);
+
+    enum class TBlow { Cancel, Kill };
+    for (const TBlow blow : {TBlow::Cancel, TBlow::Kill}) {
+        ScriptedProgress view;
+        pid_t helper = -1;
+        view.onUpdate = [&] {
+            if (helper > 0)
+                return;
+            const std::vector<pid_t> children = Children();
+            if (children.empty())
+                return;
+            helper = children.front();
+            if (blow == TBlow::Kill) {
+                kill(helper, SIGKILL);
+                return;
+            }
+            kill(helper, SIGSTOP);
+            view.Cancel();
+        };
+        const std::optional<TImportResult> imported = RunJobFor<TImportResult>(
+            view, QStringLiteral("Importing"), [&] { return ImportGraph(path); }, AtOnce);
+        ASSERT_GT(helper, 0) << "no helper was started";
+        EXPECT_TRUE(Children().empty()) << "a helper left behind";
+        if (blow == TBlow::Cancel) {
+            EXPECT_FALSE(imported);
+            continue;
+        }
+        ASSERT_TRUE(imported);
+        const std::unique_ptr<TGraphList> whole = ImportGraph(path).graph;
+        EXPECT_EQ(imported->graph->SaveToBytes(), whole->SaveToBytes());
+    }
 }
 
 } // namespace
