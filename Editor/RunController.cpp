@@ -9,6 +9,7 @@
 #include "Platform/TStepTimer.h"
 #include "Solvers/ReportText.h"
 #include "Solvers/RunReasoning.h"
+#include "Solvers/TreeReport.h"
 
 #include <QStringList>
 
@@ -19,9 +20,16 @@ TRunController::TRunController(TEditorDocument& document, std::unique_ptr<TStepT
       stepTimer_(std::move(timer)) {
     playerKeys_ = std::make_unique<TPlayerKeys>(
         window, [this] { return run_.Player() != nullptr && !run_.Held(); }, std::move(keyCommand));
+    // Once another minimal tree is no longer on show, the report is the run's.
+    ties_.TreeOnShowGone = [this] {
+        if (runReport_)
+            report_.SetLines(*runReport_);
+    };
 }
 
-TRunController::~TRunController() = default;
+TRunController::~TRunController() {
+    ties_.TreeOnShowGone = nullptr;
+}
 
 // The reasoning comes from the run's own pass, so it is ready whenever the
 // view is switched on; with the view off the recording is the plain run's.
@@ -59,7 +67,19 @@ void TRunController::Start(TRunKind kind) {
 void TRunController::AnotherTree() {
     if (!run_.Allows(TRunCommand::MarkOtherTree) || !document_.Graph)
         return;
-    ShowTreeEntries(ties_.NextTree(*document_.Graph), false);
+    const TGraphList& graph = *document_.Graph;
+    const std::vector<TEntryRef> tree = ties_.NextTree(graph);
+    if (tree.empty())
+        return;
+    if (!runReport_)
+        runReport_ = report_.Lines();
+    ShowTreeEntries(tree, false);
+    if (ties_.RunsOwnTreeOnShow()) {
+        report_.SetLines(*runReport_);
+    } else {
+        const TTreeReport report = TreeReport(graph, ties_.RunKind(), tree);
+        report_.SetLines(ReportTexts(report.Lines, report.HeaderLines));
+    }
 }
 
 void TRunController::Difference() {
@@ -86,6 +106,7 @@ void TRunController::FollowGraph() {
 }
 
 void TRunController::PlayRun(TRunRecording recording) {
+    runReport_.reset();
     document_.Graph->ClearTreeMarks();
     document_.TreeShown = false;
     report_.Clear();

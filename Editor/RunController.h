@@ -10,8 +10,11 @@
 #include "Solvers/RunState.h"
 #include "Solvers/SpanningTree.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -65,8 +68,10 @@ public:
     void Tick();
     // A new speed counts from now.
     void SpeedChanged();
-    // Mark the tree that the verdict's swap gives, or the entries in which
-    // Kruskal's and Prim's trees differ, as a run's tree is marked.
+    // Mark the next minimal tree, or the entries in which Kruskal's and
+    // Prim's trees differ, as a run's tree is marked. While another minimal
+    // tree is on show the report lists it as the run would have, had its
+    // ties led there; the run's own report comes back with its tree.
     void AnotherTree();
     void Difference();
     // Ends playback where it is: the marks and lines on show stay.
@@ -101,4 +106,7 @@ private:
     std::unique_ptr<TPlayerKeys> playerKeys_;
     std::unique_ptr<TRunReasoning> reasoning_;
     TPrimSpan span_ = TPrimSpan::FirstPart;
+    // The run's report while the report may list another minimal tree; it
+    // goes with the run, when the next one starts.
+    std::optional<QStringList> runReport_;
 };

@@ -81,8 +81,9 @@ void TTiesPanel::SetCommandsAllowed(bool allowed) {
 void TTiesPanel::HideLines() {
     count_.Cancel();
     differenceShown_ = false;
+    ForgetTreeOnShow();
     trees_.clear();
-    treeOnShow_.reset();
+    ownTree_.reset();
     shown_.reset();
     VerdictLine->clear();
     VerdictLine->setToolTip({});
@@ -261,8 +262,10 @@ std::vector<TEntryRef> TTiesPanel::NextTree(const TGraphList& graph) {
         std::sort(own.begin(), own.end(),
                   [&](const TEntryRef& a, const TEntryRef& b) { return key(a) < key(b); });
         const auto at = std::find(trees_.begin(), trees_.end(), own);
-        if (at != trees_.end())
-            next = (static_cast<std::size_t>(at - trees_.begin()) + 1) % trees_.size();
+        if (at != trees_.end()) {
+            ownTree_ = static_cast<std::size_t>(at - trees_.begin());
+            next = (*ownTree_ + 1) % trees_.size();
+        }
     }
     treeOnShow_ = next;
     if (lastCount_ && !count_.Busy())
@@ -277,6 +280,14 @@ QString TTiesPanel::TreeOnShowSentence() const {
     if (lastCount_ && lastCount_->second.Count == static_cast<unsigned long>(trees_.size()))
         return tr(" Tree %1 of %2.").arg(k, QString::number(trees_.size()));
     return tr(" Tree %1 of the first %2.").arg(k, QString::number(trees_.size()));
+}
+
+void TTiesPanel::ForgetTreeOnShow() {
+    if (!treeOnShow_)
+        return;
+    treeOnShow_.reset();
+    if (TreeOnShowGone)
+        TreeOnShowGone();
 }
 
 std::vector<TEntryRef> TTiesPanel::DifferingEntries() const {
@@ -296,7 +307,7 @@ void TTiesPanel::ShowDifference(bool shown) {
     differenceShown_ = shown;
     ShowComparison();
     if (shown && treeOnShow_) {
-        treeOnShow_.reset();
+        ForgetTreeOnShow();
         if (lastCount_ && !count_.Busy())
             ShowVerdict(lastCount_->second);
     }
@@ -305,7 +316,7 @@ void TTiesPanel::ShowDifference(bool shown) {
 void TTiesPanel::MarksGone() {
     ShowDifference(false);
     if (treeOnShow_) {
-        treeOnShow_.reset();
+        ForgetTreeOnShow();
         if (lastCount_ && !count_.Busy())
             ShowVerdict(lastCount_->second);
     }

@@ -77,6 +77,13 @@ public:
     void ShowDifference(bool shown);
     // The marks on show went: the lines speak of the run's tree again.
     void MarksGone();
+    // Whether the tree on show since the last NextTree is the run's own tree.
+    bool RunsOwnTreeOnShow() const { return treeOnShow_ && treeOnShow_ == ownTree_; }
+    // The kind of the run whose tree the lines judge.
+    TRunKind RunKind() const { return kind_; }
+    // Called whenever the lines stop speaking of a tree from NextTree (the
+    // marks went, the difference or a run is shown, the lines went).
+    std::function<void()> TreeOnShowGone;
     // The entries of the second run's tree among the differing entries on
     // show, which the picture draws dashed; empty when none are on show.
     std::vector<TEntryRef> DashedEntries() const;
@@ -140,5 +147,8 @@ private:
     bool differenceShown_ = false;
     std::vector<std::vector<TEntryRef>> trees_; // made at the first NextTree
     std::optional<std::size_t> treeOnShow_;     // in trees_
+    std::optional<std::size_t> ownTree_;        // the run's own tree in trees_
     QString TreeOnShowSentence() const;
+    // The tree on show is forgotten, and TreeOnShowGone told.
+    void ForgetTreeOnShow();
 };

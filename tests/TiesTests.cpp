@@ -9,8 +9,10 @@
 #include "Solvers/SpanningTreeCount.h"
 #include "Solvers/TieLines.h"
 #include "Solvers/TreeCount.h"
+#include "Solvers/TreeReport.h"
 #include "Solvers/TreeVerdict.h"
 #include "support/EntryGraph.h"
+#include "support/TiesLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,11 @@
 #include <cstdio>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
+#include <regex>
+#include <set>
 #include <stop_token>
 #include <string>
 #include <tuple>
@@ -852,6 +857,124 @@ TEST(MinimalTrees, EveryMinimalTreeOnceInAFixedOrderUpToTheLimit) {
             EXPECT_TRUE(std::equal(first.begin(), first.end(), all.begin()));
         }
         EXPECT_EQ(MinimalTrees(*graph).size(), std::min(MinimalTreeLimit, all.size()));
+    }
+}
+
+// What a step line names: its two ends (as an unordered pair) and its weight.
+using NamedEdge = std::tuple<std::string, std::string, std::int32_t>;
+NamedEdge Named(std::string a, std::string b, std::int32_t weight) {
+    if (b < a)
+        std::swap(a, b);
+    return {a, b, weight};
+}
+
+TEST(TreeReport, ListsTheTreeAsTheRunTakesItAndTheRunsOwnTreeAsTheRunDoes) {
+    std::vector<EntrySpec> lesson;
+    for (const auto& [a, b, w] : TiesLessonEdges())
+        lesson.push_back({a, b, w});
+    std::vector<std::string> lessonNames;
+    for (const TiesLessonVertex& v : TiesLessonVertices())
+        lessonNames.emplace_back(v.Name);
+    const struct {
+        const char* Name;
+        std::vector<std::string> Names;
+        std::vector<EntrySpec> Entries;
+    } cases[] = {
+        {"the ties lesson", lessonNames, lesson},
+        {"a square of ties", {"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 0, 1}}},
+        // An edge stored each way at its own weight, ties in two classes.
+        {"ties in two classes",
+         {"A", "B", "C", "D", "E"},
+         {{0, 1, 3}, {1, 2, 3}, {2, 0, 3}, {3, 4, 2}, {4, 3, 2}, {2, 3, 5}, {0, 3, 5}}},
+        // Prim's run of the first part alone lists that part; the forest
+        // spans both, and Prim's lines start again in the second.
+        {"two parts, a loop",
+         {"A", "B", "C", "D", "E"},
+         {{0, 1, 1}, {1, 2, 1}, {2, 0, 1}, {3, 4, 2}, {3, 3, 1}}},
+    };
+    const std::regex step(R"(\(?Connect +(\S+) to +(\S+), Weight (-?\d+)\)?)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto graph = MakeGraph(c.Names, c.Entries);
+        const std::vector<std::vector<TEntryRef>> trees = MinimalTrees(*graph, 1000);
+        ASSERT_GE(trees.size(), 2u);
+        for (const TRunKind kind :
+             {TRunKind::Kruskal, TRunKind::Prim, TRunKind::Boruvka, TRunKind::ReverseDelete}) {
+            SCOPED_TRACE("run " + std::to_string(static_cast<int>(kind)));
+            TSpanningRun own;
+            switch (kind) {
+            case TRunKind::Kruskal:
+                own = RunKruskal(*graph);
+                break;
+            case TRunKind::Prim:
+                own = RunPrim(*graph, TPrimQueue::Auto, TPrimSpan::EveryPart);
+                break;
+            case TRunKind::Boruvka:
+                own = RunBoruvka(*graph);
+                break;
+            case TRunKind::ReverseDelete:
+                own = RunReverseDelete(*graph);
+                break;
+            }
+            const std::vector<std::string> ownLines = ReportLines(own);
+            std::vector<TEntryRef> ownTree = TreeEntries(*graph, own);
+            bool ownSeen = false;
+            for (std::size_t t = 0; t < trees.size(); ++t) {
+                SCOPED_TRACE("tree " + std::to_string(t + 1));
+                const TTreeReport report = TreeReport(*graph, kind, trees[t]);
+                ASSERT_EQ(report.HeaderLines, own.Header.size());
+                ASSERT_EQ(report.Lines.size(), ownLines.size());
+                // The header and the closing lines are the run's: the same
+                // graph, and a tree of the same edges and weight.
+                EXPECT_TRUE(std::equal(own.Header.begin(), own.Header.end(), report.Lines.begin()));
+                EXPECT_TRUE(
+                    std::equal(own.Closing.rbegin(), own.Closing.rend(), report.Lines.rbegin()));
+                // The step lines name exactly the tree's edges, in the run's order.
+                std::multiset<NamedEdge> named, expected;
+                std::set<std::string> reached;
+                std::vector<std::int32_t> weights;
+                for (std::size_t k = report.HeaderLines;
+                     k < report.Lines.size() - own.Closing.size(); ++k) {
+                    const std::string& line = report.Lines[k];
+                    if (line.rfind("Restart at ", 0) == 0) {
+                        reached.insert(line.substr(11));
+                        continue;
+                    }
+                    std::smatch m;
+                    ASSERT_TRUE(std::regex_match(line, m, step)) << line;
+                    const std::int32_t weight = std::stoi(m[3]);
+                    named.insert(Named(m[1], m[2], weight));
+                    weights.push_back(weight);
+                    if (kind == TRunKind::Prim) {
+                        // Tree side first: the first vertex, a restart or a
+                        // vertex joined before.
+                        EXPECT_TRUE(reached.empty() ? m[1] == c.Names[0] : reached.count(m[1]) > 0)
+                            << line;
+                        reached.insert(m[1]);
+                        EXPECT_TRUE(reached.insert(m[2]).second) << line << " joins twice";
+                    }
+                }
+                for (const TEntryRef& ref : trees[t]) {
+                    const TEdge& e = graph->Node(ref.Vertex)->Edges[std::size_t(ref.Entry)];
+                    expected.insert(Named(graph->Get(ref.Vertex), graph->Get(e.ToIndex), e.Weight));
+                }
+                EXPECT_EQ(named, expected);
+                if (kind == TRunKind::Kruskal) {
+                    EXPECT_TRUE(std::is_sorted(weights.begin(), weights.end()));
+                }
+                if (kind == TRunKind::ReverseDelete) {
+                    EXPECT_TRUE(std::is_sorted(weights.rbegin(), weights.rend()));
+                }
+                // The run's own tree: the run's own report, line for line.
+                std::vector<TEntryRef> sorted = trees[t];
+                if (std::is_permutation(sorted.begin(), sorted.end(), ownTree.begin(),
+                                        ownTree.end())) {
+                    ownSeen = true;
+                    EXPECT_EQ(report.Lines, ownLines);
+                }
+            }
+            EXPECT_TRUE(ownSeen) << "the run's tree is among the minimal trees";
+        }
     }
 }
 

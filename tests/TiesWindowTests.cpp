@@ -6,17 +6,24 @@
 #include "Platform/TMemo.h"
 #include "Solvers/TreeCount.h"
 #include "support/QtTestMain.h"
+#include "support/TiesLesson.h"
 #include "support/WindowFixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -344,6 +351,99 @@ TEST_F(TiesWindowTest, TheDifferingEntriesTellTheirTreesApart) {
     EXPECT_EQ(gaps(true), 0);
     EXPECT_EQ(gaps(false), 0);
     EXPECT_TRUE(Ties().DashedEntries().empty());
+}
+
+TEST_F(TiesWindowTest, TheReportListsTheTreeOnShowAndTheRunsOwnWhenItComesBack) {
+    const struct {
+        const char* Name;
+        std::function<void(TForm1&)> Runs; // to the end of each
+    } cases[] = {
+        {"Kruskal's", [](TForm1& f) { f.KruskalsBtn->click(); }},
+        {"Prim's", [](TForm1& f) { f.PrimsBtn->click(); }},
+        {"Borůvka's", [](TForm1& f) { f.Boruvkas1->trigger(); }},
+        {"reverse-delete", [](TForm1& f) { f.ReverseDelete1->trigger(); }},
+        // Compared with Kruskal's run: the comparison speaks of the runs'
+        // trees whichever is on show.
+        {"Prim's after Kruskal's",
+         [this](TForm1& f) {
+             f.KruskalsBtn->click();
+             dialogs.timer->RunOut();
+             f.PrimsBtn->click();
+         }},
+    };
+    // A step line's two ends, in either order, and its weight.
+    const QRegularExpression step(
+        QStringLiteral(R"(^\(?Connect +(\S+) to +(\S+), Weight (\d+)\)?$)"));
+    using Edge = std::tuple<std::string, std::string, int>;
+    const auto edge = [](std::string a, std::string b, int w) {
+        return a < b ? Edge{a, b, w} : Edge{b, a, w};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form = std::make_unique<TForm1>(dialogs, FolderPath());
+        form->FormActivate();
+        for (const TiesLessonVertex& v : TiesLessonVertices())
+            ASSERT_TRUE(Graph().AddNode(v.Name, v.X, v.Y));
+        for (const auto& [a, b, w] : TiesLessonEdges())
+            Graph().AddEdge(Graph().Node(a), Graph().Node(b), w);
+        form->DrawGraph();
+        c.Runs(*form);
+        dialogs.timer->RunOut();
+        const QStringList runs = form->Memo2->Lines();
+        const std::vector<TEntryRef> own = Marked();
+        const std::string comparison = Comparison();
+        ASSERT_EQ(Verdict().rfind("One of 12 minimal spanning trees, all of weight 35.", 0), 0u)
+            << Verdict();
+
+        std::vector<std::vector<TEntryRef>> seen;
+        for (int k = 1; k <= 12; ++k) {
+            SCOPED_TRACE("press " + std::to_string(k));
+            Ties().AnotherTreeBtn->click();
+            const std::vector<TEntryRef> marked = Marked();
+            const QStringList report = form->Memo2->Lines();
+            if (std::find(seen.begin(), seen.end(), marked) == seen.end())
+                seen.push_back(marked);
+            EXPECT_EQ(Comparison(), comparison);
+            if (marked == own) {
+                EXPECT_EQ(report, runs) << "the run's own tree: the run's own report";
+                continue;
+            }
+            ASSERT_EQ(report.size(), runs.size());
+            // The same header and closing lines: the graph's totals, then
+            // the tree's edges and its weight, unchanged.
+            EXPECT_EQ(report.mid(0, 5), runs.mid(0, 5));
+            EXPECT_EQ(report.mid(report.size() - 2), runs.mid(runs.size() - 2));
+            EXPECT_EQ(report.last().toStdString(), "      Weight: 35");
+            // The step lines name the entries on show, each once.
+            std::multiset<Edge> listed, shown;
+            for (qsizetype line = 5; line < report.size() - 2; ++line) {
+                const QRegularExpressionMatch m = step.match(report[line]);
+                ASSERT_TRUE(m.hasMatch()) << report[line].toStdString();
+                listed.insert(edge(m.captured(1).toStdString(), m.captured(2).toStdString(),
+                                   m.captured(3).toInt()));
+            }
+            for (const TEntryRef& ref : marked) {
+                const TEdge& e = Graph().Node(ref.Vertex)->Edges[std::size_t(ref.Entry)];
+                shown.insert(edge(Graph().Get(ref.Vertex), Graph().Get(e.ToIndex), e.Weight));
+            }
+            EXPECT_EQ(listed, shown);
+            EXPECT_NE(report, runs);
+        }
+        EXPECT_EQ(seen.size(), 12u) << "every minimal tree once";
+        EXPECT_EQ(Marked(), own) << "round again to the run's tree";
+        EXPECT_EQ(form->Memo2->Lines(), runs);
+
+        // Another tree on show, then the marks go: the report is the run's.
+        Ties().AnotherTreeBtn->click();
+        ASSERT_NE(form->Memo2->Lines(), runs);
+        if (!comparison.empty()) {
+            Ties().DifferenceBtn->click(); // the differing entries instead
+        } else {
+            Release(370, 20); // empty space: the marks go, a vertex comes
+            EXPECT_TRUE(Marked().empty());
+        }
+        EXPECT_EQ(form->Memo2->Lines(), runs);
+    }
 }
 
 } // namespace
