@@ -77,8 +77,25 @@ quillet_tidy_folder() {
     echo "$dir"
 }
 
-# The first X display number from 99 on with neither a lock file nor a socket.
+# Points the folders where the window keeps its state, settings, data and
+# caches ($XDG_STATE_HOME and the others) at new empty folders under $1, so
+# that a start finds nothing an earlier one left behind: no recovery copy to
+# offer, no settings changed.
+quillet_fresh_user_folders() {
+    local base
+    base=$(mktemp -d "$1/user.XXXXXX")
+    mkdir "$base/state" "$base/config" "$base/data" "$base/cache"
+    export XDG_STATE_HOME=$base/state XDG_CONFIG_HOME=$base/config
+    export XDG_DATA_HOME=$base/data XDG_CACHE_HOME=$base/cache
+}
+
+# The first X display number from 99 on with neither a lock file nor a socket
+# ($QUILLET_DISPLAY instead, when set: a number of one's own on a shared machine).
 quillet_free_display() {
+    if [ -n "${QUILLET_DISPLAY:-}" ]; then
+        echo "${QUILLET_DISPLAY#:}"
+        return
+    fi
     local display=99
     while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
         display=$((display + 1))
