@@ -9,6 +9,7 @@
 #include "GraphFormats/GraphFormats.h"
 #include "Picture/GraphPicture.h"
 #include "Picture/PictureExport.h"
+#include "Picture/PictureTheme.h"
 #include "Picture/RunSlides.h"
 #include "Platform/FileIO.h"
 #include "Platform/TDialogs.h"
@@ -294,10 +295,14 @@ void TFileCommands::ExportRun() {
     const TRunPlayer* player = runs_.Run().Player();
     if (player == nullptr)
         return;
-    const std::optional<QString> file = dialogs_.ExportRunFile(
-        &window_, DialogFolder(), SuggestedName(document_.GraphFileName) + QStringLiteral("-run"));
-    if (!file)
+    const TPictureTheme* shown = PictureTheme ? PictureTheme() : nullptr;
+    const std::optional<TRunExportChoice> choice = dialogs_.ExportRunFile(
+        &window_, DialogFolder(), SuggestedName(document_.GraphFileName) + QStringLiteral("-run"),
+        shown != nullptr);
+    if (!choice)
         return;
+    const QString& file = choice->FileName;
+    const TPictureTheme* theme = choice->Classic ? nullptr : shown;
     // With the reasoning view on, the player holds the reasoning's recording,
     // and each page carries what the view adds at its step.
     const TGraphList& graph = *document_.Graph;
@@ -306,9 +311,9 @@ void TFileCommands::ExportRun() {
     const auto work = static_cast<std::uint64_t>(player->StepCount()) *
                       static_cast<std::uint64_t>(graph.Count() + std::max(graph.EdgeTotal, 0));
     if (work < LongWorkPaintedItems) {
-        WriteWholeFileAtomically(*file, withReasoning
-                                            ? RunSlidesWithReasoning(graph, *reasoning, NodeRadius)
-                                            : RunSlides(graph, player->Recording(), NodeRadius));
+        WriteWholeFileAtomically(
+            file, withReasoning ? RunSlidesWithReasoning(graph, *reasoning, NodeRadius, theme)
+                                : RunSlides(graph, player->Recording(), NodeRadius, theme));
         return;
     }
     // The pages are painted from a copy of the graph and of the recording.
@@ -319,21 +324,24 @@ void TFileCommands::ExportRun() {
     const TRunReasoning* reasoningToPaint = withReasoning ? reasoning : nullptr;
     const TRunRecording recording = player->Recording();
     const std::int32_t radius = NodeRadius;
-    const QString target = *file;
+    const QString target = file;
+    const std::optional<TPictureTheme> look =
+        theme ? std::optional<TPictureTheme>(*theme) : std::nullopt;
     LongWork(QCoreApplication::translate("TForm1", "Writing the slides to %1")
                  .arg(QDir::toNativeSeparators(target)),
              [&] {
                  WriteWholeFileAtomically(
                      target, reasoningToPaint
-                                 ? RunSlidesWithReasoning(copy, *reasoningToPaint, radius)
-                                 : RunSlides(copy, recording, radius));
+                                 ? RunSlidesWithReasoning(copy, *reasoningToPaint, radius,
+                                                          look ? &*look : nullptr)
+                                 : RunSlides(copy, recording, radius, look ? &*look : nullptr));
              });
 }
 
 void TFileCommands::ExportPicture() {
     const QString suggested = SuggestedName(document_.GraphFileName);
-    const std::optional<TPictureExportChoice> choice =
-        dialogs_.ExportPictureFile(&window_, DialogFolder(), suggested);
+    const std::optional<TPictureExportChoice> choice = dialogs_.ExportPictureFile(
+        &window_, DialogFolder(), suggested, PictureTheme && PictureTheme() != nullptr);
     if (!choice)
         return;
     const std::optional<TPictureFormat> format = PictureFormatOf(choice->FileName);
@@ -347,5 +355,7 @@ void TFileCommands::ExportPicture() {
     options.Scale = choice->Scale;
     options.Standalone = choice->Standalone;
     options.Frame = PictureFrame ? PictureFrame() : nullptr;
-    ::ExportPicture(choice->FileName, *format, options, *document_.Graph, NodeRadius, PaintPicture);
+    const bool classic = choice->Classic;
+    ::ExportPicture(choice->FileName, *format, options, *document_.Graph, NodeRadius,
+                    [&](TCanvas& canvas) { PaintPicture(canvas, classic); });
 }

@@ -16,6 +16,7 @@ class TCanvas;
 class TDialogs;
 class TEditorDocument;
 class TPointerEditor;
+struct TPictureTheme;
 struct TReasoningFrame;
 class TReasoningView;
 class TRunController;
@@ -28,8 +29,11 @@ public:
                   TReasoningView& reasoning, TDialogs& dialogs, QWidget& window,
                   QString programFolder);
 
-    // The window's picture over what the canvas holds, set once by the window.
-    std::function<void(TCanvas&)> PaintPicture;
+    // The window's picture over what the canvas holds, set once by the window:
+    // in the theme on show, or with `classic` in Classic.
+    std::function<void(TCanvas&, bool classic)> PaintPicture;
+    // The theme on show; null for Classic.
+    std::function<const TPictureTheme*()> PictureTheme;
     // The overlay that PaintPicture draws over the graph, or null.
     std::function<const TReasoningFrame*()> PictureFrame;
     // Reading or writing a graph of at least this many bytes (or a file of

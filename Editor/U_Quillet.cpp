@@ -470,7 +470,8 @@ void TForm1::CreateRooms() {
     practice_->Rooms = {.Redraw = redraw, .CommandsChanged = commandsChanged, .EndGesture = [this] {
                             pointer_->EndPointerModes();
                         }};
-    files_->PaintPicture = paint;
+    files_->PaintPicture = [this](TCanvas& canvas, bool classic) { DrawGraphOn(canvas, classic); };
+    files_->PictureTheme = [this] { return themes_->Picture(); };
     files_->PictureFrame = [this]() -> const TReasoningFrame* {
         return practice_->Active() ? practice_->Frame() : reasoning_->Frame();
     };
@@ -568,13 +569,13 @@ void TForm1::DrawGraph() {
         keys_->GraphChanged();
 }
 
-void TForm1::DrawGraphOn(TCanvas& canvas) const {
+void TForm1::DrawGraphOn(TCanvas& canvas, bool classic) const {
     // While an exercise is on, its overlay alone.
     const bool exercise = practice_ && practice_->Active();
     PaintWindowPicture(
         canvas, *document_->Graph, NodeRadius, exercise ? practice_->Frame() : reasoning_->Frame(),
         document_->TreeShown && !exercise ? TiesPanel1->DashedEntries() : std::vector<TEntryRef>{},
-        themes_ ? themes_->Picture() : nullptr);
+        themes_ && !classic ? themes_->Picture() : nullptr);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

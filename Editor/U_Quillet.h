@@ -241,8 +241,9 @@ public:
     void DrawGraph();
     // What the picture shows (the graph with its tree marks and the reasoning
     // overlay), painted over the canvas: the one drawing of the window's
-    // picture, on the screen and in every exported file.
-    void DrawGraphOn(TCanvas& canvas) const;
+    // picture, on the screen and in every exported file. In the theme on show,
+    // or with `classic` in Classic (an export that asks for it).
+    void DrawGraphOn(TCanvas& canvas, bool classic = false) const;
 
     // Runs the handler; any failure shows its message in the error box and
     // the window goes on.

@@ -77,7 +77,7 @@ QString SlideTitle(const TRunRecording& recording) {
 // The first page is the opening step (the header, nothing taken); each page
 // carries the title and its step number over the report.
 QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::int32_t nodeRadius,
-                  const TRunReasoning* reasoning) {
+                  const TRunReasoning* reasoning, const TPictureTheme* theme) {
     TGraphList marked;
     marked.LoadFromBytes(graph.SaveToBytes());
     TRunPlayer player(recording);
@@ -116,7 +116,8 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
         // The picture as the drawing area shows it: nothing beyond its edges.
         canvas.SetClip(QRect(0, 0, DrawingAreaSize, DrawingAreaSize));
         PaintWindowPicture(canvas, marked, nodeRadius,
-                           reasoning ? &frames.at(static_cast<std::size_t>(index)) : nullptr);
+                           reasoning ? &frames.at(static_cast<std::size_t>(index)) : nullptr, {},
+                           theme);
         canvas.SetClip(std::nullopt);
         const QFont font = canvas.Font;
         canvas.Font.setBold(true);
@@ -142,11 +143,11 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
 } // namespace
 
 QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
-                     std::int32_t nodeRadius) {
-    return Slides(graph, recording, nodeRadius, nullptr);
+                     std::int32_t nodeRadius, const TPictureTheme* theme) {
+    return Slides(graph, recording, nodeRadius, nullptr, theme);
 }
 
 QByteArray RunSlidesWithReasoning(const TGraphList& graph, const TRunReasoning& reasoning,
-                                  std::int32_t nodeRadius) {
-    return Slides(graph, reasoning.Recording(true), nodeRadius, &reasoning);
+                                  std::int32_t nodeRadius, const TPictureTheme* theme) {
+    return Slides(graph, reasoning.Recording(true), nodeRadius, &reasoning, theme);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class TRunReasoning;
+struct TPictureTheme;
 
 // A run as slides: a PDF with one page per position of the recording, from
 // the opening step (the header, nothing taken) to the end, each page the
@@ -16,9 +17,10 @@ class TRunReasoning;
 // "Step k of N" and the report as it stands then.
 // Every page has the size that the longest report needs. `graph` must be the
 // graph the recording was made from; it is not changed (the marks are set on
-// a copy). Raises EWriteError when the PDF writer fails.
+// a copy). The pictures are drawn in `theme` (none: Classic); the text beside
+// them stays black on white. Raises EWriteError when the PDF writer fails.
 QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
-                     std::int32_t nodeRadius);
+                     std::int32_t nodeRadius, const TPictureTheme* theme = nullptr);
 
 // The slides of the run as the reasoning view shows it: one page per
 // position of the reasoning's recording, the opening one first, each page as above with the view's
@@ -26,4 +28,4 @@ QByteArray RunSlides(const TGraphList& graph, const TRunRecording& recording,
 // picture's width. The pages are as high as the longest report or the picture with the longest
 // sentence needs. `graph` must be the graph the reasoning was made from.
 QByteArray RunSlidesWithReasoning(const TGraphList& graph, const TRunReasoning& reasoning,
-                                  std::int32_t nodeRadius);
+                                  std::int32_t nodeRadius, const TPictureTheme* theme = nullptr);

@@ -20,6 +20,17 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace {
+
+// The export dialogs' choice of Classic over the theme on show, unchecked.
+QCheckBox* ClassicChoice(QFileDialog& dialog) {
+    auto* box = new QCheckBox(QObject::tr("In Classic, not in the theme on show"), &dialog);
+    box->setObjectName(QStringLiteral("classicChoice"));
+    return box;
+}
+
+} // namespace
+
 TDialogs::TAnswer TQtDialogs::Confirm(QWidget* owner, const QString& title, const QString& text) {
     const auto button = QMessageBox::question(
         owner, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -83,8 +94,10 @@ std::optional<QString> TQtDialogs::SaveGraphFile(QWidget* owner, const QString& 
     return RunFileDialog(owner, start, QFileDialog::AcceptSave);
 }
 
-std::optional<TPictureExportChoice>
-TQtDialogs::ExportPictureFile(QWidget* owner, const QString& folder, const QString& suggestedName) {
+std::optional<TPictureExportChoice> TQtDialogs::ExportPictureFile(QWidget* owner,
+                                                                  const QString& folder,
+                                                                  const QString& suggestedName,
+                                                                  bool offerClassic) {
     struct Kind {
         const char* filter;
         const char* suffix;
@@ -111,11 +124,14 @@ TQtDialogs::ExportPictureFile(QWidget* owner, const QString& folder, const QStri
     scale->addItem(QObject::tr("2\u00d7 (770 \u00d7 770 pixels)"), 2);
     auto* standalone = new QCheckBox(QObject::tr("A whole LaTeX document"), &dialog);
     standalone->setChecked(true);
+    QCheckBox* classic = offerClassic ? ClassicChoice(dialog) : nullptr;
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
         grid->addWidget(new QLabel(QObject::tr("PNG scale:"), &dialog), row, 0);
         grid->addWidget(scale, row, 1);
         grid->addWidget(standalone, row + 1, 1);
+        if (classic)
+            grid->addWidget(classic, row + 2, 1);
     }
     // The format is the name's when its extension names one (the export
     // goes by the name), else the filter's; only its options can be set.
@@ -145,7 +161,7 @@ TQtDialogs::ExportPictureFile(QWidget* owner, const QString& folder, const QStri
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return TPictureExportChoice{dialog.selectedFiles().constFirst(), scale->currentData().toInt(),
-                                standalone->isChecked()};
+                                standalone->isChecked(), classic && classic->isChecked()};
 }
 
 std::optional<QString> TQtDialogs::ImportGraphFile(QWidget* owner, const QString& folder,
@@ -158,17 +174,26 @@ std::optional<QString> TQtDialogs::ImportGraphFile(QWidget* owner, const QString
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> TQtDialogs::ExportRunFile(QWidget* owner, const QString& folder,
-                                                 const QString& suggestedName) {
+std::optional<TRunExportChoice> TQtDialogs::ExportRunFile(QWidget* owner, const QString& folder,
+                                                          const QString& suggestedName,
+                                                          bool offerClassic) {
     QFileDialog dialog(owner, QObject::tr("Export run as PDF"), folder,
                        QObject::tr("PDF document (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    QCheckBox* classic = nullptr;
+    if (offerClassic) {
+        // The choice lives in Qt's own dialog; a native one has no room.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        classic = ClassicChoice(dialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(classic, grid->rowCount(), 1);
+    }
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return TRunExportChoice(dialog.selectedFiles().constFirst(), classic && classic->isChecked());
 }
 
 std::optional<QString> TQtDialogs::SaveAttemptFile(QWidget* owner, const QString& folder,

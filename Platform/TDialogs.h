@@ -9,15 +9,27 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
 // What the export dialog chose: the file (its extension gives the format),
-// the PNG scale and whether TikZ is a whole document.
+// the PNG scale, whether TikZ is a whole document and whether the picture is
+// drawn in Classic instead of the theme on show.
 struct TPictureExportChoice {
     QString FileName;
     int Scale = 1;
     bool Standalone = true;
+    bool Classic = false;
+};
+
+// What the run export dialog chose: the PDF file, and whether the slides are
+// drawn in Classic instead of the theme on show.
+struct TRunExportChoice {
+    TRunExportChoice(QString fileName = {}, bool classic = false)
+        : FileName(std::move(fileName)), Classic(classic) {}
+    QString FileName;
+    bool Classic = false;
 };
 
 // What the export graph dialog chose: the file and the format of the filter.
@@ -53,9 +65,13 @@ public:
     virtual std::optional<QString> OpenGraphFile(QWidget* owner, const QString& start) = 0;
     virtual std::optional<QString> SaveGraphFile(QWidget* owner, const QString& start) = 0;
     // The file to export the picture to, with its options, or nothing when
-    // cancelled. `suggestedName` is the file name offered first.
-    virtual std::optional<TPictureExportChoice>
-    ExportPictureFile(QWidget* owner, const QString& folder, const QString& suggestedName) = 0;
+    // cancelled. `suggestedName` is the file name offered first. With
+    // `offerClassic` (a theme other than Classic is on show) the dialog also
+    // offers the choice of Classic; without it the choice is never Classic.
+    virtual std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner,
+                                                                  const QString& folder,
+                                                                  const QString& suggestedName,
+                                                                  bool offerClassic) = 0;
     // A graph file of another program to import, or nothing when cancelled;
     // `filters` in Qt's form ("A (*.a);;B (*.b)").
     virtual std::optional<QString> ImportGraphFile(QWidget* owner, const QString& folder,
@@ -64,9 +80,11 @@ public:
     virtual std::optional<TGraphExportChoice> ExportGraphFile(QWidget* owner, const QString& folder,
                                                               const QString& suggestedName,
                                                               const QString& filters) = 0;
-    // The PDF file to write a run's slides to, or nothing when cancelled.
-    virtual std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
-                                                 const QString& suggestedName) = 0;
+    // The PDF file to write a run's slides to, or nothing when cancelled;
+    // the choice of Classic as in ExportPictureFile.
+    virtual std::optional<TRunExportChoice> ExportRunFile(QWidget* owner, const QString& folder,
+                                                          const QString& suggestedName,
+                                                          bool offerClassic) = 0;
     // The text file to save an exercise's attempt in, or nothing when
     // cancelled.
     virtual std::optional<QString> SaveAttemptFile(QWidget* owner, const QString& folder,
@@ -98,14 +116,16 @@ public:
     std::optional<QString> OpenGraphFile(QWidget* owner, const QString& start) override;
     std::optional<QString> SaveGraphFile(QWidget* owner, const QString& start) override;
     std::optional<TPictureExportChoice> ExportPictureFile(QWidget* owner, const QString& folder,
-                                                          const QString& suggestedName) override;
+                                                          const QString& suggestedName,
+                                                          bool offerClassic) override;
     std::optional<QString> ImportGraphFile(QWidget* owner, const QString& folder,
                                            const QString& filters) override;
     std::optional<TGraphExportChoice> ExportGraphFile(QWidget* owner, const QString& folder,
                                                       const QString& suggestedName,
                                                       const QString& filters) override;
-    std::optional<QString> ExportRunFile(QWidget* owner, const QString& folder,
-                                         const QString& suggestedName) override;
+    std::optional<TRunExportChoice> ExportRunFile(QWidget* owner, const QString& folder,
+                                                  const QString& suggestedName,
+                                                  bool offerClassic) override;
     std::optional<QString> SaveAttemptFile(QWidget* owner, const QString& folder,
                                            const QString& suggestedName) override;
     bool OpenUrl(const QUrl& url) override;

@@ -273,11 +273,12 @@ public:
     }
     std::optional<QString> OpenGraphFile(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveGraphFile(QWidget*, const QString&) override { return std::nullopt; }
-    std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString&,
-                                                          const QString&) override {
+    std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString&, const QString&,
+                                                          bool) override {
         return std::nullopt;
     }
-    std::optional<QString> ExportRunFile(QWidget*, const QString&, const QString&) override {
+    std::optional<TRunExportChoice> ExportRunFile(QWidget*, const QString&, const QString&,
+                                                  bool) override {
         return std::nullopt;
     }
     std::optional<QString> SaveAttemptFile(QWidget*, const QString&, const QString&) override {

@@ -72,8 +72,54 @@ TEST(ExportPictureDialog, TheOptionsAreThoseOfTheFormatTheNameAsksFor) {
         answered = true;
         dialog->reject();
     });
-    EXPECT_FALSE(dialogs.ExportPictureFile(nullptr, folder.path(), QStringLiteral("graph")));
+    EXPECT_FALSE(dialogs.ExportPictureFile(nullptr, folder.path(), QStringLiteral("graph"), false));
     EXPECT_TRUE(answered);
+}
+
+// The choice of Classic is in the picture and run export dialogs only when
+// it is offered (a theme other than Classic is on show), unchecked at first,
+// and the answer carries it.
+TEST(ExportPictureDialog, OffersClassicOnlyWhenAskedAndCarriesTheChoice) {
+    QTemporaryDir folder;
+    TQtDialogs dialogs;
+    const QString file = folder.filePath(QStringLiteral("out"));
+    for (const bool run : {false, true})
+        for (const bool offer : {false, true})
+            for (const bool check : {false, true}) {
+                if (check && !offer)
+                    continue;
+                SCOPED_TRACE(std::string(run ? "run" : "picture") + (offer ? ", offered" : "") +
+                             (check ? ", checked" : ""));
+                bool answered = false;
+                QTimer::singleShot(0, [&] {
+                    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr) << "no dialog open";
+                    auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("classicChoice"));
+                    EXPECT_EQ(box != nullptr, offer);
+                    if (box) {
+                        EXPECT_FALSE(box->isChecked());
+                        box->setChecked(check);
+                    }
+                    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        edit->setText(file +
+                                      (run ? QStringLiteral(".pdf") : QStringLiteral(".png")));
+                    answered = true;
+                    QMetaObject::invokeMethod(dialog, "accept");
+                });
+                bool classic = false;
+                if (run) {
+                    const auto choice = dialogs.ExportRunFile(nullptr, folder.path(), {}, offer);
+                    ASSERT_TRUE(choice.has_value());
+                    classic = choice->Classic;
+                } else {
+                    const auto choice =
+                        dialogs.ExportPictureFile(nullptr, folder.path(), {}, offer);
+                    ASSERT_TRUE(choice.has_value());
+                    classic = choice->Classic;
+                }
+                EXPECT_TRUE(answered);
+                EXPECT_EQ(classic, check);
+            }
 }
 
 } // namespace

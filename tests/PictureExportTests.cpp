@@ -846,4 +846,81 @@ TEST_F(PictureCli, RefusesWhatItCannotWrite) {
     }
 }
 
+// A theme other than Classic on show: the picture exports follow it unless
+// the dialog's choice of Classic is taken, and then they are byte for byte
+// the export made with Classic on show. With Classic on show the dialog
+// offers no choice.
+TEST_F(PictureExportTest, AnExportInClassicUnderAnotherThemeIsTheClassicExport) {
+    const struct { const char* Name; } formats[] = {{"graph.png"}, {"graph.svg"}};
+    std::vector<QByteArray> classic;
+    for (const auto& f : formats) {
+        classic.push_back(ReadBytes(Export(QString::fromLatin1(f.Name))));
+        EXPECT_FALSE(dialogs.classicOffered.back()) << f.Name;
+    }
+    for (QAction* theme : {form->ThemeProjector1, form->ThemeDark1, form->ThemeHighContrast1}) {
+        theme->trigger();
+        SCOPED_TRACE(theme->text().toStdString());
+        for (std::size_t i = 0; i < std::size(formats); ++i) {
+            const QString name = QString::fromLatin1(formats[i].Name);
+            const QByteArray themed = ReadBytes(Export(QStringLiteral("themed-") + name));
+            EXPECT_TRUE(dialogs.classicOffered.back()) << formats[i].Name;
+            EXPECT_NE(themed, classic[i]) << formats[i].Name << " did not follow the theme";
+            const QString path = FileInFolder(QStringLiteral("classic-") + name);
+            dialogs.exportAnswers.push_back(TPictureExportChoice{path, 1, true, true});
+            form->ExportPicture1->trigger();
+            ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors.front().toStdString();
+            EXPECT_EQ(ReadBytes(path), classic[i]) << formats[i].Name;
+        }
+        EXPECT_EQ(QImage(FileInFolder(QStringLiteral("themed-graph.png")))
+                      .convertToFormat(QImage::Format_RGB32),
+                  WindowPicture())
+            << "the themed PNG is not the window's picture";
+    }
+}
+
+// The run's slides follow the theme on show, or Classic when the dialog says
+// so: then every page is the page made with Classic on show.
+TEST_F(PictureExportTest, TheRunsSlidesFollowTheThemeOrClassicWhenAsked) {
+    REQUIRE_TOOL("pdftoppm");
+    Graph().ClearTreeMarks();
+    form->ShowReasoning1->trigger();
+    form->KruskalsBtn->click();
+    dialogs.timer->RunOut();
+    ASSERT_TRUE(form->ExportRun1->isEnabled());
+    const auto pages = [&](const QString& name, bool classic) {
+        const QString path = FileInFolder(name + QStringLiteral(".pdf"));
+        dialogs.runExportAnswers.push_back(TRunExportChoice(path, classic));
+        form->ExportRun1->trigger();
+        EXPECT_TRUE(dialogs.errors.empty());
+        const QString prefix = FileInFolder(name);
+        EXPECT_EQ(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("96"), path, prefix})
+                      .ExitCode,
+                  0);
+        std::vector<QImage> images;
+        for (int page = 1;; ++page) {
+            const QImage slide(prefix + QStringLiteral("-%1.png").arg(page));
+            if (slide.isNull())
+                break;
+            images.push_back(slide.convertToFormat(QImage::Format_RGB32));
+        }
+        return images;
+    };
+    const std::vector<QImage> classic = pages(QStringLiteral("classic"), false);
+    EXPECT_FALSE(dialogs.classicOffered.back());
+    ASSERT_EQ(classic.size(), 7u);
+    form->ThemeDark1->trigger();
+    const std::vector<QImage> dark = pages(QStringLiteral("dark"), false);
+    EXPECT_TRUE(dialogs.classicOffered.back());
+    ASSERT_EQ(dark.size(), classic.size());
+    for (const QImage& page : dark) {
+        EXPECT_EQ(qGray(page.pixel(3, 3)), qGray(0x1E1E1E)) << "a slide's picture is not dark";
+        EXPECT_EQ(qGray(page.pixel(page.width() - 3, 3)), 255) << "the report's side is not white";
+    }
+    const std::vector<QImage> asked = pages(QStringLiteral("asked"), true);
+    ASSERT_EQ(asked.size(), classic.size());
+    for (std::size_t i = 0; i < classic.size(); ++i)
+        EXPECT_EQ(asked[i], classic[i]) << "page " << i + 1;
+}
+
 } // namespace

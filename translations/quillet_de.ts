@@ -154,6 +154,10 @@
         <source>Making the exercise…</source>
         <translation>Die Übung wird erstellt…</translation>
     </message>
+    <message>
+        <source>In Classic, not in the theme on show</source>
+        <translation>Im Thema Klassisch, nicht im angezeigten Thema</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

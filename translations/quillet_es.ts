@@ -154,6 +154,10 @@
         <source>Making the exercise…</source>
         <translation>Creando el ejercicio…</translation>
     </message>
+    <message>
+        <source>In Classic, not in the theme on show</source>
+        <translation>En el tema Clásico, no en el tema mostrado</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -154,6 +154,10 @@
         <source>Making the exercise…</source>
         <translation>Création de l&apos;exercice…</translation>
     </message>
+    <message>
+        <source>In Classic, not in the theme on show</source>
+        <translation>Dans le thème Classique, pas dans le thème affiché</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -154,6 +154,10 @@
         <source>Making the exercise…</source>
         <translation>Criando o exercício…</translation>
     </message>
+    <message>
+        <source>In Classic, not in the theme on show</source>
+        <translation>No tema Clássico, não no tema exibido</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

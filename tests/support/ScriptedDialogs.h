@@ -71,8 +71,8 @@ public:
     std::deque<std::optional<TGraphExportChoice>> graphExportAnswers; // nullopt: Cancel
     std::vector<QString> importFilters;    // the filters each import dialog offered
     std::vector<QString> graphExportNames; // the name each export graph dialog suggested
-    std::deque<std::optional<QString>> runExportAnswers; // nullopt: Cancel
-    std::deque<std::optional<QString>> attemptAnswers;   // nullopt: Cancel
+    std::deque<std::optional<TRunExportChoice>> runExportAnswers; // nullopt: Cancel
+    std::deque<std::optional<QString>> attemptAnswers;            // nullopt: Cancel
 
     // What was asked or shown.
     std::vector<Question> questions;
@@ -83,6 +83,8 @@ public:
     std::vector<QString> saveFolders;
     std::vector<QString> exportFolders;
     std::vector<QString> exportSuggestions;
+    // Whether each picture or run export dialog offered the choice of Classic.
+    std::vector<bool> classicOffered;
     std::vector<QUrl> urls;
     // Whether the desktop shows the addresses asked for.
     bool urlOpens = true;
@@ -136,9 +138,11 @@ public:
     }
 
     std::optional<TPictureExportChoice> ExportPictureFile(QWidget*, const QString& folder,
-                                                          const QString& suggestedName) override {
+                                                          const QString& suggestedName,
+                                                          bool offerClassic) override {
         exportFolders.push_back(folder);
         exportSuggestions.push_back(suggestedName);
+        classicOffered.push_back(offerClassic);
         if (exportAnswers.empty()) {
             ADD_FAILURE() << "unexpected export dialog";
             return std::nullopt;
@@ -167,11 +171,19 @@ public:
         return answer;
     }
 
-    std::optional<QString> ExportRunFile(QWidget*, const QString& folder,
-                                         const QString& suggestedName) override {
+    std::optional<TRunExportChoice> ExportRunFile(QWidget*, const QString& folder,
+                                                  const QString& suggestedName,
+                                                  bool offerClassic) override {
         exportFolders.push_back(folder);
         exportSuggestions.push_back(suggestedName);
-        return Take(runExportAnswers, "run export dialog");
+        classicOffered.push_back(offerClassic);
+        if (runExportAnswers.empty()) {
+            ADD_FAILURE() << "unexpected run export dialog";
+            return std::nullopt;
+        }
+        std::optional<TRunExportChoice> answer = runExportAnswers.front();
+        runExportAnswers.pop_front();
+        return answer;
     }
 
     std::optional<QString> SaveAttemptFile(QWidget*, const QString& folder,
