@@ -34,6 +34,7 @@ const std::set<QString>& OutputContexts() {
     static const std::set<QString> contexts{
         QStringLiteral("Report"),
         QStringLiteral("Explain"),
+        QStringLiteral("Worksheet"),
     };
     return contexts;
 }

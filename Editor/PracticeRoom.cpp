@@ -167,8 +167,8 @@ void TPracticeRoom::Click(TEntryRef entry) {
     };
     if (std::any_of(taken_.begin(), taken_.end(), [&](const TTaken& t) { return same(t.Entry); }) ||
         std::any_of(pending_.begin(), pending_.end(), same)) {
-        Show(Text(EdgeText(graph, entry.Vertex, e.ToIndex) +
-                  " is chosen already; click another edge."));
+        Show(QCoreApplication::translate("TForm1", "%1 is chosen already; click another edge.")
+                 .arg(Text(EdgeText(graph, entry.Vertex, e.ToIndex))));
         return;
     }
     if (mode_ == TExerciseMode::Predict)
@@ -275,7 +275,9 @@ void TPracticeRoom::Perform(TEntryRef entry) {
                                         ? grade.Lightest
                                         : grader_->LightestChoices().front();
             const TEdge& e = graph.Node(right.Vertex)->Edges[static_cast<std::size_t>(right.Entry)];
-            sentence += " The run takes " + EdgeText(graph, right.Vertex, e.ToIndex) + ".";
+            sentence += QCoreApplication::translate("TForm1", " The run takes %1.")
+                            .arg(Text(EdgeText(graph, right.Vertex, e.ToIndex)))
+                            .toStdString();
             Take(right);
         }
     }
@@ -353,13 +355,16 @@ void TPracticeRoom::Finish() {
     } else {
         std::string summary = SummaryLine(graph, *grader_, mistakes_);
         if (answerShown_)
-            summary += "; the rest shown";
+            summary += QCoreApplication::translate("TForm1", "; the rest shown").toStdString();
         // Another minimal tree than the run's own, when both span the same part.
         const std::vector<TEntryRef> mine = TreeEntries(graph, learner);
         const TSpanningRun run = kind_ == TRunKind::Prim ? RunPrim(graph) : RunKruskal(graph);
         if (grader_->Start() == 0 && !CompareTrees(mine, TreeEntries(graph, run)).Same())
-            summary += ". Another minimal tree than the run's: both weigh " +
-                       std::to_string(grader_->TreeWeight());
+            summary +=
+                QCoreApplication::translate("TForm1", ". Another minimal tree than the run's: both "
+                                                      "weigh %1")
+                    .arg(grader_->TreeWeight())
+                    .toStdString();
         sentence_ = Text(summary + ".");
     }
     bar_.SetSentence(sentence_);

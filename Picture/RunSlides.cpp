@@ -9,6 +9,7 @@
 #include "Solvers/ReportText.h"
 #include "Solvers/RunReasoning.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -123,8 +124,9 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
         canvas.Font.setBold(true);
         canvas.TextOut(ReportLeft, Margin, title);
         canvas.Font = font;
-        canvas.TextOut(ReportLeft, Margin + lineHeight,
-                       QStringLiteral("Step %1 of %2").arg(index).arg(steps));
+        canvas.TextOut(
+            ReportLeft, Margin + lineHeight,
+            QCoreApplication::translate("Slides", "Step %1 of %2").arg(index).arg(steps));
         int y = reportTop;
         for (const QString& line : ReportTexts(player.Lines(), recording.Header.size())) {
             canvas.TextOut(ReportLeft, y, line);

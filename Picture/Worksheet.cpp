@@ -12,6 +12,7 @@
 #include "Solvers/SpanningTree.h"
 #include "Solvers/TreeCount.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QStringList>
@@ -21,6 +22,12 @@
 #include <vector>
 
 namespace {
+
+// The worksheet's own texts in the window's language; the command line's
+// worksheet stays in English, as its reasoning does.
+QString Say(const char* text) {
+    return QCoreApplication::translate("Worksheet", text);
+}
 
 // A4 at the pictures' 96 dpi, in pixels.
 constexpr int PageWidth = 794;
@@ -134,8 +141,11 @@ std::vector<int> Columns(const std::vector<TKeyLine>& lines, int firstHeight, in
     return column;
 }
 
-std::string CountLine(const TGraphList& graph) {
-    return TreeCountLine(*CountMinimalTrees(graph));
+QString CountLine(const TGraphList& graph) {
+    const auto count = CountMinimalTrees(graph);
+    return (count->Connected ? Say(QT_TRANSLATE_NOOP("Worksheet", "Minimal spanning trees: %1"))
+                             : Say(QT_TRANSLATE_NOOP("Worksheet", "Minimal spanning forests: %1")))
+        .arg(QString::fromStdString(count->Count.get_str()));
 }
 
 struct TKeyText {
@@ -145,14 +155,14 @@ struct TKeyText {
 TKeyText KeyOf(const TGraphList& graph, TWorksheetRun run) {
     TKeyText key;
     auto heading = [&](const char* text) {
-        key.Blocks.push_back({TKeyBlock::Heading, QString::fromUtf8(text), {}});
+        key.Blocks.push_back({TKeyBlock::Heading, Say(text), {}});
     };
     auto step = [&](int number, const std::string& sentence) {
         key.Blocks.push_back({TKeyBlock::Step, QString::fromStdString(sentence),
                               QString::number(number) + QLatin1Char('.')});
     };
     QStringList report;
-    heading("Steps");
+    heading(QT_TRANSLATE_NOOP("Worksheet", "Steps"));
     if (run == TWorksheetRun::Kruskal) {
         const TKruskalExplained explained = ExplainKruskal(graph);
         for (std::size_t i = 0; i < explained.Reasoning.Looked(); ++i)
@@ -181,11 +191,11 @@ TKeyText KeyOf(const TGraphList& graph, TWorksheetRun run) {
             {TKeyBlock::Step, QString::fromStdString(explained.Reasoning.ClosingSentence()), {}});
         report = ReportTexts(ReportLines(explained.Run), explained.Run.Header.size());
     }
-    heading("Report");
+    heading(QT_TRANSLATE_NOOP("Worksheet", "Report"));
     for (const QString& line : report)
         key.Blocks.push_back({TKeyBlock::Verbatim, line, {}});
-    heading("Count");
-    key.Blocks.push_back({TKeyBlock::Verbatim, QString::fromStdString(CountLine(graph)), {}});
+    heading(QT_TRANSLATE_NOOP("Worksheet", "Count"));
+    key.Blocks.push_back({TKeyBlock::Verbatim, CountLine(graph), {}});
     return key;
 }
 
@@ -210,13 +220,15 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 // `first`, at (x, y), `width` wide.
 int PaintTable(TCanvas& canvas, TWorksheetRun run, int x, int y, int width, int first, int rows,
                int rowHeight) {
-    const QStringList heads =
-        run == TWorksheetRun::Kruskal
-            ? QStringList{"Step", "Edge", "Weight", "Edges skipped before it"}
-        : run == TWorksheetRun::Prim ? QStringList{"Step", "Edge", "Weight", "Vertex added"}
-        : run == TWorksheetRun::Boruvka
-            ? QStringList{"Step", "Edge", "Weight", "Round and component"}
-            : QStringList{"Step", "Edge", "Weight", "Kept, or the cycle that lets it go"};
+    const char* last = run == TWorksheetRun::Kruskal
+                           ? QT_TRANSLATE_NOOP("Worksheet", "Edges skipped before it")
+                       : run == TWorksheetRun::Prim ? QT_TRANSLATE_NOOP("Worksheet", "Vertex added")
+                       : run == TWorksheetRun::Boruvka
+                           ? QT_TRANSLATE_NOOP("Worksheet", "Round and component")
+                           : QT_TRANSLATE_NOOP("Worksheet", "Kept, or the cycle that lets it go");
+    const QStringList heads{Say(QT_TRANSLATE_NOOP("Worksheet", "Step")),
+                            Say(QT_TRANSLATE_NOOP("Worksheet", "Edge")),
+                            Say(QT_TRANSLATE_NOOP("Worksheet", "Weight")), Say(last)};
     const double shares[] = {0.12, 0.24, 0.16, 0.48};
     std::vector<int> edges{x};
     for (double share : shares)
@@ -244,15 +256,15 @@ int PaintTable(TCanvas& canvas, TWorksheetRun run, int x, int y, int width, int 
 QString WorksheetRunTitle(TWorksheetRun run) {
     switch (run) {
     case TWorksheetRun::Kruskal:
-        return QStringLiteral("Kruskal's algorithm");
+        return Say(QT_TRANSLATE_NOOP("Worksheet", "Kruskal's algorithm"));
     case TWorksheetRun::Prim:
-        return QStringLiteral("Prim's algorithm");
+        return Say(QT_TRANSLATE_NOOP("Worksheet", "Prim's algorithm"));
     case TWorksheetRun::Boruvka:
-        return QStringLiteral("Bor\u016Fvka's algorithm");
+        return Say(QT_TRANSLATE_NOOP("Worksheet", "Bor\u016Fvka's algorithm"));
     case TWorksheetRun::ReverseDelete:
         break;
     }
-    return QStringLiteral("The reverse-delete algorithm");
+    return Say(QT_TRANSLATE_NOOP("Worksheet", "The reverse-delete algorithm"));
 }
 
 namespace {
@@ -260,30 +272,34 @@ namespace {
 QString TaskOf(TWorksheetRun run, const QString& startName) {
     switch (run) {
     case TWorksheetRun::Kruskal:
-        return QStringLiteral("Find a minimal spanning tree with Kruskal's algorithm: take the "
-                              "edges from the lightest up, keep each edge that joins two trees "
-                              "and skip each one that would close a cycle. Write every edge you "
-                              "keep in the table, in order, with the edges you skipped before it.");
+        return Say(QT_TRANSLATE_NOOP("Worksheet",
+                                     "Find a minimal spanning tree with Kruskal's algorithm: take "
+                                     "the edges from the lightest up, keep each edge that joins "
+                                     "two trees and skip each one that would close a cycle. Write "
+                                     "every edge you keep in the table, in order, with the edges "
+                                     "you skipped before it."));
     case TWorksheetRun::Prim:
-        return QStringLiteral("Find a minimal spanning tree with Prim's algorithm, starting at "
-                              "vertex %1: each time take the lightest edge between the tree and "
-                              "the other vertices. Write every edge you take in the table, in "
-                              "order, with the vertex it adds.")
+        return Say(QT_TRANSLATE_NOOP("Worksheet",
+                                     "Find a minimal spanning tree with Prim's algorithm, "
+                                     "starting at vertex %1: each time take the lightest edge "
+                                     "between the tree and the other vertices. Write every edge "
+                                     "you take in the table, in order, with the vertex it adds."))
             .arg(startName);
     case TWorksheetRun::Boruvka:
-        return QStringLiteral(
-            "Find a minimal spanning tree with Bor\u016Fvka's algorithm: in "
-            "each round every tree takes the lightest edge leaving it (equal "
-            "weights in Kruskal's order), until one tree is left. Write every edge "
-            "taken in the table, in order, with its round and the tree that "
-            "chose it.");
+        return Say(QT_TRANSLATE_NOOP(
+            "Worksheet", "Find a minimal spanning tree with Bor\u016Fvka's algorithm: in each "
+                         "round every tree takes the lightest edge leaving it (equal weights in "
+                         "Kruskal's order), until one tree is left. Write every edge taken in the "
+                         "table, in order, with its round and the tree that chose it."));
     case TWorksheetRun::ReverseDelete:
         break;
     }
-    return QStringLiteral("Find a minimal spanning tree with the reverse-delete algorithm: look "
-                          "at the edges from the heaviest down and delete each one whose ends "
-                          "stay joined without it. Write every edge in the table, in that "
-                          "order, with whether it stays or the cycle that lets it go.");
+    return Say(QT_TRANSLATE_NOOP("Worksheet",
+                                 "Find a minimal spanning tree with the reverse-delete algorithm: "
+                                 "look at the edges from the heaviest down and delete each one "
+                                 "whose ends stay joined without it. Write every edge in the "
+                                 "table, in that order, with whether it stays or the cycle that "
+                                 "lets it go."));
 }
 
 } // namespace
@@ -357,7 +373,7 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
                 canvas.TextOut(Margin, Margin, title);
                 canvas.Font = TextFont(9);
                 canvas.TextOut(PageWidth - Margin - 220, Margin + titleHeight - textHeight,
-                               QStringLiteral("Name: ______________________"));
+                               Say(QT_TRANSLATE_NOOP("Worksheet", "Name: ______________________")));
                 int y = Margin + titleHeight + 8;
                 for (const QString& line : taskLines) {
                     canvas.TextOut(Margin, y, line);
@@ -396,10 +412,13 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
                 canvas.Font = TextFont(9);
                 int y = bottom + 16;
                 canvas.TextOut(Margin, y,
-                               QStringLiteral("Total weight of the tree: ______________"));
+                               Say(QT_TRANSLATE_NOOP("Worksheet",
+                                                     "Total weight of the tree: ______________")));
                 y += textHeight + 12;
-                canvas.TextOut(Margin, y,
-                               QStringLiteral("Is the tree the only minimal one? ______________"));
+                canvas.TextOut(
+                    Margin, y,
+                    Say(QT_TRANSLATE_NOOP("Worksheet",
+                                          "Is the tree the only minimal one? ______________")));
             }
             return;
         }
@@ -407,7 +426,8 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
         int y = Margin;
         if (keyPage == 0) {
             canvas.Font = TextFont(15, true);
-            canvas.TextOut(Margin, Margin, QStringLiteral("Answer key: ") + title);
+            canvas.TextOut(Margin, Margin,
+                           Say(QT_TRANSLATE_NOOP("Worksheet", "Answer key: %1")).arg(title));
             y = keyTop;
         }
         int column = 2 * keyPage;

@@ -4,6 +4,7 @@
 #include "Solvers/DisjointSets.h"
 #include "Solvers/Index.h"
 #include "Solvers/Reasoning.h"
+#include "Solvers/SentenceText.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@
 
 namespace {
 
-std::string Number(long long value) {
-    return std::to_string(value);
-}
+using sentence::Counted;
+using sentence::Number;
+using sentence::Say;
+using sentence::SayCounted;
 
 // An entry between two components: the components' numbers (A holds Low, B
 // holds High) and the entry as Kruskal's run orders it.
@@ -185,8 +187,9 @@ std::vector<std::int32_t> GroupsAfter(int vertices, const std::vector<TBoruvkaCh
 std::string ComponentText(const TGraphList& graph, std::int32_t lowest, std::size_t size) {
     if (size == 1)
         return VertexText(graph, lowest);
-    return "the component of " + VertexText(graph, lowest) + " (" +
-           Number(static_cast<long long>(size)) + " vertices)";
+    return Say(QT_TRANSLATE_NOOP("Report", "the component of %1 (%2)"), VertexText(graph, lowest),
+               Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"), static_cast<long long>(size),
+                       "vertex", "vertices"));
 }
 
 // By vertex: how many vertices share its group.
@@ -254,33 +257,45 @@ std::string TBoruvkaReasoning::Sentence(const TGraphList& graph, std::size_t k) 
             ++leaving;
             asLight += e.Weight == c.Weight;
         }
-    std::string s = "Round " + Number(c.Round) + ": " +
-                    ComponentText(graph, c.Component, sizes[At(c.Component)]) + " takes " +
-                    EdgeText(graph, c.Inside, c.Outside) + ", weight " + Number(c.Weight) + ", ";
-    s += leaving == 1 ? std::string("the only edge leaving it")
-                      : "the lightest of the " + Number(static_cast<long long>(leaving)) +
-                            " edges leaving it";
-    if (asLight > 1)
-        s += " (as light as " + Number(static_cast<long long>(asLight - 1)) +
-             (asLight == 2 ? " other" : " others") + ", but first in Kruskal's order)";
-    if (c.New)
-        return s + "; a new tree edge";
-    return s + "; " + ComponentText(graph, c.Other, sizes[At(c.Other)]) +
-           " chose it already in this round";
+    const std::string leavingText =
+        leaving == 1 ? Say(QT_TRANSLATE_NOOP("Report", "the only edge leaving it"))
+                     : Say(QT_TRANSLATE_NOOP("Report", "the lightest of the %1 edges leaving it"),
+                           Number(static_cast<long long>(leaving)));
+    const long long others = static_cast<long long>(asLight) - 1;
+    const std::string tie =
+        others < 1
+            ? std::string()
+            : SayCounted(QT_TRANSLATE_N_NOOP("Report", " (as light as %n other(s), but "
+                                                       "first in Kruskal's order)"),
+                         others,
+                         " (as light as " + Number(others) + (others == 1 ? " other" : " others") +
+                             ", but first in Kruskal's order)");
+    const std::string outcome =
+        c.New ? Say(QT_TRANSLATE_NOOP("Report", "; a new tree edge"))
+              : Say(QT_TRANSLATE_NOOP("Report", "; %1 chose it already in this round"),
+                    ComponentText(graph, c.Other, sizes[At(c.Other)]));
+    return Say(QT_TRANSLATE_NOOP("Report", "Round %1: %2 takes %3, weight %4, %5%6%7"),
+               Number(c.Round), ComponentText(graph, c.Component, sizes[At(c.Component)]),
+               EdgeText(graph, c.Inside, c.Outside), Number(c.Weight), leavingText, tie, outcome);
 }
 
 std::string TBoruvkaReasoning::ClosingSentence() const {
-    const long long rounds = Rounds();
-    const std::string after = "After " + Number(rounds) + (rounds == 1 ? " round" : " rounds") +
-                              " no component has an edge leaving it";
     if (vertices_ < 2)
-        return "A graph of " + Number(vertices_) + (vertices_ == 1 ? " vertex" : " vertices") +
-               " needs no tree edge: there is no round";
+        return Say(
+            QT_TRANSLATE_NOOP("Report", "A graph of %1 needs no tree edge: there is no round"),
+            Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"), vertices_, "vertex",
+                    "vertices"));
+    const std::string rounds =
+        Counted(QT_TRANSLATE_N_NOOP("Report", "%n round(s)"), Rounds(), "round", "rounds");
     const long long parts = vertices_ - static_cast<long long>(treeEdges_);
     if (parts == 1)
-        return after + ": one component holds all " + Number(vertices_) +
-               " vertices, and the tree has N \u2212 1 = " + Number(vertices_ - 1LL) + " edges";
-    return after + ", and " + Number(parts) + " components remain: the graph is not connected";
+        return Say(QT_TRANSLATE_NOOP("Report", "After %1 no component has an edge leaving it: one "
+                                               "component holds all %2 vertices, and the tree has "
+                                               "N \u2212 1 = %3 edges"),
+                   rounds, Number(vertices_), Number(vertices_ - 1LL));
+    return Say(QT_TRANSLATE_NOOP("Report", "After %1 no component has an edge leaving it, and %2 "
+                                           "components remain: the graph is not connected"),
+               rounds, Number(parts));
 }
 
 std::vector<std::string> BoruvkaExplainLines(const TGraphList& graph,
@@ -389,25 +404,30 @@ std::optional<TNaiveTies> NaiveTies(const TGraphList& graph) {
         const std::int32_t inside = low ? l.Low : l.High, outside = low ? l.High : l.Low;
         ties.Cycle.push_back(
             {StoredEntry(graph, l.Low, l.High, l.Weight), component, inside, outside, l.Weight});
-        who += (i == 0       ? ""
-                : i + 1 == k ? " and "
-                             : ", ") +
-               ComponentText(graph, component, sizes[At(component)]) + " takes " +
-               EdgeText(graph, inside, outside);
-        cycle += (i == 0 ? "" : ", ") + EdgeText(graph, inside, outside);
+        const std::string takes = Say(QT_TRANSLATE_NOOP("Report", "%1 takes %2"),
+                                      ComponentText(graph, component, sizes[At(component)]),
+                                      EdgeText(graph, inside, outside));
+        who = i == 0       ? takes
+              : i + 1 == k ? Say(QT_TRANSLATE_NOOP("Report", "%1 and %2"), who, takes)
+                           : Say(QT_TRANSLATE_NOOP("Report", "%1, %2"), who, takes);
+        cycle = i == 0 ? EdgeText(graph, inside, outside)
+                       : Say(QT_TRANSLATE_NOOP("Report", "%1, %2"), cycle,
+                             EdgeText(graph, inside, outside));
     }
     ties.Sentence =
-        "Round " + Number(ties.Round) + " with ties broken by weight alone: " + who +
-        ", each a lightest edge leaving its component (weight " + Number(record.cycle[0].Weight) +
-        "), and " + cycle +
-        " close a cycle, which no tree holds. Broken as Kruskal's order breaks "
-        "them (weight, then the lower vertex, then the higher), the edges stand in one strict "
-        "order: each choice along a cycle would be lighter than the one before it, so the "
-        "choices can never come round to where they began";
+        Say(QT_TRANSLATE_NOOP(
+                "Report", "Round %1 with ties broken by weight alone: %2, each a lightest edge "
+                          "leaving its component (weight %3), and %4 close a cycle, which no tree "
+                          "holds. Broken as Kruskal's order breaks them (weight, then the lower "
+                          "vertex, then the higher), the edges stand in one strict order: each "
+                          "choice along a cycle would be lighter than the one before it, so the "
+                          "choices can never come round to where they began"),
+            Number(ties.Round), who, Number(record.cycle[0].Weight), cycle);
     return ties;
 }
 
 std::string NoNaiveTiesSentence() {
-    return "No round of this graph has lightest edges of equal weight that could close a cycle: "
-           "here ties broken by weight alone choose a forest too";
+    return Say(QT_TRANSLATE_NOOP("Report", "No round of this graph has lightest edges of equal "
+                                           "weight that could close a cycle: here ties broken by "
+                                           "weight alone choose a forest too"));
 }

@@ -3,6 +3,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/Index.h"
 #include "Solvers/Reasoning.h"
+#include "Solvers/SentenceText.h"
 
 #include <QCoreApplication>
 
@@ -11,10 +12,10 @@
 
 namespace {
 
-// A sentence in the window's language, in the report's context.
-std::string Say(const char* sentence) {
-    return QCoreApplication::translate("Report", sentence).toStdString();
-}
+using sentence::Counted;
+using sentence::Number;
+using sentence::Say;
+using sentence::SayCounted;
 
 const TEdge& EntryOf(const TGraphList& graph, TEntryRef ref) {
     return graph.Node(ref.Vertex)->Edges[At(ref.Entry)];
@@ -23,14 +24,16 @@ const TEdge& EntryOf(const TGraphList& graph, TEntryRef ref) {
 // "B–D, weight 6": the owner first.
 std::string Weighed(const TGraphList& graph, TEntryRef ref) {
     const TEdge& e = EntryOf(graph, ref);
-    return EdgeText(graph, ref.Vertex, e.ToIndex) + ", weight " + std::to_string(e.Weight);
+    return Say(QT_TRANSLATE_NOOP("Report", "%1, weight %2"), EdgeText(graph, ref.Vertex, e.ToIndex),
+               Number(e.Weight));
 }
 
 // The lightest choice the other way round: its lower end first.
 std::string WeighedLowFirst(const TGraphList& graph, TEntryRef ref) {
     const TEdge& e = EntryOf(graph, ref);
-    return EdgeText(graph, std::min(ref.Vertex, e.ToIndex), std::max(ref.Vertex, e.ToIndex)) +
-           ", weight " + std::to_string(e.Weight);
+    return Say(QT_TRANSLATE_NOOP("Report", "%1, weight %2"),
+               EdgeText(graph, std::min(ref.Vertex, e.ToIndex), std::max(ref.Vertex, e.ToIndex)),
+               Number(e.Weight));
 }
 
 std::string PathText(const TGraphList& graph, const std::vector<std::int32_t>& path) {
@@ -38,10 +41,6 @@ std::string PathText(const TGraphList& graph, const std::vector<std::int32_t>& p
     for (const std::int32_t v : path)
         text += (text.empty() ? "" : "\u2013") + VertexText(graph, v);
     return text;
-}
-
-std::string Count(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 bool SameEdge(const TGraphList& graph, TEntryRef a, TEntryRef b) {
@@ -107,44 +106,58 @@ std::string MisconceptionSentence(TMisconception misconception) {
 
 std::string GradeSentence(const TGraphList& graph, const TGrader& grader, const TGrade& grade) {
     const bool prim = grader.Kind() == TRunKind::Prim;
-    const char* run = prim ? "Prim's" : "Kruskal's";
     std::string s;
     switch (grade.Verdict) {
     case TVerdict::Unknown:
         return Say(QT_TRANSLATE_NOOP("Report", "No such edge."));
     case TVerdict::Done:
-        return Weighed(graph, grade.Entry) + ": nothing is left to take; the " +
-               (prim ? "tree" : "forest") + " is complete.";
+        return prim ? Say(QT_TRANSLATE_NOOP("Report",
+                                            "%1: nothing is left to take; the tree is complete."),
+                          Weighed(graph, grade.Entry))
+                    : Say(QT_TRANSLATE_NOOP("Report",
+                                            "%1: nothing is left to take; the forest is complete."),
+                          Weighed(graph, grade.Entry));
     case TVerdict::Ok: {
         const bool tie = grader.LightestChoices().size() > 1;
-        return Weighed(graph, grade.Entry) + ": right; " +
-               (tie ? "one of the lightest edges" : "the lightest edge") +
-               (prim ? " crossing between the tree and the rest." : " joining two trees.");
+        const char* right =
+            prim ? (tie ? QT_TRANSLATE_NOOP("Report", "%1: right; one of the lightest edges "
+                                                      "crossing between the tree and the rest.")
+                        : QT_TRANSLATE_NOOP("Report", "%1: right; the lightest edge crossing "
+                                                      "between the tree and the rest."))
+                 : (tie ? QT_TRANSLATE_NOOP(
+                              "Report", "%1: right; one of the lightest edges joining two trees.")
+                        : QT_TRANSLATE_NOOP("Report",
+                                            "%1: right; the lightest edge joining two trees."));
+        return Say(right, Weighed(graph, grade.Entry));
     }
     case TVerdict::Cycle:
         if (grade.Path.size() < 2)
-            s = Weighed(graph, grade.Entry) + " is a loop; no tree takes it.";
+            s = Say(QT_TRANSLATE_NOOP("Report", "%1 is a loop; no tree takes it."),
+                    Weighed(graph, grade.Entry));
+        else if (prim)
+            s = Say(QT_TRANSLATE_NOOP("Report", "%1, joins two vertices already in the tree and "
+                                                "closes the cycle %2; Prim's never takes it."),
+                    Weighed(graph, grade.Entry), PathText(graph, grade.Path));
         else
-            s = Weighed(graph, grade.Entry) + ", " +
-                (prim ? "joins two vertices already in the tree and closes the cycle "
-                      : "closes the cycle ") +
-                PathText(graph, grade.Path) + "; " + run +
-                (prim ? " never takes it." : " skips it.");
+            s = Say(QT_TRANSLATE_NOOP("Report", "%1, closes the cycle %2; Kruskal's skips it."),
+                    Weighed(graph, grade.Entry), PathText(graph, grade.Path));
         break;
     case TVerdict::Detached:
-        s = Weighed(graph, grade.Entry) +
-            ", does not touch the tree; Prim's takes only an edge crossing between the tree and "
-            "the rest.";
+        s = Say(QT_TRANSLATE_NOOP("Report",
+                                  "%1, does not touch the tree; Prim's takes only an edge "
+                                  "crossing between the tree and the rest."),
+                Weighed(graph, grade.Entry));
         break;
     case TVerdict::Lighter:
         if (prim)
-            s = Weighed(graph, grade.Entry) + ", crosses, but " +
-                WeighedLowFirst(graph, grade.Lightest) +
-                ", crosses too and is lighter; Prim's takes the lightest crossing edge.";
+            s = Say(QT_TRANSLATE_NOOP("Report", "%1, crosses, but %2, crosses too and is lighter; "
+                                                "Prim's takes the lightest crossing edge."),
+                    Weighed(graph, grade.Entry), WeighedLowFirst(graph, grade.Lightest));
         else
-            s = Weighed(graph, grade.Entry) + ", joins two trees, but " +
-                WeighedLowFirst(graph, grade.Lightest) +
-                ", joins two trees too and is lighter; Kruskal's takes the lightest first.";
+            s = Say(QT_TRANSLATE_NOOP("Report", "%1, joins two trees, but %2, joins two trees too "
+                                                "and is lighter; Kruskal's takes the lightest "
+                                                "first."),
+                    Weighed(graph, grade.Entry), WeighedLowFirst(graph, grade.Lightest));
         break;
     }
     const std::string why = MisconceptionSentence(grade.Misconception);
@@ -155,11 +168,12 @@ std::string PredictionSentence(const TGraphList& graph, const TGrader& grader, c
                                TEntryRef taken) {
     if (grade.Verdict != TVerdict::Ok)
         return GradeSentence(graph, grader, grade);
+    const std::string edge =
+        EdgeText(graph, grade.Entry.Vertex, EntryOf(graph, grade.Entry).ToIndex);
     if (grade.Entry == taken || SameEdge(graph, grade.Entry, taken))
-        return "Right: " +
-               EdgeText(graph, grade.Entry.Vertex, EntryOf(graph, grade.Entry).ToIndex) + ".";
-    return EdgeText(graph, grade.Entry.Vertex, EntryOf(graph, grade.Entry).ToIndex) +
-           " was as good: both weigh " + std::to_string(EntryOf(graph, taken).Weight) + ".";
+        return Say(QT_TRANSLATE_NOOP("Report", "Right: %1."), edge);
+    return Say(QT_TRANSLATE_NOOP("Report", "%1 was as good: both weigh %2."), edge,
+               Number(EntryOf(graph, taken).Weight));
 }
 
 TReasoningFrame MistakeFrame(const TGraphList& graph, const TGrader& grader, const TGrade& grade) {
@@ -196,23 +210,38 @@ TReasoningFrame HintFrame(const TGraphList& graph, const TGrader& grader) {
     const std::vector<TEntryRef> lightest = grader.LightestChoices();
     if (grader.Kind() == TRunKind::Prim) {
         AddCut(grader, frame);
+        if (lightest.empty()) {
+            frame.Sentence =
+                Say(QT_TRANSLATE_NOOP("Report", "No edge crosses between the tree and the rest."));
+            return frame;
+        }
+        const long long crossing = static_cast<long long>(grader.ValidChoices().size());
+        const long long least = static_cast<long long>(lightest.size());
         frame.Sentence =
-            lightest.empty()
-                ? Say(QT_TRANSLATE_NOOP("Report", "No edge crosses between the tree and the rest."))
-                : Count(grader.ValidChoices().size(), "edge crosses", "edges cross") +
-                      " between the tree and the rest; the lightest weigh" +
-                      (lightest.size() == 1 ? "s " : " ") +
-                      std::to_string(EntryOf(graph, lightest.front()).Weight) + ".";
+            Say(QT_TRANSLATE_NOOP("Report", "%1; %2."),
+                SayCounted(QT_TRANSLATE_N_NOOP(
+                               "Report", "%n edge(s) cross(es) between the tree and the rest"),
+                           crossing,
+                           Number(crossing) + (crossing == 1 ? " edge crosses" : " edges cross") +
+                               " between the tree and the rest"),
+                SayCounted(QT_TRANSLATE_N_NOOP("Report", "the lightest weigh(s) %1"), least,
+                           least == 1 ? "the lightest weighs %1" : "the lightest weigh %1",
+                           Number(EntryOf(graph, lightest.front()).Weight)));
         return frame;
     }
     for (const TEntryRef c : lightest)
         frame.Edges.push_back({c, TEdgeRole::Taken});
-    frame.Sentence = lightest.empty()
-                         ? Say(QT_TRANSLATE_NOOP("Report", "No edge joins two trees."))
-                         : Count(lightest.size(), "edge", "edges") + " of weight " +
-                               std::to_string(EntryOf(graph, lightest.front()).Weight) +
-                               (lightest.size() == 1 ? " joins" : " join") +
-                               " two trees, none lighter.";
+    if (lightest.empty()) {
+        frame.Sentence = Say(QT_TRANSLATE_NOOP("Report", "No edge joins two trees."));
+        return frame;
+    }
+    const long long least = static_cast<long long>(lightest.size());
+    frame.Sentence = SayCounted(
+        QT_TRANSLATE_N_NOOP("Report", "%n edge(s) of weight %1 join(s) two trees, none lighter."),
+        least,
+        Number(least) + (least == 1 ? " edge of weight %1 joins" : " edges of weight %1 join") +
+            " two trees, none lighter.",
+        Number(EntryOf(graph, lightest.front()).Weight));
     return frame;
 }
 
@@ -222,44 +251,56 @@ std::size_t TMistakeCount::Total() const {
 
 std::string SummaryLine(const TGraphList& graph, const TGrader& grader,
                         const TMistakeCount& count) {
-    const std::size_t steps = grader.Steps().size();
+    const long long steps = static_cast<long long>(grader.Steps().size());
     const bool whole = grader.StepsNeeded() + 1 >= static_cast<std::size_t>(graph.Count());
+    const auto stepsText = [&] {
+        return Counted(QT_TRANSLATE_N_NOOP("Report", "%n step(s)"), steps, "step", "steps");
+    };
     std::string line;
     if (!grader.Done())
-        line =
-            std::to_string(steps) + " of " + std::to_string(grader.StepsNeeded()) + " steps so far";
+        line = Say(QT_TRANSLATE_NOOP("Report", "%1 of %2 steps so far"), Number(steps),
+                   Number(static_cast<long long>(grader.StepsNeeded())));
     else if (whole)
-        line = "A minimal spanning tree of weight " + std::to_string(grader.TreeWeight()) + " in " +
-               Count(steps, "step", "steps");
+        line = Say(QT_TRANSLATE_NOOP("Report", "A minimal spanning tree of weight %1 in %2"),
+                   Number(grader.TreeWeight()), stepsText());
     else if (grader.Kind() == TRunKind::Prim)
-        line = "A minimal spanning tree of " + VertexText(graph, grader.Start()) +
-               "'s part, of weight " + std::to_string(grader.TreeWeight()) + ", in " +
-               Count(steps, "step", "steps");
+        line = Say(QT_TRANSLATE_NOOP("Report",
+                                     "A minimal spanning tree of %1's part, of weight %2, in %3"),
+                   VertexText(graph, grader.Start()), Number(grader.TreeWeight()), stepsText());
     else
-        line = "A minimal spanning forest of weight " + std::to_string(grader.TreeWeight()) +
-               " in " + Count(steps, "step", "steps");
+        line = Say(QT_TRANSLATE_NOOP("Report", "A minimal spanning forest of weight %1 in %2"),
+                   Number(grader.TreeWeight()), stepsText());
     const std::size_t total = count.Total();
     if (total == 0)
-        return line + "; no mistakes";
-    line += "; " + Count(total, "mistake", "mistakes") + ":";
+        return line + Say(QT_TRANSLATE_NOOP("Report", "; no mistakes"));
+    std::string kindsText;
     const struct {
         TVerdict Verdict;
+        const char* Text;
         const char* One;
         const char* Many;
     } kinds[] = {
-        {TVerdict::Cycle, "cycle", "cycles"},
-        {TVerdict::Lighter, "lighter edge", "lighter edges"},
-        {TVerdict::Detached, "detached edge", "detached edges"},
-        {TVerdict::Done, "edge after the end", "edges after the end"},
-        {TVerdict::Unknown, "unknown edge", "unknown edges"},
+        {TVerdict::Cycle, QT_TRANSLATE_N_NOOP("Report", "%n cycle(s)"), "cycle", "cycles"},
+        {TVerdict::Lighter, QT_TRANSLATE_N_NOOP("Report", "%n lighter edge(s)"), "lighter edge",
+         "lighter edges"},
+        {TVerdict::Detached, QT_TRANSLATE_N_NOOP("Report", "%n detached edge(s)"), "detached edge",
+         "detached edges"},
+        {TVerdict::Done, QT_TRANSLATE_N_NOOP("Report", "%n edge(s) after the end"),
+         "edge after the end", "edges after the end"},
+        {TVerdict::Unknown, QT_TRANSLATE_N_NOOP("Report", "%n unknown edge(s)"), "unknown edge",
+         "unknown edges"},
     };
-    bool first = true;
     for (const auto& k : kinds) {
         const std::size_t n = count.ByVerdict[static_cast<std::size_t>(k.Verdict)];
         if (n == 0)
             continue;
-        line += (first ? " " : ", ") + Count(n, k.One, k.Many);
-        first = false;
+        const std::string counted = Counted(k.Text, static_cast<long long>(n), k.One, k.Many);
+        kindsText = kindsText.empty()
+                        ? counted
+                        : Say(QT_TRANSLATE_NOOP("Report", "%1, %2"), kindsText, counted);
     }
-    return line;
+    return line + Say(QT_TRANSLATE_NOOP("Report", "; %1: %2"),
+                      Counted(QT_TRANSLATE_N_NOOP("Report", "%n mistake(s)"),
+                              static_cast<long long>(total), "mistake", "mistakes"),
+                      kindsText);
 }

@@ -3,7 +3,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/Index.h"
-#include "Desktop/Translations.h"
+#include "Solvers/SentenceText.h"
 #include "Solvers/SpanningReport.h"
 
 #include <QCoreApplication>
@@ -18,31 +18,9 @@ namespace {
 
 constexpr std::string_view Dash = "\u2013"; // en dash, between the ends of an edge
 
-std::string Number(long long value) {
-    return std::to_string(value);
-}
-
-std::string Plural(long long count, const char* one, const char* many) {
-    return Number(count) + " " + (count == 1 ? one : many);
-}
-
-// A sentence in the window's language (the report's context): the
-// template translated, its %1, %2... filled in one pass.
-template <typename... Pieces> std::string Say(const char* sentence, const Pieces&... pieces) {
-    const QString text = QCoreApplication::translate("Report", sentence);
-    if constexpr (sizeof...(pieces) == 0)
-        return text.toStdString();
-    else
-        return text.arg(QString::fromStdString(pieces)...).toStdString();
-}
-
-// "N edges" counted in the window's language; in English as Plural says.
-std::string Counted(const char* counted, long long count, const char* one, const char* many) {
-    const int n = static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
-    return CountedText(QCoreApplication::translate("Report", counted, nullptr, n), counted, n,
-                       QString::fromStdString(Plural(count, one, many)))
-        .toStdString();
-}
+using sentence::Counted;
+using sentence::Number;
+using sentence::Say;
 
 } // namespace
 

@@ -2,15 +2,16 @@
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Solvers/Index.h"
+#include "Solvers/SentenceText.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
 
 namespace {
 
-std::string Number(long long value) {
-    return std::to_string(value);
-}
+using sentence::Counted;
+using sentence::Number;
+using sentence::Say;
 
 constexpr const char* Dash = "\u2013";
 
@@ -77,21 +78,24 @@ std::vector<std::int8_t> TReverseDeleteReasoning::CutAt(std::size_t j) const {
 std::string TReverseDeleteReasoning::Sentence(const TGraphList& graph, std::size_t j) const {
     const TKruskalEntry& e = Entry(j);
     const std::string low = VertexText(graph, e.Low), high = VertexText(graph, e.High);
-    std::string s = low + Dash + high + ", weight " + Number(e.Weight) + ": ";
+    const std::string weight = Number(e.Weight);
     if (Kept(j)) {
         const std::vector<std::int8_t> side = CutAt(j);
-        const auto count = [&](int mark) {
-            return static_cast<long long>(std::count(side.begin(), side.end(), mark));
+        const auto vertices = [&](int mark) {
+            return Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"),
+                           static_cast<long long>(std::count(side.begin(), side.end(), mark)),
+                           "vertex", "vertices");
         };
-        const auto vertices = [](long long k) {
-            return Number(k) + (k == 1 ? " vertex" : " vertices");
-        };
-        return s + "without it nothing joins the side of " + low + " (" + vertices(count(0)) +
-               ") to the side of " + high + " (" + vertices(count(1)) +
-               ") among the edges left: it crosses that cut alone, a bridge; kept";
+        return Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: without it nothing joins "
+                                               "the side of %1 (%4) to the side of %2 (%5) among "
+                                               "the edges left: it crosses that cut alone, a "
+                                               "bridge; kept"),
+                   low, high, weight, vertices(0), vertices(1));
     }
     if (e.Low == e.High)
-        return s + "a loop at " + low + " is a cycle on its own; deleted";
+        return Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: a loop at %1 is a cycle on "
+                                               "its own; deleted"),
+                   low, high, weight);
     const TTreePath path = Path(j);
     std::string vertices, weights;
     for (std::size_t k = 0; k < path.Vertices.size(); ++k)
@@ -100,24 +104,39 @@ std::string TReverseDeleteReasoning::Sentence(const TGraphList& graph, std::size
         weights += (k ? ", " : "") + Number(path.Weights[k]);
     const bool tie =
         std::find(path.Weights.begin(), path.Weights.end(), e.Weight) != path.Weights.end();
-    return s + low + " and " + high + " stay joined without it by " + vertices + " (" + weights +
-           "), so it lies on the cycle " + vertices + Dash + low + ", on which it is " +
-           (tie ? "one of the heaviest" : "the heaviest") + "; deleted";
+    return tie ? Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: %1 and %2 stay joined "
+                                                 "without it by %4 (%5), so it lies on the cycle "
+                                                 "%4\u2013%1, on which it is one of the heaviest; "
+                                                 "deleted"),
+                     low, high, weight, vertices, weights)
+               : Say(QT_TRANSLATE_NOOP("Report", "%1\u2013%2, weight %3: %1 and %2 stay joined "
+                                                 "without it by %4 (%5), so it lies on the cycle "
+                                                 "%4\u2013%1, on which it is the heaviest; "
+                                                 "deleted"),
+                     low, high, weight, vertices, weights);
 }
 
 std::string TReverseDeleteReasoning::ClosingSentence() const {
     const long long kept = static_cast<long long>(kruskal_.TreeEdges());
-    const long long deleted = static_cast<long long>(Entries()) - kept;
-    std::string s =
-        "Every edge has been looked at: " + Number(deleted) + " deleted, " + Number(kept) + " kept";
+    const std::string deleted =
+        Counted(QT_TRANSLATE_N_NOOP("Report", "%n deleted"),
+                static_cast<long long>(Entries()) - kept, "deleted", "deleted");
+    const std::string keptText =
+        Counted(QT_TRANSLATE_N_NOOP("Report", "%n kept"), kept, "kept", "kept");
     if (Vertices() < 2)
-        return s + "; a graph of " + Number(Vertices()) +
-               (Vertices() == 1 ? " vertex" : " vertices") + " needs no tree edge";
+        return Say(QT_TRANSLATE_NOOP("Report", "Every edge has been looked at: %1, %2; a "
+                                               "graph of %3 needs no tree edge"),
+                   deleted, keptText,
+                   Counted(QT_TRANSLATE_N_NOOP("Report", "%n vertex(es)"), Vertices(), "vertex",
+                           "vertices"));
     if (kruskal_.Spanning())
-        return s + ", N \u2212 1 for " + Number(Vertices()) +
-               " vertices: the kept edges form the tree";
-    return s + ", fewer than N \u2212 1 = " + Number(Vertices() - 1LL) +
-           ": the graph is not connected, and the kept edges form a forest";
+        return Say(QT_TRANSLATE_NOOP("Report", "Every edge has been looked at: %1, %2, N \u2212 1 "
+                                               "for %3 vertices: the kept edges form the tree"),
+                   deleted, keptText, Number(Vertices()));
+    return Say(QT_TRANSLATE_NOOP("Report", "Every edge has been looked at: %1, %2, fewer than "
+                                           "N \u2212 1 = %3: the graph is not connected, and the "
+                                           "kept edges form a forest"),
+               deleted, keptText, Number(Vertices() - 1LL));
 }
 
 TReverseDeleteExplained ExplainReverseDelete(const TGraphList& graph) {

@@ -485,6 +485,283 @@
         <source>No edge joins two trees.</source>
         <translation>Keine Kante verbindet zwei Bäume.</translation>
     </message>
+    <message>
+        <source>the component of %1 (%2)</source>
+        <translation>die Komponente von %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the only edge leaving it</source>
+        <translation>die einzige hinausführende</translation>
+    </message>
+    <message>
+        <source>the lightest of the %1 edges leaving it</source>
+        <translation>die leichteste der %1 hinausführenden Kanten</translation>
+    </message>
+    <message numerus="yes">
+        <source> (as light as %n other(s), but first in Kruskal&apos;s order)</source>
+        <translation>
+            <numerusform> (ebenso leicht wie %n andere, aber in der Reihenfolge von Kruskal zuerst)</numerusform>
+            <numerusform> (ebenso leicht wie %n andere, aber in der Reihenfolge von Kruskal zuerst)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; a new tree edge</source>
+        <translation>; eine neue Baumkante</translation>
+    </message>
+    <message>
+        <source>; %1 chose it already in this round</source>
+        <translation>; %1 hat sie in dieser Runde schon gewählt</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 takes %3, weight %4, %5%6%7</source>
+        <translation>In Runde %1 nimmt %2 die Kante %3, Gewicht %4, %5%6%7</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: there is no round</source>
+        <translation>Ein Graph mit %1 braucht keine Baumkante: Es gibt keine Runde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it: one component holds all %2 vertices, and the tree has N − 1 = %3 edges</source>
+        <translation>Nach %1 hat keine Komponente mehr eine hinausführende Kante: Eine Komponente enthält alle %2 Knoten, und der Baum hat N − 1 = %3 Kanten</translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it, and %2 components remain: the graph is not connected</source>
+        <translation>Nach %1 hat keine Komponente mehr eine hinausführende Kante, und %2 Komponenten bleiben: Der Graph ist nicht zusammenhängend</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 nimmt %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Round %1 with ties broken by weight alone: %2, each a lightest edge leaving its component (weight %3), and %4 close a cycle, which no tree holds. Broken as Kruskal&apos;s order breaks them (weight, then the lower vertex, then the higher), the edges stand in one strict order: each choice along a cycle would be lighter than the one before it, so the choices can never come round to where they began</source>
+        <translation>Runde %1, Gleichstände nur nach dem Gewicht entschieden – %2, jede eine der leichtesten Kanten, die ihre Komponente verlassen (Gewicht %3), und %4 schließen einen Kreis, den kein Baum enthält. Werden Gleichstände nach der Reihenfolge von Kruskal entschieden (Gewicht, dann das kleinere Ende, dann das größere), stehen die Kanten in einer strengen Reihenfolge: Jede Wahl entlang eines Kreises wäre leichter als die vor ihr, also können die Wahlen nie dorthin zurückkommen, wo sie begonnen haben</translation>
+    </message>
+    <message>
+        <source>No round of this graph has lightest edges of equal weight that could close a cycle: here ties broken by weight alone choose a forest too</source>
+        <translation>Keine Runde dieses Graphen hat leichteste Kanten gleichen Gewichts, die einen Kreis schließen könnten: Hier wählen auch nur nach dem Gewicht entschiedene Gleichstände einen Wald</translation>
+    </message>
+    <message>
+        <source>%1, weight %2</source>
+        <translation>%1, Gewicht %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the tree is complete.</source>
+        <translation>%1: Es bleibt nichts mehr zu nehmen; der Baum ist vollständig.</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the forest is complete.</source>
+        <translation>%1: Es bleibt nichts mehr zu nehmen; der Wald ist vollständig.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges crossing between the tree and the rest.</source>
+        <translation>%1: richtig; eine der leichtesten Kanten zwischen dem Baum und dem Rest.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge crossing between the tree and the rest.</source>
+        <translation>%1: richtig; die leichteste Kante zwischen dem Baum und dem Rest.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges joining two trees.</source>
+        <translation>%1: richtig; eine der leichtesten Kanten, die zwei Bäume verbinden.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge joining two trees.</source>
+        <translation>%1: richtig; die leichteste Kante, die zwei Bäume verbindet.</translation>
+    </message>
+    <message>
+        <source>%1 is a loop; no tree takes it.</source>
+        <translation>%1 ist eine Schlinge; kein Baum nimmt sie.</translation>
+    </message>
+    <message>
+        <source>%1, joins two vertices already in the tree and closes the cycle %2; Prim&apos;s never takes it.</source>
+        <translation>%1, verbindet zwei Knoten, die schon im Baum liegen, und schließt den Kreis %2; Prim nimmt sie nie.</translation>
+    </message>
+    <message>
+        <source>%1, closes the cycle %2; Kruskal&apos;s skips it.</source>
+        <translation>%1, schließt den Kreis %2; Kruskal überspringt sie.</translation>
+    </message>
+    <message>
+        <source>%1, does not touch the tree; Prim&apos;s takes only an edge crossing between the tree and the rest.</source>
+        <translation>%1, berührt den Baum nicht; Prim nimmt nur eine Kante zwischen dem Baum und dem Rest.</translation>
+    </message>
+    <message>
+        <source>%1, crosses, but %2, crosses too and is lighter; Prim&apos;s takes the lightest crossing edge.</source>
+        <translation>%1, verläuft zwischen dem Baum und dem Rest, aber %2, verläuft dort auch und ist leichter; Prim nimmt die leichteste Kante zwischen dem Baum und dem Rest.</translation>
+    </message>
+    <message>
+        <source>%1, joins two trees, but %2, joins two trees too and is lighter; Kruskal&apos;s takes the lightest first.</source>
+        <translation>%1, verbindet zwei Bäume, aber %2, verbindet auch zwei Bäume und ist leichter; Kruskal nimmt die leichteste zuerst.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was as good: both weigh %2.</source>
+        <translation>%1 war ebenso gut: Beide wiegen %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) cross(es) between the tree and the rest</source>
+        <translation>
+            <numerusform>%n Kante verläuft zwischen dem Baum und dem Rest</numerusform>
+            <numerusform>%n Kanten verlaufen zwischen dem Baum und dem Rest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the lightest weigh(s) %1</source>
+        <translation>
+            <numerusform>die leichteste wiegt %1</numerusform>
+            <numerusform>die leichtesten wiegen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) of weight %1 join(s) two trees, none lighter.</source>
+        <translation>
+            <numerusform>%n Kante mit Gewicht %1 verbindet zwei Bäume, keine ist leichter.</numerusform>
+            <numerusform>%n Kanten mit Gewicht %1 verbinden zwei Bäume, keine ist leichter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 steps so far</source>
+        <translation>Bisher %1 von %2 Schritten</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of weight %1 in %2</source>
+        <translation>Ein minimaler Spannbaum mit Gewicht %1 in %2</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of %1&apos;s part, of weight %2, in %3</source>
+        <translation>Ein minimaler Spannbaum des Teils von %1, mit Gewicht %2, in %3</translation>
+    </message>
+    <message>
+        <source>A minimal spanning forest of weight %1 in %2</source>
+        <translation>Ein minimaler aufspannender Wald mit Gewicht %1 in %2</translation>
+    </message>
+    <message>
+        <source>; no mistakes</source>
+        <translation>; keine Fehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycle(s)</source>
+        <translation>
+            <numerusform>%n Kreis</numerusform>
+            <numerusform>%n Kreise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lighter edge(s)</source>
+        <translation>
+            <numerusform>%n leichtere Kante übergangen</numerusform>
+            <numerusform>%n leichtere Kanten übergangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n detached edge(s)</source>
+        <translation>
+            <numerusform>%n Kante ohne Kontakt zum Baum</numerusform>
+            <numerusform>%n Kanten ohne Kontakt zum Baum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the end</source>
+        <translation>
+            <numerusform>%n Kante nach dem Ende</numerusform>
+            <numerusform>%n Kanten nach dem Ende</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown edge(s)</source>
+        <translation>
+            <numerusform>%n unbekannte Kante</numerusform>
+            <numerusform>%n unbekannte Kanten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1: %2</source>
+        <translation>; %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: without it nothing joins the side of %1 (%4) to the side of %2 (%5) among the edges left: it crosses that cut alone, a bridge; kept</source>
+        <translation>%1–%2, Gewicht %3: ohne sie verbindet keine der übrigen Kanten die Seite von %1 (%4) mit der Seite von %2 (%5); sie kreuzt diesen Schnitt als einzige, eine Brücke; behalten</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 is a cycle on its own; deleted</source>
+        <translation>%1–%2, Gewicht %3: eine Schlinge an %1 ist für sich allein ein Kreis; gelöscht</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is one of the heaviest; deleted</source>
+        <translation>%1–%2, Gewicht %3: %1 und %2 bleiben ohne sie über %4 (%5) verbunden, also liegt sie auf dem Kreis %4–%1, auf dem sie eine der schwersten ist; gelöscht</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is the heaviest; deleted</source>
+        <translation>%1–%2, Gewicht %3: %1 und %2 bleiben ohne sie über %4 (%5) verbunden, also liegt sie auf dem Kreis %4–%1, auf dem sie die schwerste ist; gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n gelöscht</numerusform>
+            <numerusform>%n gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n behalten</numerusform>
+            <numerusform>%n behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2; a graph of %3 needs no tree edge</source>
+        <translation>Jede Kante wurde geprüft: %1, %2; ein Graph mit %3 braucht keine Baumkante</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, N − 1 for %3 vertices: the kept edges form the tree</source>
+        <translation>Jede Kante wurde geprüft: %1, %2, N − 1 für %3 Knoten: Die behaltenen Kanten bilden den Baum</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, fewer than N − 1 = %3: the graph is not connected, and the kept edges form a forest</source>
+        <translation>Jede Kante wurde geprüft: %1, %2, weniger als N − 1 = %3: Der Graph ist nicht zusammenhängend, und die behaltenen Kanten bilden einen Wald</translation>
+    </message>
+</context>
+<context>
+    <name>Slides</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -901,6 +1178,22 @@ Sie wurde als %2 aufbewahrt</translation>
         <source>Export &amp;worksheet…</source>
         <translation>&amp;Arbeitsblatt exportieren…</translation>
     </message>
+    <message>
+        <source>%1 is chosen already; click another edge.</source>
+        <translation>%1 ist schon gewählt; klicken Sie eine andere Kante an.</translation>
+    </message>
+    <message>
+        <source> The run takes %1.</source>
+        <translation> Der Durchlauf nimmt %1.</translation>
+    </message>
+    <message>
+        <source>; the rest shown</source>
+        <translation>; der Rest wurde gezeigt</translation>
+    </message>
+    <message>
+        <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
+        <translation>. Ein anderer minimaler Baum als der des Durchlaufs: Beide wiegen %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewExerciseDialog</name>
@@ -1187,6 +1480,105 @@ fügt einen Knoten mehr an, also ist ein Graph mit
 N Knoten nach N-1 Kanten aufgespannt, und jeder
 Schritt hat die billigste mögliche Verbindung
 hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Minimal spanning trees: %1</source>
+        <translation>Minimale Spannbäume: %1</translation>
+    </message>
+    <message>
+        <source>Minimal spanning forests: %1</source>
+        <translation>Minimale aufspannende Wälder: %1</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Edges skipped before it</source>
+        <translation>Davor übersprungene Kanten</translation>
+    </message>
+    <message>
+        <source>Vertex added</source>
+        <translation>Hinzugefügter Knoten</translation>
+    </message>
+    <message>
+        <source>Round and component</source>
+        <translation>Runde und Komponente</translation>
+    </message>
+    <message>
+        <source>Kept, or the cycle that lets it go</source>
+        <translation>Behalten oder Kreis zum Löschen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Kante</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm</source>
+        <translation>Algorithmus von Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm</source>
+        <translation>Algorithmus von Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s algorithm</source>
+        <translation>Algorithmus von Borůvka</translation>
+    </message>
+    <message>
+        <source>The reverse-delete algorithm</source>
+        <translation>Umgekehrtes Löschen</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Kruskal&apos;s algorithm: take the edges from the lightest up, keep each edge that joins two trees and skip each one that would close a cycle. Write every edge you keep in the table, in order, with the edges you skipped before it.</source>
+        <translation>Finden Sie mit dem Algorithmus von Kruskal einen minimalen Spannbaum: Nehmen Sie die Kanten von der leichtesten an aufwärts, behalten Sie jede Kante, die zwei Bäume verbindet, und überspringen Sie jede, die einen Kreis schließen würde. Tragen Sie jede behaltene Kante der Reihe nach in die Tabelle ein, mit den Kanten, die Sie davor übersprungen haben.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Prim&apos;s algorithm, starting at vertex %1: each time take the lightest edge between the tree and the other vertices. Write every edge you take in the table, in order, with the vertex it adds.</source>
+        <translation>Finden Sie mit dem Algorithmus von Prim einen minimalen Spannbaum, beginnend bei Knoten %1: Nehmen Sie jedes Mal die leichteste Kante zwischen dem Baum und den übrigen Knoten. Tragen Sie jede genommene Kante der Reihe nach in die Tabelle ein, mit dem Knoten, den sie hinzufügt.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Borůvka&apos;s algorithm: in each round every tree takes the lightest edge leaving it (equal weights in Kruskal&apos;s order), until one tree is left. Write every edge taken in the table, in order, with its round and the tree that chose it.</source>
+        <translation>Finden Sie mit dem Algorithmus von Borůvka einen minimalen Spannbaum: In jeder Runde nimmt jeder Baum die leichteste Kante, die ihn verlässt (gleiche Gewichte in der Reihenfolge von Kruskal), bis nur noch ein Baum übrig ist. Tragen Sie jede genommene Kante der Reihe nach in die Tabelle ein, mit ihrer Runde und dem Baum, der sie gewählt hat.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with the reverse-delete algorithm: look at the edges from the heaviest down and delete each one whose ends stay joined without it. Write every edge in the table, in that order, with whether it stays or the cycle that lets it go.</source>
+        <translation>Finden Sie durch umgekehrtes Löschen einen minimalen Spannbaum: Gehen Sie die Kanten von der schwersten an abwärts durch und löschen Sie jede, deren Enden ohne sie verbunden bleiben. Tragen Sie jede Kante in dieser Reihenfolge in die Tabelle ein: ob sie bleibt oder welcher Kreis ihr Löschen erlaubt.</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Name: ______________________</translation>
+    </message>
+    <message>
+        <source>Total weight of the tree: ______________</source>
+        <translation>Gesamtgewicht des Baums: ______________</translation>
+    </message>
+    <message>
+        <source>Is the tree the only minimal one? ______________</source>
+        <translation>Ist der Baum der einzige minimale? ______________</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation>Lösung: %1</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,283 @@
         <source>No edge joins two trees.</source>
         <translation>Ninguna arista une dos árboles.</translation>
     </message>
+    <message>
+        <source>the component of %1 (%2)</source>
+        <translation>la componente de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the only edge leaving it</source>
+        <translation>la única arista saliente</translation>
+    </message>
+    <message>
+        <source>the lightest of the %1 edges leaving it</source>
+        <translation>la más ligera de las %1 aristas salientes</translation>
+    </message>
+    <message numerus="yes">
+        <source> (as light as %n other(s), but first in Kruskal&apos;s order)</source>
+        <translation>
+            <numerusform> (tan ligera como %n otra, pero primera en el orden de Kruskal)</numerusform>
+            <numerusform> (tan ligera como %n otras, pero primera en el orden de Kruskal)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; a new tree edge</source>
+        <translation>; una nueva arista de árbol</translation>
+    </message>
+    <message>
+        <source>; %1 chose it already in this round</source>
+        <translation>; %1 ya la eligió en esta ronda</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 takes %3, weight %4, %5%6%7</source>
+        <translation>Ronda %1: %2 toma %3, peso %4, %5%6%7</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: there is no round</source>
+        <translation>Un grafo de %1 no necesita ninguna arista de árbol: no hay ninguna ronda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n ronda</numerusform>
+            <numerusform>%n rondas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it: one component holds all %2 vertices, and the tree has N − 1 = %3 edges</source>
+        <translation>Tras %1 ninguna componente tiene aristas salientes: una sola componente contiene los %2 vértices, y el árbol tiene N − 1 = %3 aristas</translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it, and %2 components remain: the graph is not connected</source>
+        <translation>Tras %1 ninguna componente tiene aristas salientes, y quedan %2 componentes: el grafo no es conexo</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 toma %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Round %1 with ties broken by weight alone: %2, each a lightest edge leaving its component (weight %3), and %4 close a cycle, which no tree holds. Broken as Kruskal&apos;s order breaks them (weight, then the lower vertex, then the higher), the edges stand in one strict order: each choice along a cycle would be lighter than the one before it, so the choices can never come round to where they began</source>
+        <translation>Ronda %1 con empates decididos solo por el peso: %2, cada una de ellas una de las aristas más ligeras que salen de su componente (peso %3), y %4 cierran un ciclo, que ningún árbol contiene. Si los empates se deciden según el orden de Kruskal (el peso, luego el vértice menor, luego el mayor), las aristas quedan en un orden estricto: cada elección a lo largo de un ciclo sería más ligera que la anterior, así que las elecciones nunca pueden volver a donde empezaron</translation>
+    </message>
+    <message>
+        <source>No round of this graph has lightest edges of equal weight that could close a cycle: here ties broken by weight alone choose a forest too</source>
+        <translation>Ninguna ronda de este grafo tiene aristas más ligeras del mismo peso que pudieran cerrar un ciclo: aquí, los empates decididos solo por el peso también eligen un bosque</translation>
+    </message>
+    <message>
+        <source>%1, weight %2</source>
+        <translation>%1, peso %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the tree is complete.</source>
+        <translation>%1: no queda nada por tomar; el árbol está completo.</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the forest is complete.</source>
+        <translation>%1: no queda nada por tomar; el bosque está completo.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges crossing between the tree and the rest.</source>
+        <translation>%1: correcto; una de las aristas más ligeras que cruzan entre el árbol y el resto.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge crossing between the tree and the rest.</source>
+        <translation>%1: correcto; la arista más ligera que cruza entre el árbol y el resto.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges joining two trees.</source>
+        <translation>%1: correcto; una de las aristas más ligeras que unen dos árboles.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge joining two trees.</source>
+        <translation>%1: correcto; la arista más ligera que une dos árboles.</translation>
+    </message>
+    <message>
+        <source>%1 is a loop; no tree takes it.</source>
+        <translation>%1 es un lazo; ningún árbol lo toma.</translation>
+    </message>
+    <message>
+        <source>%1, joins two vertices already in the tree and closes the cycle %2; Prim&apos;s never takes it.</source>
+        <translation>%1, une dos vértices que ya están en el árbol y cierra el ciclo %2; Prim nunca la toma.</translation>
+    </message>
+    <message>
+        <source>%1, closes the cycle %2; Kruskal&apos;s skips it.</source>
+        <translation>%1, cierra el ciclo %2; Kruskal la salta.</translation>
+    </message>
+    <message>
+        <source>%1, does not touch the tree; Prim&apos;s takes only an edge crossing between the tree and the rest.</source>
+        <translation>%1, no toca el árbol; Prim solo toma una arista que cruce entre el árbol y el resto.</translation>
+    </message>
+    <message>
+        <source>%1, crosses, but %2, crosses too and is lighter; Prim&apos;s takes the lightest crossing edge.</source>
+        <translation>%1, cruza, pero %2, también cruza y es más ligera; Prim toma la arista más ligera que cruza.</translation>
+    </message>
+    <message>
+        <source>%1, joins two trees, but %2, joins two trees too and is lighter; Kruskal&apos;s takes the lightest first.</source>
+        <translation>%1, une dos árboles, pero %2, también une dos árboles y es más ligera; Kruskal toma primero la más ligera.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Correcto: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was as good: both weigh %2.</source>
+        <translation>%1 era igual de buena: ambas pesan %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) cross(es) between the tree and the rest</source>
+        <translation>
+            <numerusform>%n arista cruza entre el árbol y el resto</numerusform>
+            <numerusform>%n aristas cruzan entre el árbol y el resto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the lightest weigh(s) %1</source>
+        <translation>
+            <numerusform>la más ligera pesa %1</numerusform>
+            <numerusform>las más ligeras pesan %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) of weight %1 join(s) two trees, none lighter.</source>
+        <translation>
+            <numerusform>%n arista de peso %1 une dos árboles, ninguna es más ligera.</numerusform>
+            <numerusform>%n aristas de peso %1 unen dos árboles, ninguna es más ligera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 steps so far</source>
+        <translation>%1 de %2 pasos hasta ahora</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of weight %1 in %2</source>
+        <translation>Un árbol de expansión mínima de peso %1 en %2</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of %1&apos;s part, of weight %2, in %3</source>
+        <translation>Un árbol de expansión mínima de la parte de %1, de peso %2, en %3</translation>
+    </message>
+    <message>
+        <source>A minimal spanning forest of weight %1 in %2</source>
+        <translation>Un bosque de expansión mínima de peso %1 en %2</translation>
+    </message>
+    <message>
+        <source>; no mistakes</source>
+        <translation>; ningún error</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycle(s)</source>
+        <translation>
+            <numerusform>%n ciclo</numerusform>
+            <numerusform>%n ciclos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lighter edge(s)</source>
+        <translation>
+            <numerusform>%n arista más ligera pasada por alto</numerusform>
+            <numerusform>%n aristas más ligeras pasadas por alto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n detached edge(s)</source>
+        <translation>
+            <numerusform>%n arista separada del árbol</numerusform>
+            <numerusform>%n aristas separadas del árbol</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the end</source>
+        <translation>
+            <numerusform>%n arista tras el final</numerusform>
+            <numerusform>%n aristas tras el final</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown edge(s)</source>
+        <translation>
+            <numerusform>%n arista desconocida</numerusform>
+            <numerusform>%n aristas desconocidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1: %2</source>
+        <translation>; %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: without it nothing joins the side of %1 (%4) to the side of %2 (%5) among the edges left: it crosses that cut alone, a bridge; kept</source>
+        <translation>%1–%2, peso %3: sin ella, ninguna de las aristas restantes une el lado de %1 (%4) con el lado de %2 (%5); cruza sola ese corte, es un puente; conservada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 is a cycle on its own; deleted</source>
+        <translation>%1–%2, peso %3: un lazo en %1 es por sí solo un ciclo; borrada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is one of the heaviest; deleted</source>
+        <translation>%1–%2, peso %3: %1 y %2 siguen unidos sin ella por %4 (%5), así que está en el ciclo %4–%1, en el que es una de las más pesadas; borrada</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is the heaviest; deleted</source>
+        <translation>%1–%2, peso %3: %1 y %2 siguen unidos sin ella por %4 (%5), así que está en el ciclo %4–%1, en el que es la más pesada; borrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n borrada</numerusform>
+            <numerusform>%n borradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n conservada</numerusform>
+            <numerusform>%n conservadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2; a graph of %3 needs no tree edge</source>
+        <translation>Se han examinado todas las aristas: %1, %2; un grafo de %3 no necesita ninguna arista de árbol</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, N − 1 for %3 vertices: the kept edges form the tree</source>
+        <translation>Se han examinado todas las aristas: %1, %2, N − 1 para %3 vértices: las aristas conservadas forman el árbol</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, fewer than N − 1 = %3: the graph is not connected, and the kept edges form a forest</source>
+        <translation>Se han examinado todas las aristas: %1, %2, menos que N − 1 = %3: el grafo no es conexo, y las aristas conservadas forman un bosque</translation>
+    </message>
+</context>
+<context>
+    <name>Slides</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -901,6 +1178,22 @@ Se guardó como %2</translation>
         <source>Export &amp;worksheet…</source>
         <translation>Exportar la &amp;hoja de ejercicios…</translation>
     </message>
+    <message>
+        <source>%1 is chosen already; click another edge.</source>
+        <translation>%1 ya está elegida; haga clic en otra arista.</translation>
+    </message>
+    <message>
+        <source> The run takes %1.</source>
+        <translation> La ejecución toma %1.</translation>
+    </message>
+    <message>
+        <source>; the rest shown</source>
+        <translation>; se mostró el resto</translation>
+    </message>
+    <message>
+        <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
+        <translation>. Otro árbol mínimo distinto del de la ejecución: ambos pesan %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewExerciseDialog</name>
@@ -1184,6 +1477,105 @@ distintos, la arista une esos dos árboles en uno.
 Cada unión conecta un vértice más, así que un grafo
 de N vértices queda abarcado tras N-1 aristas, y
 cada paso ha añadido la conexión más barata posible.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Minimal spanning trees: %1</source>
+        <translation>Árboles de expansión mínima: %1</translation>
+    </message>
+    <message>
+        <source>Minimal spanning forests: %1</source>
+        <translation>Bosques de expansión mínima: %1</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Edges skipped before it</source>
+        <translation>Aristas saltadas antes</translation>
+    </message>
+    <message>
+        <source>Vertex added</source>
+        <translation>Vértice añadido</translation>
+    </message>
+    <message>
+        <source>Round and component</source>
+        <translation>Ronda y componente</translation>
+    </message>
+    <message>
+        <source>Kept, or the cycle that lets it go</source>
+        <translation>Conservada, o el ciclo que la libera</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Arista</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm</source>
+        <translation>Algoritmo de Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm</source>
+        <translation>Algoritmo de Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s algorithm</source>
+        <translation>Algoritmo de Borůvka</translation>
+    </message>
+    <message>
+        <source>The reverse-delete algorithm</source>
+        <translation>Algoritmo de borrado inverso</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Kruskal&apos;s algorithm: take the edges from the lightest up, keep each edge that joins two trees and skip each one that would close a cycle. Write every edge you keep in the table, in order, with the edges you skipped before it.</source>
+        <translation>Encuentre un árbol de expansión mínima con el algoritmo de Kruskal: tome las aristas de la más ligera en adelante, conserve cada arista que une dos árboles y salte cada una que cerraría un ciclo. Escriba en la tabla cada arista que conserve, en orden, con las aristas que saltó antes de ella.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Prim&apos;s algorithm, starting at vertex %1: each time take the lightest edge between the tree and the other vertices. Write every edge you take in the table, in order, with the vertex it adds.</source>
+        <translation>Encuentre un árbol de expansión mínima con el algoritmo de Prim, empezando en el vértice %1: tome cada vez la arista más ligera entre el árbol y los demás vértices. Escriba en la tabla cada arista que tome, en orden, con el vértice que añade.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Borůvka&apos;s algorithm: in each round every tree takes the lightest edge leaving it (equal weights in Kruskal&apos;s order), until one tree is left. Write every edge taken in the table, in order, with its round and the tree that chose it.</source>
+        <translation>Encuentre un árbol de expansión mínima con el algoritmo de Borůvka: en cada ronda, cada árbol toma la arista más ligera que sale de él (a igual peso, en el orden de Kruskal), hasta que queda un solo árbol. Escriba en la tabla cada arista tomada, en orden, con su ronda y el árbol que la eligió.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with the reverse-delete algorithm: look at the edges from the heaviest down and delete each one whose ends stay joined without it. Write every edge in the table, in that order, with whether it stays or the cycle that lets it go.</source>
+        <translation>Encuentre un árbol de expansión mínima con el algoritmo de borrado inverso: examine las aristas de la más pesada hacia abajo y borre cada una cuyos extremos siguen unidos sin ella. Escriba en la tabla cada arista, en ese orden, indicando si se queda o el ciclo que permite borrarla.</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nombre: ______________________</translation>
+    </message>
+    <message>
+        <source>Total weight of the tree: ______________</source>
+        <translation>Peso total del árbol: ______________</translation>
+    </message>
+    <message>
+        <source>Is the tree the only minimal one? ______________</source>
+        <translation>¿Es el árbol el único mínimo? ______________</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation>Solución: %1</translation>
     </message>
 </context>
 <context>

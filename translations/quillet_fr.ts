@@ -485,6 +485,283 @@
         <source>No edge joins two trees.</source>
         <translation>Aucune arête ne relie deux arbres.</translation>
     </message>
+    <message>
+        <source>the component of %1 (%2)</source>
+        <translation>la composante de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the only edge leaving it</source>
+        <translation>la seule arête qui en sort</translation>
+    </message>
+    <message>
+        <source>the lightest of the %1 edges leaving it</source>
+        <translation>la plus légère des %1 arêtes qui en sortent</translation>
+    </message>
+    <message numerus="yes">
+        <source> (as light as %n other(s), but first in Kruskal&apos;s order)</source>
+        <translation>
+            <numerusform> (aussi légère que %n autre, mais première dans l&apos;ordre de Kruskal)</numerusform>
+            <numerusform> (aussi légère que %n autres, mais première dans l&apos;ordre de Kruskal)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; a new tree edge</source>
+        <translation>&#xa0;; une nouvelle arête d&apos;arbre</translation>
+    </message>
+    <message>
+        <source>; %1 chose it already in this round</source>
+        <translation>&#xa0;; %1 l&apos;a déjà choisie dans ce tour</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 takes %3, weight %4, %5%6%7</source>
+        <translation>Tour %1&#xa0;: %2 prend %3, poids %4, %5%6%7</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: there is no round</source>
+        <translation>Un graphe de %1 n&apos;a besoin d&apos;aucune arête d&apos;arbre&#xa0;: il n&apos;y a aucun tour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n tour</numerusform>
+            <numerusform>%n tours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it: one component holds all %2 vertices, and the tree has N − 1 = %3 edges</source>
+        <translation>Après %1, plus aucune composante n&apos;a d&apos;arête qui en sorte&#xa0;: une seule composante contient les %2 sommets, et l&apos;arbre a N − 1 = %3 arêtes</translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it, and %2 components remain: the graph is not connected</source>
+        <translation>Après %1, plus aucune composante n&apos;a d&apos;arête qui en sorte, et il reste %2 composantes&#xa0;: le graphe n&apos;est pas connexe</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 prend %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Round %1 with ties broken by weight alone: %2, each a lightest edge leaving its component (weight %3), and %4 close a cycle, which no tree holds. Broken as Kruskal&apos;s order breaks them (weight, then the lower vertex, then the higher), the edges stand in one strict order: each choice along a cycle would be lighter than the one before it, so the choices can never come round to where they began</source>
+        <translation>Tour %1, égalités départagées par le seul poids&#xa0;: %2, chacune étant l&apos;une des arêtes les plus légères qui sortent de sa composante (poids %3), et %4 ferment un cycle, qu&apos;aucun arbre ne contient. Si les égalités sont départagées selon l&apos;ordre de Kruskal (le poids, puis le plus petit sommet, puis le plus grand), les arêtes se rangent en un ordre strict&#xa0;: chaque choix le long d&apos;un cycle serait plus léger que le précédent, si bien que les choix ne peuvent jamais revenir à leur point de départ</translation>
+    </message>
+    <message>
+        <source>No round of this graph has lightest edges of equal weight that could close a cycle: here ties broken by weight alone choose a forest too</source>
+        <translation>Aucun tour de ce graphe n&apos;a d&apos;arêtes les plus légères de même poids qui pourraient fermer un cycle&#xa0;: ici, des égalités départagées par le seul poids choisissent aussi une forêt</translation>
+    </message>
+    <message>
+        <source>%1, weight %2</source>
+        <translation>%1, poids %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the tree is complete.</source>
+        <translation>%1&#xa0;: il ne reste rien à prendre&#xa0;; l&apos;arbre est complet.</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the forest is complete.</source>
+        <translation>%1&#xa0;: il ne reste rien à prendre&#xa0;; la forêt est complète.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges crossing between the tree and the rest.</source>
+        <translation>%1&#xa0;: juste&#xa0;; l&apos;une des arêtes les plus légères qui traversent entre l&apos;arbre et le reste.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge crossing between the tree and the rest.</source>
+        <translation>%1&#xa0;: juste&#xa0;; l&apos;arête la plus légère qui traverse entre l&apos;arbre et le reste.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges joining two trees.</source>
+        <translation>%1&#xa0;: juste&#xa0;; l&apos;une des arêtes les plus légères qui relient deux arbres.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge joining two trees.</source>
+        <translation>%1&#xa0;: juste&#xa0;; l&apos;arête la plus légère qui relie deux arbres.</translation>
+    </message>
+    <message>
+        <source>%1 is a loop; no tree takes it.</source>
+        <translation>%1 est une boucle&#xa0;; aucun arbre ne la prend.</translation>
+    </message>
+    <message>
+        <source>%1, joins two vertices already in the tree and closes the cycle %2; Prim&apos;s never takes it.</source>
+        <translation>%1, relie deux sommets déjà dans l&apos;arbre et ferme le cycle %2&#xa0;; Prim ne la prend jamais.</translation>
+    </message>
+    <message>
+        <source>%1, closes the cycle %2; Kruskal&apos;s skips it.</source>
+        <translation>%1, ferme le cycle %2&#xa0;; Kruskal la saute.</translation>
+    </message>
+    <message>
+        <source>%1, does not touch the tree; Prim&apos;s takes only an edge crossing between the tree and the rest.</source>
+        <translation>%1, ne touche pas l&apos;arbre&#xa0;; Prim ne prend qu&apos;une arête qui traverse entre l&apos;arbre et le reste.</translation>
+    </message>
+    <message>
+        <source>%1, crosses, but %2, crosses too and is lighter; Prim&apos;s takes the lightest crossing edge.</source>
+        <translation>%1, traverse, mais %2, traverse aussi et est plus légère&#xa0;; Prim prend l&apos;arête traversante la plus légère.</translation>
+    </message>
+    <message>
+        <source>%1, joins two trees, but %2, joins two trees too and is lighter; Kruskal&apos;s takes the lightest first.</source>
+        <translation>%1, relie deux arbres, mais %2, relie aussi deux arbres et est plus légère&#xa0;; Kruskal prend d&apos;abord la plus légère.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Juste&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was as good: both weigh %2.</source>
+        <translation>%1 était aussi bonne&#xa0;: les deux pèsent %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1&#xa0;; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) cross(es) between the tree and the rest</source>
+        <translation>
+            <numerusform>%n arête traverse entre l&apos;arbre et le reste</numerusform>
+            <numerusform>%n arêtes traversent entre l&apos;arbre et le reste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the lightest weigh(s) %1</source>
+        <translation>
+            <numerusform>la plus légère pèse %1</numerusform>
+            <numerusform>les plus légères pèsent %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) of weight %1 join(s) two trees, none lighter.</source>
+        <translation>
+            <numerusform>%n arête de poids %1 relie deux arbres, aucune n&apos;est plus légère.</numerusform>
+            <numerusform>%n arêtes de poids %1 relient deux arbres, aucune n&apos;est plus légère.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n pas</numerusform>
+            <numerusform>%n pas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 steps so far</source>
+        <translation>%1 pas sur %2 jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of weight %1 in %2</source>
+        <translation>Un arbre couvrant de poids minimal, de poids %1, en %2</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of %1&apos;s part, of weight %2, in %3</source>
+        <translation>Un arbre couvrant de poids minimal de la partie de %1, de poids %2, en %3</translation>
+    </message>
+    <message>
+        <source>A minimal spanning forest of weight %1 in %2</source>
+        <translation>Une forêt couvrante de poids minimal, de poids %1, en %2</translation>
+    </message>
+    <message>
+        <source>; no mistakes</source>
+        <translation>&#xa0;; aucune erreur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycle(s)</source>
+        <translation>
+            <numerusform>%n cycle</numerusform>
+            <numerusform>%n cycles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lighter edge(s)</source>
+        <translation>
+            <numerusform>%n arête plus légère oubliée</numerusform>
+            <numerusform>%n arêtes plus légères oubliées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n detached edge(s)</source>
+        <translation>
+            <numerusform>%n arête détachée de l&apos;arbre</numerusform>
+            <numerusform>%n arêtes détachées de l&apos;arbre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the end</source>
+        <translation>
+            <numerusform>%n arête après la fin</numerusform>
+            <numerusform>%n arêtes après la fin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown edge(s)</source>
+        <translation>
+            <numerusform>%n arête inconnue</numerusform>
+            <numerusform>%n arêtes inconnues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1: %2</source>
+        <translation>&#xa0;; %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake(s)</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: without it nothing joins the side of %1 (%4) to the side of %2 (%5) among the edges left: it crosses that cut alone, a bridge; kept</source>
+        <translation>%1–%2, poids %3&#xa0;: sans elle, aucune des arêtes restantes ne relie le côté de %1 (%4) au côté de %2 (%5)&#xa0;; elle traverse seule cette coupe, c&apos;est un pont&#xa0;; gardée</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 is a cycle on its own; deleted</source>
+        <translation>%1–%2, poids %3&#xa0;: une boucle en %1 est à elle seule un cycle&#xa0;; supprimée</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is one of the heaviest; deleted</source>
+        <translation>%1–%2, poids %3&#xa0;: %1 et %2 restent reliés sans elle par %4 (%5), elle est donc sur le cycle %4–%1, sur lequel elle est l&apos;une des plus lourdes&#xa0;; supprimée</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is the heaviest; deleted</source>
+        <translation>%1–%2, poids %3&#xa0;: %1 et %2 restent reliés sans elle par %4 (%5), elle est donc sur le cycle %4–%1, sur lequel elle est la plus lourde&#xa0;; supprimée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n supprimée</numerusform>
+            <numerusform>%n supprimées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n gardée</numerusform>
+            <numerusform>%n gardées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2; a graph of %3 needs no tree edge</source>
+        <translation>Toutes les arêtes ont été examinées&#xa0;: %1, %2&#xa0;; un graphe de %3 n&apos;a besoin d&apos;aucune arête d&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, N − 1 for %3 vertices: the kept edges form the tree</source>
+        <translation>Toutes les arêtes ont été examinées&#xa0;: %1, %2, N − 1 pour %3 sommets&#xa0;: les arêtes gardées forment l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, fewer than N − 1 = %3: the graph is not connected, and the kept edges form a forest</source>
+        <translation>Toutes les arêtes ont été examinées&#xa0;: %1, %2, moins que N − 1 = %3&#xa0;: le graphe n&apos;est pas connexe, et les arêtes gardées forment une forêt</translation>
+    </message>
+</context>
+<context>
+    <name>Slides</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Pas %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -901,6 +1178,22 @@ Elle a été conservée sous %2</translation>
         <source>Export &amp;worksheet…</source>
         <translation>Exporter la &amp;fiche d&apos;exercice…</translation>
     </message>
+    <message>
+        <source>%1 is chosen already; click another edge.</source>
+        <translation>%1 est déjà choisie&#xa0;; cliquez sur une autre arête.</translation>
+    </message>
+    <message>
+        <source> The run takes %1.</source>
+        <translation> L&apos;exécution prend %1.</translation>
+    </message>
+    <message>
+        <source>; the rest shown</source>
+        <translation>&#xa0;; le reste a été montré</translation>
+    </message>
+    <message>
+        <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
+        <translation>. Un autre arbre minimal que celui de l&apos;exécution&#xa0;: les deux pèsent %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewExerciseDialog</name>
@@ -1186,6 +1479,105 @@ un seul. Chaque réunion relie un sommet de plus&#xa0;: un
 graphe de N sommets est donc couvert après N-1
 arêtes, et chaque pas a ajouté la liaison la moins
 chère possible.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Minimal spanning trees: %1</source>
+        <translation>Arbres couvrants de poids minimal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Minimal spanning forests: %1</source>
+        <translation>Forêts couvrantes de poids minimal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Edges skipped before it</source>
+        <translation>Arêtes sautées avant elle</translation>
+    </message>
+    <message>
+        <source>Vertex added</source>
+        <translation>Sommet ajouté</translation>
+    </message>
+    <message>
+        <source>Round and component</source>
+        <translation>Tour et composante</translation>
+    </message>
+    <message>
+        <source>Kept, or the cycle that lets it go</source>
+        <translation>Gardée, ou le cycle qui la libère</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Arête</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm</source>
+        <translation>Algorithme de Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm</source>
+        <translation>Algorithme de Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s algorithm</source>
+        <translation>Algorithme de Borůvka</translation>
+    </message>
+    <message>
+        <source>The reverse-delete algorithm</source>
+        <translation>Algorithme de suppression inverse</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Kruskal&apos;s algorithm: take the edges from the lightest up, keep each edge that joins two trees and skip each one that would close a cycle. Write every edge you keep in the table, in order, with the edges you skipped before it.</source>
+        <translation>Trouvez un arbre couvrant de poids minimal avec l&apos;algorithme de Kruskal&#xa0;: prenez les arêtes de la plus légère à la plus lourde, gardez chaque arête qui relie deux arbres et sautez chaque arête qui fermerait un cycle. Écrivez dans le tableau chaque arête gardée, dans l&apos;ordre, avec les arêtes sautées avant elle.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Prim&apos;s algorithm, starting at vertex %1: each time take the lightest edge between the tree and the other vertices. Write every edge you take in the table, in order, with the vertex it adds.</source>
+        <translation>Trouvez un arbre couvrant de poids minimal avec l&apos;algorithme de Prim, en partant du sommet %1&#xa0;: prenez chaque fois l&apos;arête la plus légère entre l&apos;arbre et les autres sommets. Écrivez dans le tableau chaque arête prise, dans l&apos;ordre, avec le sommet qu&apos;elle ajoute.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Borůvka&apos;s algorithm: in each round every tree takes the lightest edge leaving it (equal weights in Kruskal&apos;s order), until one tree is left. Write every edge taken in the table, in order, with its round and the tree that chose it.</source>
+        <translation>Trouvez un arbre couvrant de poids minimal avec l&apos;algorithme de Borůvka&#xa0;: à chaque tour, chaque arbre prend l&apos;arête la plus légère qui en sort (à poids égal, dans l&apos;ordre de Kruskal), jusqu&apos;à ce qu&apos;il ne reste qu&apos;un arbre. Écrivez dans le tableau chaque arête prise, dans l&apos;ordre, avec son tour et l&apos;arbre qui l&apos;a choisie.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with the reverse-delete algorithm: look at the edges from the heaviest down and delete each one whose ends stay joined without it. Write every edge in the table, in that order, with whether it stays or the cycle that lets it go.</source>
+        <translation>Trouvez un arbre couvrant de poids minimal avec l&apos;algorithme de suppression inverse&#xa0;: examinez les arêtes de la plus lourde à la plus légère et supprimez chaque arête dont les extrémités restent reliées sans elle. Écrivez dans le tableau chaque arête, dans cet ordre, en indiquant si elle reste ou le cycle qui permet de la supprimer.</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nom&#xa0;: ______________________</translation>
+    </message>
+    <message>
+        <source>Total weight of the tree: ______________</source>
+        <translation>Poids total de l&apos;arbre&#xa0;: ______________</translation>
+    </message>
+    <message>
+        <source>Is the tree the only minimal one? ______________</source>
+        <translation>L&apos;arbre est-il le seul minimal&#xa0;? ______________</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation>Corrigé&#xa0;: %1</translation>
     </message>
 </context>
 <context>

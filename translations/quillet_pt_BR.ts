@@ -485,6 +485,283 @@
         <source>No edge joins two trees.</source>
         <translation>Nenhuma aresta liga duas árvores.</translation>
     </message>
+    <message>
+        <source>the component of %1 (%2)</source>
+        <translation>a componente de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the only edge leaving it</source>
+        <translation>a única aresta de saída</translation>
+    </message>
+    <message>
+        <source>the lightest of the %1 edges leaving it</source>
+        <translation>a mais leve das %1 arestas de saída</translation>
+    </message>
+    <message numerus="yes">
+        <source> (as light as %n other(s), but first in Kruskal&apos;s order)</source>
+        <translation>
+            <numerusform> (tão leve quanto %n outra, mas primeira na ordem de Kruskal)</numerusform>
+            <numerusform> (tão leve quanto %n outras, mas primeira na ordem de Kruskal)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; a new tree edge</source>
+        <translation>; uma nova aresta de árvore</translation>
+    </message>
+    <message>
+        <source>; %1 chose it already in this round</source>
+        <translation>; %1 já a escolheu nesta rodada</translation>
+    </message>
+    <message>
+        <source>Round %1: %2 takes %3, weight %4, %5%6%7</source>
+        <translation>Rodada %1: %2 escolhe %3, peso %4, %5%6%7</translation>
+    </message>
+    <message>
+        <source>A graph of %1 needs no tree edge: there is no round</source>
+        <translation>Um grafo de %1 não precisa de aresta de árvore: não há nenhuma rodada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s)</source>
+        <translation>
+            <numerusform>%n rodada</numerusform>
+            <numerusform>%n rodadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it: one component holds all %2 vertices, and the tree has N − 1 = %3 edges</source>
+        <translation>Após %1 nenhuma componente tem aresta de saída: uma só componente contém todos os %2 vértices, e a árvore tem N − 1 = %3 arestas</translation>
+    </message>
+    <message>
+        <source>After %1 no component has an edge leaving it, and %2 components remain: the graph is not connected</source>
+        <translation>Após %1 nenhuma componente tem aresta de saída, e restam %2 componentes: o grafo não é conexo</translation>
+    </message>
+    <message>
+        <source>%1 takes %2</source>
+        <translation>%1 escolhe %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Round %1 with ties broken by weight alone: %2, each a lightest edge leaving its component (weight %3), and %4 close a cycle, which no tree holds. Broken as Kruskal&apos;s order breaks them (weight, then the lower vertex, then the higher), the edges stand in one strict order: each choice along a cycle would be lighter than the one before it, so the choices can never come round to where they began</source>
+        <translation>Rodada %1 com empates decididos só pelo peso: %2, cada uma delas uma das arestas mais leves que saem de sua componente (peso %3), e %4 fecham um ciclo, que nenhuma árvore contém. Se os empates forem decididos pela ordem de Kruskal (o peso, depois o vértice menor, depois o maior), as arestas ficam numa ordem estrita: cada escolha ao longo de um ciclo seria mais leve que a anterior, então as escolhas nunca podem voltar ao ponto de partida</translation>
+    </message>
+    <message>
+        <source>No round of this graph has lightest edges of equal weight that could close a cycle: here ties broken by weight alone choose a forest too</source>
+        <translation>Nenhuma rodada deste grafo tem arestas mais leves de mesmo peso que poderiam fechar um ciclo: aqui, empates decididos só pelo peso também escolhem uma floresta</translation>
+    </message>
+    <message>
+        <source>%1, weight %2</source>
+        <translation>%1, peso %2</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the tree is complete.</source>
+        <translation>%1: não resta nada a escolher; a árvore está completa.</translation>
+    </message>
+    <message>
+        <source>%1: nothing is left to take; the forest is complete.</source>
+        <translation>%1: não resta nada a escolher; a floresta está completa.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges crossing between the tree and the rest.</source>
+        <translation>%1: certo; uma das arestas mais leves que cruzam entre a árvore e o resto.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge crossing between the tree and the rest.</source>
+        <translation>%1: certo; a aresta mais leve que cruza entre a árvore e o resto.</translation>
+    </message>
+    <message>
+        <source>%1: right; one of the lightest edges joining two trees.</source>
+        <translation>%1: certo; uma das arestas mais leves que ligam duas árvores.</translation>
+    </message>
+    <message>
+        <source>%1: right; the lightest edge joining two trees.</source>
+        <translation>%1: certo; a aresta mais leve que liga duas árvores.</translation>
+    </message>
+    <message>
+        <source>%1 is a loop; no tree takes it.</source>
+        <translation>%1 é um laço; nenhuma árvore o escolhe.</translation>
+    </message>
+    <message>
+        <source>%1, joins two vertices already in the tree and closes the cycle %2; Prim&apos;s never takes it.</source>
+        <translation>%1, liga dois vértices que já estão na árvore e fecha o ciclo %2; Prim nunca a escolhe.</translation>
+    </message>
+    <message>
+        <source>%1, closes the cycle %2; Kruskal&apos;s skips it.</source>
+        <translation>%1, fecha o ciclo %2; Kruskal a pula.</translation>
+    </message>
+    <message>
+        <source>%1, does not touch the tree; Prim&apos;s takes only an edge crossing between the tree and the rest.</source>
+        <translation>%1, não toca a árvore; Prim só escolhe uma aresta que cruze entre a árvore e o resto.</translation>
+    </message>
+    <message>
+        <source>%1, crosses, but %2, crosses too and is lighter; Prim&apos;s takes the lightest crossing edge.</source>
+        <translation>%1, cruza, mas %2, também cruza e é mais leve; Prim escolhe a aresta mais leve que cruza.</translation>
+    </message>
+    <message>
+        <source>%1, joins two trees, but %2, joins two trees too and is lighter; Kruskal&apos;s takes the lightest first.</source>
+        <translation>%1, liga duas árvores, mas %2, também liga duas árvores e é mais leve; Kruskal escolhe primeiro a mais leve.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Certo: %1.</translation>
+    </message>
+    <message>
+        <source>%1 was as good: both weigh %2.</source>
+        <translation>%1 era igualmente boa: ambas pesam %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) cross(es) between the tree and the rest</source>
+        <translation>
+            <numerusform>%n aresta cruza entre a árvore e o resto</numerusform>
+            <numerusform>%n arestas cruzam entre a árvore e o resto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the lightest weigh(s) %1</source>
+        <translation>
+            <numerusform>a mais leve pesa %1</numerusform>
+            <numerusform>as mais leves pesam %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) of weight %1 join(s) two trees, none lighter.</source>
+        <translation>
+            <numerusform>%n aresta de peso %1 liga duas árvores, nenhuma é mais leve.</numerusform>
+            <numerusform>%n arestas de peso %1 ligam duas árvores, nenhuma é mais leve.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n passo</numerusform>
+            <numerusform>%n passos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 steps so far</source>
+        <translation>%1 de %2 passos até agora</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of weight %1 in %2</source>
+        <translation>Uma árvore geradora mínima de peso %1 em %2</translation>
+    </message>
+    <message>
+        <source>A minimal spanning tree of %1&apos;s part, of weight %2, in %3</source>
+        <translation>Uma árvore geradora mínima da parte de %1, de peso %2, em %3</translation>
+    </message>
+    <message>
+        <source>A minimal spanning forest of weight %1 in %2</source>
+        <translation>Uma floresta geradora mínima de peso %1 em %2</translation>
+    </message>
+    <message>
+        <source>; no mistakes</source>
+        <translation>; nenhum erro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cycle(s)</source>
+        <translation>
+            <numerusform>%n ciclo</numerusform>
+            <numerusform>%n ciclos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lighter edge(s)</source>
+        <translation>
+            <numerusform>%n aresta mais leve ignorada</numerusform>
+            <numerusform>%n arestas mais leves ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n detached edge(s)</source>
+        <translation>
+            <numerusform>%n aresta solta da árvore</numerusform>
+            <numerusform>%n arestas soltas da árvore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) after the end</source>
+        <translation>
+            <numerusform>%n aresta após o fim</numerusform>
+            <numerusform>%n arestas após o fim</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown edge(s)</source>
+        <translation>
+            <numerusform>%n aresta desconhecida</numerusform>
+            <numerusform>%n arestas desconhecidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1: %2</source>
+        <translation>; %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake(s)</source>
+        <translation>
+            <numerusform>%n erro</numerusform>
+            <numerusform>%n erros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: without it nothing joins the side of %1 (%4) to the side of %2 (%5) among the edges left: it crosses that cut alone, a bridge; kept</source>
+        <translation>%1–%2, peso %3: sem ela, nenhuma das arestas restantes liga o lado de %1 (%4) ao lado de %2 (%5); ela cruza sozinha esse corte, é uma ponte; mantida</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: a loop at %1 is a cycle on its own; deleted</source>
+        <translation>%1–%2, peso %3: um laço em %1 é sozinho um ciclo; excluída</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is one of the heaviest; deleted</source>
+        <translation>%1–%2, peso %3: %1 e %2 continuam ligados sem ela por %4 (%5), então ela está no ciclo %4–%1, no qual é uma das mais pesadas; excluída</translation>
+    </message>
+    <message>
+        <source>%1–%2, weight %3: %1 and %2 stay joined without it by %4 (%5), so it lies on the cycle %4–%1, on which it is the heaviest; deleted</source>
+        <translation>%1–%2, peso %3: %1 e %2 continuam ligados sem ela por %4 (%5), então ela está no ciclo %4–%1, no qual é a mais pesada; excluída</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n excluída</numerusform>
+            <numerusform>%n excluídas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept</source>
+        <translation>
+            <numerusform>%n mantida</numerusform>
+            <numerusform>%n mantidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2; a graph of %3 needs no tree edge</source>
+        <translation>Todas as arestas foram examinadas: %1, %2; um grafo de %3 não precisa de aresta de árvore</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, N − 1 for %3 vertices: the kept edges form the tree</source>
+        <translation>Todas as arestas foram examinadas: %1, %2, N − 1 para %3 vértices: as arestas mantidas formam a árvore</translation>
+    </message>
+    <message>
+        <source>Every edge has been looked at: %1, %2, fewer than N − 1 = %3: the graph is not connected, and the kept edges form a forest</source>
+        <translation>Todas as arestas foram examinadas: %1, %2, menos que N − 1 = %3: o grafo não é conexo, e as arestas mantidas formam uma floresta</translation>
+    </message>
+</context>
+<context>
+    <name>Slides</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -901,6 +1178,22 @@ Ela foi mantida como %2</translation>
         <source>Export &amp;worksheet…</source>
         <translation>Exportar a &amp;folha de exercícios…</translation>
     </message>
+    <message>
+        <source>%1 is chosen already; click another edge.</source>
+        <translation>%1 já foi escolhida; clique em outra aresta.</translation>
+    </message>
+    <message>
+        <source> The run takes %1.</source>
+        <translation> A execução escolhe %1.</translation>
+    </message>
+    <message>
+        <source>; the rest shown</source>
+        <translation>; o resto foi mostrado</translation>
+    </message>
+    <message>
+        <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
+        <translation>. Outra árvore mínima, diferente da que a execução achou: ambas pesam %1</translation>
+    </message>
 </context>
 <context>
     <name>TNewExerciseDialog</name>
@@ -1183,6 +1476,105 @@ a aresta une essas duas árvores em uma só. Cada
 união liga mais um vértice, então um grafo de N
 vértices fica coberto após N-1 arestas, e cada passo
 acrescentou a ligação mais barata possível.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Minimal spanning trees: %1</source>
+        <translation>Árvores geradoras mínimas: %1</translation>
+    </message>
+    <message>
+        <source>Minimal spanning forests: %1</source>
+        <translation>Florestas geradoras mínimas: %1</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Edges skipped before it</source>
+        <translation>Arestas puladas antes</translation>
+    </message>
+    <message>
+        <source>Vertex added</source>
+        <translation>Vértice acrescentado</translation>
+    </message>
+    <message>
+        <source>Round and component</source>
+        <translation>Rodada e componente</translation>
+    </message>
+    <message>
+        <source>Kept, or the cycle that lets it go</source>
+        <translation>Mantida, ou o ciclo que a libera</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Aresta</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s algorithm</source>
+        <translation>Algoritmo de Kruskal</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s algorithm</source>
+        <translation>Algoritmo de Prim</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s algorithm</source>
+        <translation>Algoritmo de Borůvka</translation>
+    </message>
+    <message>
+        <source>The reverse-delete algorithm</source>
+        <translation>Algoritmo de exclusão reversa</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Kruskal&apos;s algorithm: take the edges from the lightest up, keep each edge that joins two trees and skip each one that would close a cycle. Write every edge you keep in the table, in order, with the edges you skipped before it.</source>
+        <translation>Encontre uma árvore geradora mínima com o algoritmo de Kruskal: tome as arestas da mais leve em diante, mantenha cada aresta que liga duas árvores e pule cada uma que fecharia um ciclo. Escreva na tabela cada aresta que mantiver, em ordem, com as arestas que pulou antes dela.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Prim&apos;s algorithm, starting at vertex %1: each time take the lightest edge between the tree and the other vertices. Write every edge you take in the table, in order, with the vertex it adds.</source>
+        <translation>Encontre uma árvore geradora mínima com o algoritmo de Prim, começando no vértice %1: a cada vez, escolha a aresta mais leve entre a árvore e os outros vértices. Escreva na tabela cada aresta escolhida, em ordem, com o vértice que ela acrescenta.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with Borůvka&apos;s algorithm: in each round every tree takes the lightest edge leaving it (equal weights in Kruskal&apos;s order), until one tree is left. Write every edge taken in the table, in order, with its round and the tree that chose it.</source>
+        <translation>Encontre uma árvore geradora mínima com o algoritmo de Borůvka: em cada rodada, cada árvore escolhe a aresta mais leve que sai dela (pesos iguais na ordem de Kruskal), até restar uma só árvore. Escreva na tabela cada aresta escolhida, em ordem, com sua rodada e a árvore que a escolheu.</translation>
+    </message>
+    <message>
+        <source>Find a minimal spanning tree with the reverse-delete algorithm: look at the edges from the heaviest down and delete each one whose ends stay joined without it. Write every edge in the table, in that order, with whether it stays or the cycle that lets it go.</source>
+        <translation>Encontre uma árvore geradora mínima com o algoritmo de exclusão reversa: examine as arestas da mais pesada para baixo e exclua cada uma cujas pontas continuam ligadas sem ela. Escreva na tabela cada aresta, nessa ordem, indicando se ela fica ou o ciclo que permite excluí-la.</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nome: ______________________</translation>
+    </message>
+    <message>
+        <source>Total weight of the tree: ______________</source>
+        <translation>Peso total da árvore: ______________</translation>
+    </message>
+    <message>
+        <source>Is the tree the only minimal one? ______________</source>
+        <translation>A árvore é a única mínima? ______________</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation>Gabarito: %1</translation>
     </message>
 </context>
 <context>
