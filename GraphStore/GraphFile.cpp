@@ -381,6 +381,7 @@ void TGraphList::Load(TRecordReader& in) {
     AssignItems(std::move(items), inOrder);
     nodeBlock_ = std::move(nodeBlock);
     entryBlock_ = std::move(entries);
+    DropEndsIndex();
     EdgeTotal = static_cast<std::int32_t>(edgeTotal);
     Indexed = false;
 }

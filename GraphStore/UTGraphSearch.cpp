@@ -89,6 +89,90 @@ void TEdgeArray::Free() {
     std::allocator<TEdge>().deallocate(data_, capacity_);
 }
 
+namespace {
+
+std::uint64_t MadeOf(const TEdge& e) {
+    return std::uint64_t{static_cast<std::uint32_t>(e.ToIndex)} << 32 |
+           static_cast<std::uint32_t>(e.Weight);
+}
+
+} // namespace
+
+TEndsIndex::TEndsIndex(const TGraphList& graph) {
+    const auto at = [](std::int32_t i) { return static_cast<std::size_t>(i); };
+    const int n = graph.Count();
+    firstId_.resize(at(n) + 1);
+    // Counted two places up, filled one place up: once filled, the arcs
+    // towards v start at firstArc_[v] and end at firstArc_[v + 1].
+    std::vector<std::uint32_t> first(at(n) + 2, 0);
+    std::uint32_t id = 0, arcs = 0;
+    for (int v = 0; v < n; ++v) {
+        firstId_[at(v)] = id;
+        const TEdgeArray& edges = graph.Node(v)->Edges;
+        for (const TEdge& e : edges) {
+            if (static_cast<unsigned>(e.ToIndex) >= static_cast<unsigned>(n))
+                throw EStringListError(e.ToIndex);
+            weight_ += e.Weight;
+            if (e.ToIndex != v) {
+                ++first[at(e.ToIndex) + 2];
+                ++arcs;
+            }
+        }
+        id += static_cast<std::uint32_t>(edges.size());
+    }
+    firstId_[at(n)] = id;
+    for (std::size_t v = 2; v < at(n) + 2; ++v)
+        first[v] += first[v - 1];
+
+    arcs_.resize(arcs);
+    made_.resize(id);
+    std::uint32_t* const next = first.data() + 1;
+    id = 0;
+    for (int v = 0; v < n; ++v)
+        for (const TEdge& e : graph.Node(v)->Edges) {
+            if (e.ToIndex != v)
+                arcs_[next[at(e.ToIndex)]++] = {v, e.Weight, id};
+            made_[id++] = MadeOf(e);
+        }
+    first.pop_back();
+    firstArc_ = std::move(first);
+}
+
+bool TEndsIndex::Matches(const TGraphList& graph) const {
+    const int n = graph.Count();
+    if (n != Vertices())
+        return false;
+    for (int v = 0; v < n; ++v) {
+        const TEdgeArray& edges = graph.Node(v)->Edges;
+        std::uint32_t id = FirstId(v);
+        if (edges.size() != FirstId(v + 1) - id)
+            return false;
+        for (const TEdge& e : edges)
+            if (made_[id++] != MadeOf(e))
+                return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const TEndsIndex> TGraphList::EndsIndex() const {
+    std::shared_ptr<const TEndsIndex> kept;
+    {
+        const std::lock_guard<std::mutex> hold(endsLock_);
+        kept = ends_;
+    }
+    if (kept && kept->Matches(*this))
+        return kept;
+    auto made = std::make_shared<const TEndsIndex>(*this);
+    const std::lock_guard<std::mutex> hold(endsLock_);
+    ends_ = made;
+    return made;
+}
+
+void TGraphList::DropEndsIndex() {
+    const std::lock_guard<std::mutex> hold(endsLock_);
+    ends_.reset();
+}
+
 TGraphList::~TGraphList() {
     Clear();
 }
@@ -113,12 +197,14 @@ bool TGraphList::AddNode(const std::string& name, std::int32_t x, std::int32_t y
     TNode* raw = node.get();
     raw->Index = AddObject(name, std::move(node));
     Indexed = false;
+    DropEndsIndex();
     return true;
 }
 
 void TGraphList::RemoveEntryAt(TNode& node, std::size_t position) {
     node.Edges.erase(node.Edges.begin() + static_cast<std::ptrdiff_t>(position));
     --EdgeTotal;
+    DropEndsIndex();
 }
 
 bool TGraphList::DeleteNode(std::string_view name) {
@@ -131,6 +217,7 @@ bool TGraphList::DeleteNode(std::string_view name) {
 
 void TGraphList::DeleteNodeAt(int d) {
     CheckIndex(d);
+    DropEndsIndex();
     for (int i = 0; i < Count(); ++i) {
         TNode& node = *Node(i);
         std::size_t e = 0;
@@ -189,6 +276,7 @@ bool TGraphList::AddEdgePair(TNode* a, TNode* b, std::int32_t weightAB, std::int
     const std::int32_t ib = b->Index;
     if (weightAB == NoEdge)
         return true;
+    DropEndsIndex();
 
     auto holdsEntryTo = [](const TNode* from, std::int32_t to) {
         for (const TEdge& e : from->Edges)
@@ -240,6 +328,7 @@ bool TGraphList::SetWeight(int from, int to, std::int32_t weight) {
     if (edge[0].AtA < 0)
         return false;
     Node(from)->Edges[static_cast<std::size_t>(edge[0].AtA)].Weight = weight;
+    DropEndsIndex();
     return true;
 }
 
@@ -335,6 +424,7 @@ void TGraphList::ClearTreeMarks() {
 }
 
 void TGraphList::SortAndIndex() {
+    DropEndsIndex();
     Sort();
     for (int i = 0; i < Count(); ++i)
         Node(i)->Index = i;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,6 +166,55 @@ struct TEdgeEntries {
     std::int32_t AtB = -1;
 };
 
+class TGraphList;
+
+// Every entry listed at its far end, each vertex's in one run: with the
+// vertex's own array, every entry that touches the vertex, read as one run
+// of memory and not the graph's scattered arrays. Loops are left out, having
+// no far end of their own. Entries are numbered in scan order (owner
+// position, then place in its array). The index depends only on the vertex
+// count, each array's length and each entry's far end and weight; while
+// those stay as they were, it equals a fresh one.
+class TEndsIndex {
+public:
+    // An entry seen from its far end: the vertex whose array holds it, the
+    // entry's weight and its number.
+    struct TArc {
+        std::int32_t Far;
+        std::int32_t Weight;
+        std::uint32_t Id;
+        friend bool operator==(const TArc&, const TArc&) = default;
+    };
+
+    // O(V + E). Raises EStringListError for a far end outside the graph.
+    explicit TEndsIndex(const TGraphList& graph);
+
+    int Vertices() const { return static_cast<int>(firstId_.size()) - 1; }
+    std::uint32_t Entries() const { return firstId_.back(); }
+    // The number of the first entry in v's array.
+    std::uint32_t FirstId(int v) const { return firstId_[static_cast<std::size_t>(v)]; }
+    // The sum of every entry's weight, loops included.
+    long long TotalWeight() const { return weight_; }
+    // The entries that other vertices' arrays hold towards v, by owner.
+    std::span<const TArc> Towards(int v) const {
+        const std::size_t at = static_cast<std::size_t>(v);
+        return {arcs_.data() + firstArc_[at], arcs_.data() + firstArc_[at + 1]};
+    }
+
+    // Whether the graph's entries are those the index was made from. O(V + E)
+    // reads, no allocation.
+    bool Matches(const TGraphList& graph) const;
+
+    friend bool operator==(const TEndsIndex&, const TEndsIndex&) = default;
+
+private:
+    std::vector<std::uint32_t> firstId_;  // by vertex, then the entry count
+    std::vector<std::uint32_t> firstArc_; // by vertex, where its arcs start, then the arc count
+    std::vector<TArc> arcs_;
+    std::vector<std::uint64_t> made_; // by entry number: far end and weight, as made from
+    long long weight_ = 0;
+};
+
 // The graph that the window edits. Vertices are kept in the order in which
 // they were added; while any edge entry exists that order is name order, so
 // that renumbering by SortAndIndex never detaches an entry from its vertices.
@@ -224,6 +275,14 @@ public:
     void ClearTreeMarks();
     void SortAndIndex();
 
+    // The index of the entries at their far ends, as the graph stands: the
+    // one kept from the last call while the entries are still those it was
+    // made from, else a new one, kept from then on. Edits through the list
+    // drop the kept one; an entry changed in place (a far end or a weight
+    // set through Node) is caught by the check. Calls from several threads
+    // at once are safe while none of them changes the graph.
+    std::shared_ptr<const TEndsIndex> EndsIndex() const;
+
     // Writes the graph to the file, replacing it only once every byte is
     // written. Raises EFCreateError or EWriteError; the old file then stays.
     // Run as a job, it reports the bytes written and may stop (EJobCancelled)
@@ -248,9 +307,13 @@ private:
     class TRecordReader;
     void Load(TRecordReader& in);
     void RemoveEntryAt(TNode& node, std::size_t position);
+    void DropEndsIndex();
 
     // The storage of the last file loaded: every vertex that it held and
     // every entry array that it filled, lent to them.
     std::unique_ptr<std::byte[]> nodeBlock_;
     std::vector<TEdge> entryBlock_;
+
+    mutable std::mutex endsLock_; // guards ends_
+    mutable std::shared_ptr<const TEndsIndex> ends_;
 };

@@ -62,72 +62,6 @@ protected:
     std::unique_ptr<std::uint32_t[]> firstId_; // by vertex: the number of its first entry
 };
 
-// An entry seen from one of its ends: the vertex at the other end, the
-// entry's weight and its number.
-struct TArc {
-    std::int32_t Far;
-    std::int32_t Weight;
-    std::uint32_t Id;
-};
-
-// Each entry listed at both of its ends, every vertex's in one run, so that
-// adding a vertex to the tree reads one run of memory and not the graph's
-// scattered arrays. Loops are left out: they never cross, since both ends are
-// in the tree when either is.
-class TArcIndex : public TEntryNumbers {
-public:
-    explicit TArcIndex(const TGraphList& graph) : TEntryNumbers(graph.Count()) {
-        // Counted two places up, filled one place up: once filled, the arcs
-        // of v start at firstArc_[v] and end at firstArc_[v + 1].
-        firstArc_ = std::make_unique<std::uint32_t[]>(At(n_) + 2);
-        long long weight = 0;
-        std::uint32_t id = 0;
-        for (int v = 0; v < n_; ++v) {
-            firstId_[At(v)] = id;
-            const auto& edges = graph.Node(v)->Edges;
-            std::uint32_t own = static_cast<std::uint32_t>(edges.size());
-            for (const TEdge& e : edges) {
-                spanning::CheckFarEnd(e, n_);
-                weight += e.Weight;
-                if (e.ToIndex == v)
-                    --own;
-                else
-                    ++firstArc_[At(e.ToIndex) + 2];
-            }
-            firstArc_[At(v) + 2] += own;
-            id += static_cast<std::uint32_t>(edges.size());
-        }
-        firstId_[At(n_)] = id;
-        Weight = weight;
-        for (std::size_t v = 2; v < At(n_) + 2; ++v)
-            firstArc_[v] += firstArc_[v - 1];
-
-        arcs_ = std::make_unique_for_overwrite<TArc[]>(2 * std::size_t{id});
-        TArc* const arcs = arcs_.get();
-        std::uint32_t* const next = firstArc_.get() + 1;
-        id = 0;
-        for (int v = 0; v < n_; ++v) {
-            // Kept in a register: the stores to arcs could alias next[v].
-            std::uint32_t own = next[At(v)];
-            for (const TEdge& e : graph.Node(v)->Edges) {
-                if (e.ToIndex != v) {
-                    arcs[own++] = {e.ToIndex, e.Weight, id};
-                    arcs[next[At(e.ToIndex)]++] = {v, e.Weight, id};
-                }
-                ++id;
-            }
-            next[At(v)] = own;
-        }
-    }
-
-    const TArc* begin(int v) const { return arcs_.get() + firstArc_[At(v)]; }
-    const TArc* end(int v) const { return arcs_.get() + firstArc_[At(v) + 1]; }
-
-private:
-    std::unique_ptr<std::uint32_t[]> firstArc_; // by vertex: where its arcs start
-    std::unique_ptr<TArc[]> arcs_;
-};
-
 // By pair of vertices, the least key of an entry between them, either way
 // (NoKey: none), held for both orders so that a vertex's row is one run of
 // memory. O(V^2) memory: for dense graphs only.
@@ -167,13 +101,14 @@ private:
 // lines, or nothing for the tree alone.
 enum class TReport { Written, None };
 
-// The step of a vertex that has just joined the tree by the entry of this key
-// from via: its line and its mark.
-void AddStep(const TEntryNumbers& numbers, int v, int via, std::uint64_t key,
+// The step of a vertex v that has just joined the tree by the entry of this
+// key from via, found at `mark`: its line (for a written report) and its mark.
+void AddStep(TEntryRef mark, int v, int via, std::uint64_t key, TReport report,
              std::vector<spanning::TLineParts>& lines, TSpanningRun& run) {
-    lines.push_back({via, v, WeightOf(key)});
+    if (report == TReport::Written)
+        lines.push_back({via, v, WeightOf(key)});
     run.Steps.emplace_back();
-    run.Steps.back().Marks.push_back(numbers.Entry(IdOf(key), v, via));
+    run.Steps.back().Marks.push_back(mark);
 }
 
 // A restart at vertex r: a step with its line and no mark.
@@ -204,21 +139,34 @@ void Finish(const TGraphList& graph, const std::vector<spanning::TLineParts>& li
 // least crossing entry, lowered as the tree grows; the heap gives the vertex
 // whose key is least, which is the entry a full scan would choose.
 void GrowByHeap(const TGraphList& graph, TPrimSpan span, TReport report, TSpanningRun& run) {
-    const TArcIndex index(graph);
+    // Kept by the store while the entries stay as they are.
+    const std::shared_ptr<const TEndsIndex> ends = graph.EndsIndex();
+    const TEndsIndex& index = *ends;
     if (report == TReport::Written)
-        run.Header = spanning::HeaderLines(graph.Count(), index.Entries(), index.Weight,
+        run.Header = spanning::HeaderLines(graph.Count(), index.Entries(), index.TotalWeight(),
                                            spanning::PrimTitle);
     const int n = graph.Count();
     // By outside vertex: the key of its least crossing entry and that
     // entry's tree-side end.
     TVertexHeap queue(n);
     std::vector<spanning::TLineParts> lines;
-    lines.reserve(At(n - 1));
+    if (report == TReport::Written)
+        lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
 
+    // A loop in x's own array offers x to itself, which is closed by then.
     const auto join = [&](int x) {
-        for (const TArc *it = index.begin(x), *end = index.end(x); it != end; ++it)
-            queue.Offer(it->Far, Key(it->Weight, it->Id), x);
+        const TEdgeArray& own = graph.Node(x)->Edges;
+        const std::uint32_t first = index.FirstId(x);
+        for (std::uint32_t i = 0; i < own.size(); ++i)
+            queue.Offer(own[i].ToIndex, Key(own[i].Weight, first + i), x);
+        for (const TEndsIndex::TArc& arc : index.Towards(x))
+            queue.Offer(arc.Far, Key(arc.Weight, arc.Id), x);
+    };
+    // The place of the entry with this number, which v or via owns.
+    const auto place = [&](std::uint32_t id, int v, int via) {
+        const int owner = index.FirstId(v) <= id && id < index.FirstId(v + 1) ? v : via;
+        return TEntryRef{owner, static_cast<int>(id - index.FirstId(owner))};
     };
 
     queue.Close(0);
@@ -240,7 +188,8 @@ void GrowByHeap(const TGraphList& graph, TPrimSpan span, TReport report, TSpanni
             continue;
         }
         const TVertexHeap::TTop top = queue.PopMin();
-        AddStep(index, top.Vertex, top.Value, top.Key, lines, run);
+        AddStep(place(IdOf(top.Key), top.Vertex, top.Value), top.Vertex, top.Value, top.Key, report,
+                lines, run);
         join(top.Vertex);
     }
     Finish(graph, lines, restarted, report, run);
@@ -258,7 +207,8 @@ void GrowByMatrix(const TGraphList& graph, TPrimSpan span, TReport report, TSpan
     std::vector<std::uint64_t> best(At(n), NoKey);
     const auto via = std::make_unique_for_overwrite<std::int32_t[]>(At(n));
     std::vector<spanning::TLineParts> lines;
-    lines.reserve(At(n - 1));
+    if (report == TReport::Written)
+        lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
 
     int x = 0;
@@ -295,7 +245,8 @@ void GrowByMatrix(const TGraphList& graph, TPrimSpan span, TReport report, TSpan
             restarted = true;
             continue;
         }
-        AddStep(matrix, next, via[At(next)], least + 1, lines, run);
+        AddStep(matrix.Entry(IdOf(least + 1), next, via[At(next)]), next, via[At(next)], least + 1,
+                report, lines, run);
         best[At(next)] = Closed;
         x = next;
     }

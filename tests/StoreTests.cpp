@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -534,4 +536,121 @@ TEST(GraphStoreEntries, SetWeightChangesOnlyTheFirstEntryFromTheOwner) {
     FillEntryFixture(g);
     EXPECT_THROW(g.SetWeight(0, 7, 1), EStringListError);
     EXPECT_THROW(g.SetWeight(-1, 0, 1), EStringListError);
+}
+
+namespace {
+
+// The index by its definition: for each vertex, the entries that other
+// arrays hold towards it as (owner, weight, number), in scan order.
+std::vector<std::vector<TEndsIndex::TArc>> ArcsByDefinition(const TGraphList& g) {
+    std::vector<std::vector<TEndsIndex::TArc>> towards(static_cast<std::size_t>(g.Count()));
+    std::uint32_t id = 0;
+    for (int v = 0; v < g.Count(); ++v)
+        for (const TEdge& e : g.Node(v)->Edges) {
+            if (e.ToIndex != v)
+                towards[static_cast<std::size_t>(e.ToIndex)].push_back({v, e.Weight, id});
+            ++id;
+        }
+    return towards;
+}
+
+void ExpectIndexOf(const TGraphList& g, const TEndsIndex& index) {
+    ASSERT_EQ(index.Vertices(), g.Count());
+    const auto towards = ArcsByDefinition(g);
+    std::uint32_t id = 0;
+    long long weight = 0;
+    for (int v = 0; v < g.Count(); ++v) {
+        EXPECT_EQ(index.FirstId(v), id) << "vertex " << v;
+        id += static_cast<std::uint32_t>(g.Node(v)->Edges.size());
+        for (const TEdge& e : g.Node(v)->Edges)
+            weight += e.Weight;
+        const auto arcs = index.Towards(v);
+        EXPECT_EQ(std::vector<TEndsIndex::TArc>(arcs.begin(), arcs.end()),
+                  towards[static_cast<std::size_t>(v)])
+            << "vertex " << v;
+    }
+    EXPECT_EQ(index.Entries(), id);
+    EXPECT_EQ(index.TotalWeight(), weight);
+}
+
+} // namespace
+
+// After every kind of change, the index the store hands out is the one a
+// fresh build gives, and that is the index by its definition; a change that
+// leaves every far end and weight as it was keeps the same index.
+TEST(GraphStoreEndsIndex, StaysTheFreshIndexThroughEveryEdit) {
+    RecordingGraph g;
+    for (const char* name : {"A", "B", "C", "D"})
+        g.Add(name, 10, 10);
+    g.Edge("A", "B", 4);
+    g.Edge("B", "C", 2);
+    g.Edge("C", "A", 7);
+    g.AddEdge(g.Node(3), g.Node(3), 1); // a loop
+    g.AddEdgePair(g.Node(1), g.Node(3), 5, 6);
+    std::string snapshot;
+
+    const struct {
+        const char* what;
+        bool changesEntries;
+        std::function<void(RecordingGraph&)> edit;
+    } edits[] = {
+        {"nothing", false, [](RecordingGraph&) {}},
+        {"a move", false, [](RecordingGraph& h) { h.MoveNodeAt(2, 50, 60); }},
+        {"a tree mark", false, [](RecordingGraph& h) { h.MarkTreeEdge("A", "B", 1); }},
+        {"a snapshot taken", false, [&](RecordingGraph& h) { snapshot = h.SaveToBytes(); }},
+        {"a new vertex", true, [](RecordingGraph& h) { h.Add("E", 30, 30); }},
+        {"a new edge", true, [](RecordingGraph& h) { h.Edge("A", "E", 8); }},
+        {"both directions", true,
+         [](RecordingGraph& h) { h.AddEdgePair(h.Node(2), h.Node(4), 3, 9); }},
+        {"a weight set", true, [](RecordingGraph& h) { ASSERT_TRUE(h.SetWeight(1, 2, -5)); }},
+        {"a weight changed in place", true,
+         [](RecordingGraph& h) { h.Node(0)->Edges[0].Weight = 40; }},
+        {"a far end changed in place", true,
+         [](RecordingGraph& h) { h.Node(0)->Edges[0].ToIndex = 3; }},
+        {"an entry deleted", true,
+         [](RecordingGraph& h) { h.DeleteEdge(h.Node(1)->Edges.front()); }},
+        {"a vertex deleted", true, [](RecordingGraph& h) { h.DeleteNodeAt(1); }},
+        {"the snapshot restored", true, [&](RecordingGraph& h) { h.LoadFromBytes(snapshot); }},
+        {"another file loaded", true,
+         [](RecordingGraph& h) {
+             RecordingGraph other;
+             other.Add("P");
+             other.Add("Q");
+             other.Edge("P", "Q", 11);
+             other.Edge("Q", "P", 12);
+             h.LoadFromBytes(other.SaveToBytes());
+         }},
+        {"every vertex deleted", true,
+         [](RecordingGraph& h) {
+             while (h.Count() > 0)
+                 h.DeleteNodeAt(0);
+         }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const std::shared_ptr<const TEndsIndex> before = g.EndsIndex();
+        const TEndsIndex copy = *before;
+        e.edit(g);
+        const std::shared_ptr<const TEndsIndex> after = g.EndsIndex();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(*after, TEndsIndex(g));
+        ExpectIndexOf(g, *after);
+        if (e.changesEntries) {
+            EXPECT_NE(*after, copy);
+        } else {
+            EXPECT_EQ(after, before) << "the kept index is made again";
+        }
+        // What was handed out stays as it was.
+        EXPECT_EQ(*before, copy);
+    }
+}
+
+TEST(GraphStoreEndsIndex, AFarEndOutsideTheGraphRaisesTheListError) {
+    RecordingGraph g;
+    g.Add("A");
+    g.Add("B");
+    g.Edge("A", "B", 1);
+    (void)g.EndsIndex();
+    g.Node(0)->Edges[0].ToIndex = 2;
+    EXPECT_THROW((void)g.EndsIndex(), EStringListError);
 }
