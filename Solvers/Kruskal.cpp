@@ -139,6 +139,7 @@ void SortKeys(std::vector<TKey>& keys) {
 
 // What the plain run records beside its report: nothing.
 struct TNoReasoning {
+    static constexpr bool KeepsOrder = false;
     void Looked(bool) {}
     void Sorted(std::vector<TKey>&) {}
 };
@@ -148,20 +149,145 @@ struct TNoReasoning {
 struct TReasoningRecord {
     std::vector<TEntryStatus> statuses;
     std::vector<TKey> order;
+    static constexpr bool KeepsOrder = true;
     void Looked(bool taken) {
         statuses.push_back(taken ? TEntryStatus::Taken : TEntryStatus::Skipped);
     }
     void Sorted(std::vector<TKey>& keys) { order = std::move(keys); }
 };
 
-// title: nullptr for the tree alone, without lines.
+// The closing lines and, with a title, the header and the step lines: what a
+// run adds to its tree edges. title: nullptr for the tree alone.
+TSpanningRun FinishRun(const TGraphList& graph, const std::vector<spanning::TLineParts>& lines,
+                       long long entries, long long totalWeight, long long treeWeight,
+                       const char* title) {
+    const int n = graph.Count();
+    TSpanningRun run;
+    run.Steps.resize(lines.size());
+    spanning::MarkEdgeEntries(graph, lines, run.Steps);
+    if (!title)
+        return run;
+    run.Header = spanning::HeaderLines(n, entries, totalWeight, title);
+    spanning::WriteStepLines(graph, lines, spanning::KruskalLine, run);
+    if (static_cast<long long>(lines.size()) < n - 1LL)
+        run.Closing.push_back(spanning::NotConnectedLine);
+    else
+        spanning::AppendSummary(run.Closing, static_cast<long long>(lines.size()), treeWeight);
+    return run;
+}
+
+// Sorts 64-bit numbers with a stable least-significant-digit radix sort in
+// digits of 8 bits for a few thousand numbers (small tables) and 11 above,
+// placed only where `differing` (the bits in which some numbers differ) has
+// bits: the numbers agree everywhere else. Every digit's table is counted in
+// one pass. O(size) time, one scratch copy.
+void RadixSort(std::vector<std::uint64_t>& numbers, std::uint64_t differing) {
+    const unsigned digitBits = numbers.size() < 4096 ? 8 : 11;
+    const std::size_t buckets = std::size_t{1} << digitBits;
+    unsigned shifts[64];
+    unsigned digits = 0;
+    for (unsigned shift = 0; shift < 64;) {
+        if ((differing >> shift) == 0)
+            break;
+        shift += static_cast<unsigned>(std::countr_zero(differing >> shift));
+        shifts[digits++] = shift;
+        shift += digitBits;
+    }
+    if (digits == 0)
+        return;
+    std::vector<std::uint32_t> counts(digits * buckets); // zeroed
+    for (const std::uint64_t k : numbers)
+        for (unsigned d = 0; d < digits; ++d)
+            ++counts[d * buckets + ((k >> shifts[d]) & (buckets - 1))];
+    std::vector<std::uint64_t> scratch(numbers.size());
+    for (unsigned d = 0; d < digits; ++d) {
+        std::uint32_t* const count = counts.data() + d * buckets;
+        std::uint32_t next = 0;
+        for (std::size_t b = 0; b < buckets; ++b)
+            next += std::exchange(count[b], next);
+        const unsigned shift = shifts[d];
+        for (const std::uint64_t k : numbers)
+            scratch[count[(k >> shift) & (buckets - 1)]++] = k;
+        numbers.swap(scratch);
+    }
+}
+
+// The run on graphs whose entries pack into one 64-bit number each: the
+// weight with its sign bit flipped above, then the lower end, then the higher,
+// each end in `endBits` bits. That number orders entries as the run takes
+// them, so one sort of numbers does, and the pass reads the ends back from it.
 template <class Record>
-TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* title) {
+TSpanningRun PackedPass(const TGraphList& graph, Record& record, const char* title,
+                        unsigned endBits) {
     const int n = graph.Count();
     std::size_t entries = 0;
     for (int v = 0; v < n; ++v)
         entries += graph.Node(v)->Edges.size();
 
+    std::vector<std::uint64_t> packed(entries);
+    std::uint64_t* at = packed.data();
+    std::uint64_t anyOne = 0, allOnes = ~std::uint64_t{0};
+    long long totalWeight = 0;
+    for (int v = 0; v < n; ++v)
+        for (const TEdge& e : graph.Node(v)->Edges) {
+            spanning::CheckFarEnd(e, n);
+            const auto low = static_cast<std::uint64_t>(std::min(v, e.ToIndex));
+            const auto high = static_cast<std::uint64_t>(std::max(v, e.ToIndex));
+            const std::uint64_t k =
+                std::uint64_t{static_cast<std::uint32_t>(e.Weight) ^ 0x80000000u} << (2 * endBits) |
+                low << endBits | high;
+            *at++ = k;
+            anyOne |= k;
+            allOnes &= k;
+            totalWeight += e.Weight;
+        }
+    RadixSort(packed, anyOne ^ allOnes);
+
+    const std::uint64_t endMask = (std::uint64_t{1} << endBits) - 1;
+    const auto weightOf = [&](std::uint64_t k) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(k >> (2 * endBits)) ^
+                                         0x80000000u);
+    };
+    std::vector<spanning::TLineParts> lines;
+    lines.reserve(n > 0 ? At(n - 1) : 0);
+    TDisjointSets sets(n);
+    long long treeWeight = 0;
+    for (const std::uint64_t k : packed) {
+        // Stop once the tree is complete, before looking at any further key.
+        if (static_cast<long long>(lines.size()) == n - 1LL)
+            break;
+        const auto low = static_cast<std::int32_t>((k >> endBits) & endMask);
+        const auto high = static_cast<std::int32_t>(k & endMask);
+        const bool taken = sets.Join(low, high);
+        record.Looked(taken);
+        if (!taken)
+            continue;
+        treeWeight += weightOf(k);
+        lines.push_back({low, high, weightOf(k)});
+    }
+    if constexpr (Record::KeepsOrder) {
+        std::vector<TKey> keys(entries);
+        for (std::size_t i = 0; i < entries; ++i)
+            keys[i] = {weightOf(packed[i]),
+                       static_cast<std::int32_t>((packed[i] >> endBits) & endMask),
+                       static_cast<std::int32_t>(packed[i] & endMask)};
+        record.Sorted(keys);
+    }
+    return FinishRun(graph, lines, static_cast<long long>(entries), totalWeight, treeWeight, title);
+}
+
+// title: nullptr for the tree alone, without lines.
+template <class Record>
+TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* title) {
+    const int n = graph.Count();
+    const auto endBits =
+        static_cast<unsigned>(std::bit_width(static_cast<unsigned>(n > 0 ? n - 1 : 0)));
+    if (32 + 2 * endBits <= 64)
+        return PackedPass(graph, record, title, endBits);
+
+    std::size_t entries = 0;
+    for (int v = 0; v < n; ++v)
+        entries += graph.Node(v)->Edges.size();
     std::vector<TKey> keys;
     keys.reserve(entries);
     long long totalWeight = 0;
@@ -173,10 +299,6 @@ TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* ti
         }
     }
     SortKeys(keys);
-
-    TSpanningRun run;
-    if (title)
-        run.Header = spanning::HeaderLines(n, static_cast<long long>(entries), totalWeight, title);
 
     // The tree edges as their lines name them, lower end first.
     std::vector<spanning::TLineParts> lines;
@@ -194,18 +316,8 @@ TSpanningRun KruskalPass(const TGraphList& graph, Record& record, const char* ti
         treeWeight += key.Weight;
         lines.push_back({key.Low, key.High, key.Weight});
     }
-    run.Steps.resize(lines.size());
-    spanning::MarkEdgeEntries(graph, lines, run.Steps);
     record.Sorted(keys);
-    if (!title)
-        return run;
-    spanning::WriteStepLines(graph, lines, spanning::KruskalLine, run);
-
-    if (static_cast<long long>(lines.size()) < n - 1LL)
-        run.Closing.push_back(spanning::NotConnectedLine);
-    else
-        spanning::AppendSummary(run.Closing, static_cast<long long>(lines.size()), treeWeight);
-    return run;
+    return FinishRun(graph, lines, static_cast<long long>(entries), totalWeight, treeWeight, title);
 }
 
 } // namespace

@@ -92,6 +92,45 @@ void WriteStepLines(const TGraphList& graph, const std::vector<TLineParts>& part
 
 void MarkEdgeEntries(const TGraphList& graph, const std::vector<TLineParts>& edges,
                      std::vector<TTreeStep>& steps) {
+    constexpr std::size_t CachedEntries = std::size_t{1} << 16;
+    // Looking along both arrays of every edge costs their lengths: on a graph
+    // whose entries stay in the cache, while that is within four times the
+    // graph's entries, it beats the store's one pass over every array, which
+    // needs tables of its own. On larger graphs the pass reads memory in
+    // order and the looks would not.
+    const int n = graph.Count();
+    std::size_t all = 0, looks = 0;
+    for (int v = 0; v < n; ++v)
+        all += graph.Node(v)->Edges.size();
+    bool inside = true;
+    for (const TLineParts& e : edges) {
+        if (static_cast<unsigned>(e.First) >= static_cast<unsigned>(n) ||
+            static_cast<unsigned>(e.Second) >= static_cast<unsigned>(n)) {
+            inside = false;
+            break;
+        }
+        looks += graph.Node(e.First)->Edges.size();
+        if (e.Second != e.First)
+            looks += graph.Node(e.Second)->Edges.size();
+    }
+    if (inside && all <= CachedEntries && looks <= 4 * all) {
+        const auto first = [&graph](int from, int to) {
+            const TEdgeArray& array = graph.Node(from)->Edges;
+            for (std::size_t i = 0; i < array.size(); ++i)
+                if (array[i].ToIndex == to)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            const TLineParts& e = edges[k];
+            if (const int at = first(e.First, e.Second); at >= 0)
+                steps[k].Marks.push_back({e.First, at});
+            if (e.Second != e.First)
+                if (const int at = first(e.Second, e.First); at >= 0)
+                    steps[k].Marks.push_back({e.Second, at});
+        }
+        return;
+    }
     std::vector<TEdgeEntries> pairs;
     pairs.reserve(edges.size());
     for (const TLineParts& e : edges)

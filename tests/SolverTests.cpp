@@ -649,26 +649,31 @@ TEST(SpanningRuns, MatchTheReferenceLoopsOnRandomGraphs) {
 }
 
 // Kruskal's order packs an entry's weight and ends into one number when they
-// fit and sorts field by field when they do not: weights over the whole
-// 32-bit range between vertices tens of thousands apart do not fit, the same
-// weights among a few vertices do. Both give the literal run's tree.
+// fit and sorts field by field when they do not. Up to 65,536 vertices any
+// weights pack whole; above, weights over a small range still pack once the
+// least values are taken off, and weights over the whole 32-bit range do not.
+// Every way gives the literal run's tree.
 TEST(KruskalRun, OrdersEntriesWhetherOrNotTheyPackIntoOneNumber) {
-    for (const int n : {9, 70000}) {
-        SCOPED_TRACE(n);
+    const struct {
+        int n;
+        std::int32_t least, most;
+    } cases[] = {{9, Min32, Max32}, {65536, Min32, Max32}, {70000, -50, 49}, {70000, Min32, Max32}};
+    for (const auto& [n, least, most] : cases) {
+        SCOPED_TRACE(Format("%d vertices, weights %d to %d", n, least, most));
         std::vector<std::string> names;
         for (int i = 0; i < n; ++i)
             names.push_back(Format("V%06d", i));
         std::mt19937 rng(static_cast<unsigned>(n));
-        std::uniform_int_distribution<std::int32_t> any(Min32, Max32);
+        std::uniform_int_distribution<std::int32_t> any(least, most);
         std::vector<EntrySpec> entries;
         // A path through every vertex keeps the graph connected; chords
         // between the first and the last few vertices span the positions.
         for (int i = 0; i + 1 < n; ++i)
-            entries.push_back({i, i + 1, i % 3 == 0 ? Max32 : any(rng)});
+            entries.push_back({i, i + 1, i % 3 == 0 ? most : any(rng)});
         // Each pair once, so that a step's first entry is its edge's only one.
         for (int k = 0; k < 40; ++k)
             if (const int a = k % 8, b = n - 1 - k / 8; b - a > 1)
-                entries.push_back({a, b, k % 4 == 0 ? Min32 : any(rng)});
+                entries.push_back({a, b, k % 4 == 0 ? least : any(rng)});
         auto graph = MakeGraph(names, entries);
         // The tree by a comparison sort and a plain union-find.
         std::vector<std::array<std::int64_t, 3>> order; // weight, lower end, higher end
