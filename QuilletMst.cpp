@@ -233,11 +233,6 @@ int Report(std::span<char*> args, TSpanningRun (*run)(const TGraphList&)) {
     return PrintReport(run(*graph));
 }
 
-void WriteEach(const std::vector<std::string>& lines, const TLineWriter& write) {
-    for (const std::string& line : lines)
-        write(line);
-}
-
 int Explain(std::span<char*> args) {
     const std::string_view algorithm = args[0];
     // Each line is written as it is made.
@@ -256,7 +251,7 @@ int Explain(std::span<char*> args) {
          }},
         {"boruvka",
          [](const TGraphList& g, const TLineWriter& write) {
-             WriteEach(BoruvkaExplainLines(g, ExplainBoruvka(g).Reasoning), write);
+             WriteBoruvkaExplain(g, ExplainBoruvka(g).Reasoning, write);
          }},
         {"reverse-delete",
          [](const TGraphList& g, const TLineWriter& write) {

@@ -298,16 +298,25 @@ std::string TBoruvkaReasoning::ClosingSentence() const {
                rounds, Number(parts));
 }
 
-std::vector<std::string> BoruvkaExplainLines(const TGraphList& graph,
-                                             const TBoruvkaReasoning& reasoning) {
-    std::vector<std::string> lines;
+void WriteBoruvkaExplain(const TGraphList& graph, const TBoruvkaReasoning& reasoning,
+                         const TLineWriter& write) {
+    std::string line;
     int round = 0;
     for (const TBoruvkaChoice& c : reasoning.Choices()) {
         if (c.Round != round)
-            lines.push_back("round " + Number(round = c.Round));
-        lines.push_back((c.New ? "take " : "same ") + graph.Get(c.Inside) + " " +
-                        graph.Get(c.Outside) + " " + Number(c.Weight));
+            write("round " + Number(round = c.Round));
+        line.assign(c.New ? "take " : "same ");
+        line.append(graph.Get(c.Inside)).append(" ").append(graph.Get(c.Outside)).append(" ");
+        line.append(Number(c.Weight));
+        write(line);
     }
+}
+
+std::vector<std::string> BoruvkaExplainLines(const TGraphList& graph,
+                                             const TBoruvkaReasoning& reasoning) {
+    std::vector<std::string> lines;
+    WriteBoruvkaExplain(graph, reasoning,
+                        [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

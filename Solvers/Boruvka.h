@@ -6,6 +6,7 @@
 // need the graph the run was computed from, unchanged since. Sentences are
 // UTF-8, names read as Latin-1; the explain lines keep names as stored.
 
+#include "Solvers/Reasoning.h"
 #include "Solvers/SpanningTree.h"
 
 #include <cstddef>
@@ -77,6 +78,10 @@ TBoruvkaExplained ExplainBoruvka(const TGraphList& graph);
 // the end inside the choosing component.
 std::vector<std::string> BoruvkaExplainLines(const TGraphList& graph,
                                              const TBoruvkaReasoning& reasoning);
+// The same lines handed to `write` one at a time, in order, each made when it
+// is written.
+void WriteBoruvkaExplain(const TGraphList& graph, const TBoruvkaReasoning& reasoning,
+                         const TLineWriter& write);
 
 // Ties broken by weight alone: any lightest leaving edge may be a component's
 // choice. NaiveTies looks at the start of each round of the run (the

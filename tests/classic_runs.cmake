@@ -9,14 +9,18 @@ add_executable(classic_reasoning_tests ClassicReasoningTests.cpp)
 target_link_libraries(classic_reasoning_tests PRIVATE quillet_model GTest::gtest_main)
 gtest_discover_tests(classic_reasoning_tests PROPERTIES TIMEOUT 120)
 
-# quillet-mst --explain reverse-delete streams its lines, as --explain kruskal
-# does: under 1 GiB of address space (none in a sanitizer build).
+# quillet-mst --explain reverse-delete and --explain boruvka stream their
+# lines, as --explain kruskal does, by the same script: under 1 GiB of address
+# space (none in a sanitizer build).
 if(QUILLET_SANITIZE)
-    set(quillet_reverse_delete_limit none)
+    set(quillet_classic_explain_limit none)
 else()
-    set(quillet_reverse_delete_limit 1048576)
+    set(quillet_classic_explain_limit 1048576)
 endif()
-add_test(NAME mst_reverse_delete_explain_streams
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/MstReverseDeleteMemoryTest.sh
-                 $<TARGET_FILE:quillet-mst> ${quillet_reverse_delete_limit})
-set_tests_properties(mst_reverse_delete_explain_streams PROPERTIES TIMEOUT 300)
+foreach(algorithm reverse-delete boruvka)
+    string(REPLACE "-" "_" name ${algorithm})
+    add_test(NAME mst_${name}_explain_streams
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/MstExplainMemoryTest.sh
+                     $<TARGET_FILE:quillet-mst> ${quillet_classic_explain_limit} ${algorithm})
+    set_tests_properties(mst_${name}_explain_streams PROPERTIES TIMEOUT 300)
+endforeach()

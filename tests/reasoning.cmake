@@ -11,7 +11,8 @@ if(QUILLET_SANITIZE)
 else()
     set(quillet_explain_limit 1048576)
 endif()
+# The same script checks Borůvka's and reverse-delete's (classic_runs.cmake).
 add_test(NAME mst_explain_streams
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/MstExplainMemoryTest.sh $<TARGET_FILE:quillet-mst>
-                 ${quillet_explain_limit})
+                 ${quillet_explain_limit} kruskal)
 set_tests_properties(mst_explain_streams PROPERTIES TIMEOUT 300)
