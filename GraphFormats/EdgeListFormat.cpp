@@ -157,8 +157,7 @@ public:
     // of a large file is far larger than the cache.
     void Prefetch(std::string_view name) const {
         if (!places_.empty())
-            __builtin_prefetch(
-                &places_[std::hash<std::string_view>{}(name) & (places_.size() - 1)]);
+            __builtin_prefetch(&places_[Hash(name) & (places_.size() - 1)]);
     }
     // The name's position, or `next` (which it then gets) when it is new.
     std::int32_t Find(std::string_view name, std::int32_t next) {
@@ -167,7 +166,7 @@ public:
         const std::uint64_t head = Head(name);
         const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(name.size(), ~0u));
         const std::size_t mask = places_.size() - 1;
-        for (std::size_t i = std::hash<std::string_view>{}(name)&mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
             Place& p = places_[i];
             if (p.position < 0) {
                 p = {head, length, next};
@@ -191,6 +190,17 @@ private:
         std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
         return head;
     }
+    // A short name is its head and its length, mixed by MurmurHash3's final
+    // step so that every bit of the place depends on every byte (names
+    // often differ only in their last few): cheaper than hashing the bytes.
+    static std::size_t Hash(std::string_view name) {
+        if (name.size() > 8)
+            return std::hash<std::string_view>{}(name);
+        std::uint64_t h = Head(name) ^ name.size() * 0x9E3779B97F4A7C15u;
+        h = (h ^ h >> 33) * 0xFF51AFD7ED558CCDu;
+        h = (h ^ h >> 33) * 0xC4CEB9FE1A85EC53u;
+        return static_cast<std::size_t>(h ^ h >> 33);
+    }
     void Grow() {
         std::vector<Place> old(std::max<std::size_t>(64, 2 * places_.size()));
         old.swap(places_);
@@ -199,7 +209,7 @@ private:
             if (p.position < 0)
                 continue;
             const std::string& name = nodes_[static_cast<std::size_t>(p.position)].id;
-            std::size_t i = std::hash<std::string_view>{}(name)&mask;
+            std::size_t i = Hash(name) & mask;
             while (places_[i].position >= 0)
                 i = (i + 1) & mask;
             places_[i] = p;
@@ -263,6 +273,49 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
     };
     // One edge a line at most: the edges are not moved as they come.
     graph.edges.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // Names wait a few lines before they are looked up, in the order they
+    // came, so that the memory of each one's place is asked for ahead of
+    // time: a large file's table is far larger than the cache, and looking
+    // up at once would wait for it every line. A source that repeats the
+    // last one takes its position without a look.
+    struct Pending {
+        std::string name;
+        int line = 0;
+        std::size_t edge = 0;
+        bool target = false;
+        bool sameSource = false;
+    };
+    constexpr std::size_t Ahead = 16;
+    std::array<Pending, Ahead> pending;
+    std::size_t firstPending = 0, pendingCount = 0;
+    std::int32_t lastSourceAt = -1;
+    const auto resolve = [&] {
+        const Pending& p = pending[firstPending];
+        firstPending = (firstPending + 1) % Ahead;
+        --pendingCount;
+        TForeignEdge& edge = graph.edges[p.edge];
+        if (p.target) {
+            edge.target = node(p.name, p.line);
+        } else {
+            if (!p.sameSource)
+                lastSourceAt = node(p.name, p.line);
+            edge.source = lastSourceAt;
+        }
+    };
+    // The name of the next edge's source or target.
+    const auto wait = [&](const std::string& name, int line, bool target, bool sameSource) {
+        if (pendingCount == Ahead)
+            resolve();
+        Pending& p = pending[(firstPending + pendingCount++) % Ahead];
+        if (!sameSource) {
+            p.name.assign(name);
+            index.Prefetch(name);
+        }
+        p.line = line;
+        p.edge = graph.edges.size();
+        p.target = target;
+        p.sameSource = sameSource;
+    };
     RecordFields fields;
     std::string lastSource; // the source's name on the last edge
 
@@ -315,15 +368,11 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
             throw EGraphFormatError("A vertex name is empty", line);
         TForeignEdge edge;
         // Files often give a vertex's edges one after another.
-        if (!graph.edges.empty() && fields[0].text == lastSource) {
-            edge.source = graph.edges.back().source;
-        } else {
-            index.Prefetch(fields[0].text);
-            index.Prefetch(fields[1].text);
-            edge.source = node(fields[0].text, line);
+        const bool sameSource = !graph.edges.empty() && fields[0].text == lastSource;
+        wait(fields[0].text, line, false, sameSource);
+        if (!sameSource)
             lastSource = fields[0].text;
-        }
-        edge.target = node(fields[1].text, line);
+        wait(fields[1].text, line, true, false);
         if (fields.size() == 3)
             edge.weight = fields[2].text;
         else
@@ -331,6 +380,8 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
         edge.line = line;
         graph.edges.push_back(std::move(edge));
     }
+    while (pendingCount > 0)
+        resolve();
     return graph;
 }
 

@@ -199,8 +199,9 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
         }
         names[v] = std::move(*latin1);
     }
+    // The vertices in name order, which the store keeps while entries exist.
+    std::vector<std::int32_t> byName(n);
     {
-        std::vector<std::int32_t> byName(n);
         std::iota(byName.begin(), byName.end(), 0);
         std::stable_sort(byName.begin(), byName.end(), [&](std::int32_t a, std::int32_t b) {
             return CompareText(names[static_cast<std::size_t>(a)],
@@ -360,10 +361,18 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
         result.notices.push_back("Edge directions were ignored: the graph is undirected here.");
 
     // The graph file's form, read by its own reader: it checks and sorts as
-    // it does for every file, and replaces nothing when it fails.
+    // it does for every file, and replaces nothing when it fails. With
+    // entries, the vertices go in name order (no two names compare equal, so
+    // that is the order the reader's sort would give), which spares it the
+    // sort; without, in the file's order, which the reader keeps.
     std::size_t size = 4 + 12 * std::size_t{start[n]};
     for (std::size_t v = 0; v < n; ++v)
         size += 16 + names[v].size();
+    if (start[n] == 0)
+        std::iota(byName.begin(), byName.end(), 0);
+    std::vector<std::int32_t> rank(n);
+    for (std::size_t k = 0; k < n; ++k)
+        rank[static_cast<std::size_t>(byName[k])] = static_cast<std::int32_t>(k);
     std::string bytes(size, '\0');
     char* out = bytes.data();
     const auto put = [&](std::int32_t value) {
@@ -374,7 +383,8 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
         out += 4;
     };
     put(static_cast<std::int32_t>(n));
-    for (std::size_t v = 0; v < n; ++v) {
+    for (const std::int32_t vertex : byName) {
+        const auto v = static_cast<std::size_t>(vertex);
         put(static_cast<std::int32_t>(names[v].size()));
         std::memcpy(out, names[v].data(), names[v].size());
         out += names[v].size();
@@ -384,7 +394,8 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
         for (std::uint32_t k = start[v]; k < start[v + 1]; ++k) {
             const std::uint32_t i = byOwner[k];
             const TForeignEdge& edge = foreign.edges[i];
-            put(owner[i] == edge.source ? edge.target : edge.source);
+            put(rank[static_cast<std::size_t>(owner[i] == edge.source ? edge.target
+                                                                      : edge.source)]);
             put(weights[i]);
             put(distances[i]);
         }
