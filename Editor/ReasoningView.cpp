@@ -15,8 +15,8 @@
 
 TReasoningView::TReasoningView(QMainWindow& window, QWidget& client, TReasoningPanel& panel,
                                QAction& command, TEditorDocument& document, TRunController& runs)
-    : window_(window), document_(document), runs_(runs), panel_(panel), command_(command),
-      plainClientSize_(client.minimumSize()),
+    : window_(window), client_(client), document_(document), runs_(runs), panel_(panel),
+      command_(command), plainClientSize_(client.minimumSize()),
       extraWidth_(panel.width() + plainClientSize_.width() - panel.x()),
       panelWidth_(panel.width()) {}
 
@@ -28,7 +28,7 @@ bool TReasoningView::Shown() const {
 
 void TReasoningView::Switched() {
     const bool on = command_.isChecked();
-    QWidget* client = window_.centralWidget();
+    QWidget* client = &client_;
     int extra = extraWidth_ - panelWidth_ + panel_.width();
     // The window grows by the panel and gives the width back when it goes,
     // unless the user has resized it meanwhile.
@@ -63,24 +63,29 @@ void TReasoningView::Switched() {
         ShowFrame();
 }
 
-int TReasoningView::ScreenRoomRight() const {
+QRect TReasoningView::Area() const {
+    if (ScreenArea)
+        return ScreenArea();
     const QScreen* screen = window_.screen();
-    if (!screen || !window_.isVisible())
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+int TReasoningView::ScreenRoomRight() const {
+    const QRect area = Area();
+    if (area.isEmpty() || !window_.isVisible())
         return panelWidth_;
     // The screen's width less the window's frame, the window and the gap
     // before the panel.
     const int frame = window_.frameGeometry().width() - window_.width();
-    return screen->availableGeometry().width() - frame - window_.width() -
-           (extraWidth_ - panelWidth_);
+    return area.width() - frame - window_.width() - (extraWidth_ - panelWidth_);
 }
 
 void TReasoningView::KeepOnScreen() {
-    const QScreen* screen = window_.screen();
-    if (!screen || !window_.isVisible())
+    const QRect area = Area();
+    if (area.isEmpty() || !window_.isVisible())
         return;
     // Grown to the right, the window moves left as far as it must to end at
     // the screen's right edge, never past its left edge.
-    const QRect area = screen->availableGeometry();
     const QRect frame = window_.frameGeometry();
     int left = frame.left();
     if (frame.right() > area.right())

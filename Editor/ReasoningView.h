@@ -4,6 +4,7 @@
 // overlay on the picture, kept in step with the run player. The reasoning
 // itself is the model's (Solvers/RunReasoning); this only shows it.
 
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
 
     // The window's picture drawn again, set once by the window.
     std::function<void()> Redraw;
+    // The free area of the window's screen; its screen's available geometry
+    // unless set.
+    std::function<QRect()> ScreenArea;
 
     bool Shown() const;
     // The frame the picture overlays; null when none.
@@ -55,10 +59,13 @@ private:
     // The width the screen leaves for the panel right of the window as it
     // stands; the panel's full width when the window is not on a screen.
     int ScreenRoomRight() const;
-    // Narrower than this, the panel's table and sentence are too cramped.
-    static constexpr int MinimumPanelWidth = 220;
+    // Narrower than this, the panel's table and sentence are too cramped. A
+    // 1024-pixel screen leaves 212 beside a window whose client scrolls.
+    static constexpr int MinimumPanelWidth = 200;
+    QRect Area() const;
 
     QMainWindow& window_;
+    QWidget& client_; // the window's central widget, or the scroll area's
     TEditorDocument& document_;
     TRunController& runs_;
     TReasoningPanel& panel_;

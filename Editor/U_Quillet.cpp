@@ -15,6 +15,7 @@
 #include "Editor/PracticeRoom.h"
 #include "Editor/ReasoningPanel.h"
 #include "Editor/ReasoningView.h"
+#include "Editor/ScreenFit.h"
 #include "Editor/RecoveryCopies.h"
 #include "Editor/RunController.h"
 #include "Editor/ScreenReader.h"
@@ -444,6 +445,7 @@ void TForm1::CreateRooms() {
                                                 });
     recovery_ =
         std::make_unique<TRecoveryCopies>(*document_, dialogs_, *this, DefaultRecoveryFolder());
+    screenFit_ = std::make_unique<TScreenFit>(*this, *centralWidget());
 
     auto redraw = [this] { DrawGraph(); };
     auto paint = [this](TCanvas& canvas) { DrawGraphOn(canvas); };
@@ -464,6 +466,7 @@ void TForm1::CreateRooms() {
                     .CommandsChanged = commandsChanged};
     reasoning_->Redraw = redraw;
     themes_->Redraw = redraw;
+    reasoning_->ScreenArea = [this] { return screenFit_->Area(); };
     pointer_->Rooms = {.Redraw = redraw, .PaintPicture = paint};
     keys_->Rooms = {.Release = [this](int x, int y) { Image1MouseUp(Qt::LeftButton, {}, x, y); },
                     .Move = [this](int x, int y) { pointer_->MouseMove(x, y); }};
@@ -514,8 +517,8 @@ void TForm1::CreateRooms() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize) {
-        const QWidget* client = centralWidget();
+    if (watched == StaticText1->parentWidget() && event->type() == QEvent::Resize) {
+        const QWidget* client = StaticText1->parentWidget();
         StaticText1->setGeometry(0, client->height() - AboutLineHeight, client->width(),
                                  AboutLineHeight);
     } else if (watched == StaticText1 && event->type() == QEvent::MouseButtonRelease) {
@@ -582,6 +585,8 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
+        // On a screen too short for it the client scrolls, first.
+        screenFit_->Fit();
         CentreOnScreen();
     }
     if (activated_)
@@ -601,9 +606,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::CentreOnScreen() {
-    if (const QScreen* screen = this->screen()) {
+    if (const QRect area = screenFit_->Area(); !area.isEmpty()) {
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(area.center());
         move(frame.topLeft());
     }
 }

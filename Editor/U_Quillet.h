@@ -35,6 +35,7 @@ class TReasoningPanel;
 class TReasoningView;
 class TRecoveryCopies;
 class TRunController;
+class TScreenFit;
 class TScreenReader;
 class TThemeChooser;
 class TTiesPanel;
@@ -304,6 +305,7 @@ private:
     std::unique_ptr<TPracticeRoom> practice_;
     std::unique_ptr<TRecoveryCopies> recovery_;
     std::unique_ptr<TExercisesRoom> exercises_;
+    std::unique_ptr<TScreenFit> screenFit_;
 };
 
 template <class Sender, class Signal, class Result, class... Args>

@@ -9,6 +9,7 @@
 #include "Editor/KeyboardCursor.h"
 #include "Editor/PointerEditor.h"
 #include "Editor/RecoveryCopies.h"
+#include "Editor/ScreenFit.h"
 #include "Editor/U_Quillet.h"
 #include "History/GraphHistory.h"
 
@@ -32,4 +33,5 @@ struct TForm1Probe {
     TRecoveryCopies& Recovery() const { return *form.recovery_; }
     TExercisesRoom& Exercises() const { return *form.exercises_; }
     TKeyboardCursor& Keys() const { return *form.keys_; }
+    TScreenFit& ScreenFit() const { return *form.screenFit_; }
 };
