@@ -12,8 +12,10 @@
 
 namespace {
 
-const char* const Hint = QT_TRANSLATE_NOOP(
-    "TReasoningPanel", "Press Kruskal's or Prim's to see why each step is right.");
+// Every run has reasoning: the two buttons' and the Run menu's.
+const char* const Hint =
+    QT_TRANSLATE_NOOP("TReasoningPanel", "Press Kruskal's or Prim's, or choose a run from the "
+                                         "Run menu, to see why each step is right.");
 
 } // namespace
 

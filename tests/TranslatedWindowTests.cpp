@@ -2,6 +2,7 @@
 // a control is a translation of the English one, and no text is cut.
 
 #include "Desktop/Translations.h"
+#include "Editor/ReasoningPanel.h"
 #include "support/QtTestMain.h"
 #include "support/WindowFixture.h"
 
@@ -47,6 +48,18 @@ std::vector<TShownText> ShownTexts(QWidget& window) {
         if (!action->isSeparator())
             texts.push_back({action, action->text()});
     return texts;
+}
+
+// The reasoning panel's hint, before any run, names each way to a run that
+// explains itself by the caption the window shows for it: both buttons and
+// the Run menu, whose Borůvka's and reverse-delete have reasoning too.
+void ExpectTheHintNamesEveryWayToARun(TForm1& form) {
+    const QString hint = form.ReasoningPanel->Sentence->text();
+    for (QString caption : {form.KruskalsBtn->text(), form.PrimsBtn->text(), form.Run1->title()}) {
+        caption.remove(QLatin1Char('&'));
+        EXPECT_TRUE(hint.contains(caption))
+            << hint.toStdString() << " does not name " << caption.toStdString();
+    }
 }
 
 class TranslatedWindowTest : public WindowFixture,
@@ -171,6 +184,17 @@ TEST_P(TranslatedWindowTest, EveryControlLiesWithinItsParent) {
             << "x" << control->height() << " in " << control->parentWidget()->width() << "x"
             << control->parentWidget()->height();
     }
+}
+
+TEST_P(TranslatedWindowTest, TheReasoningHintNamesTheButtonsAndTheRunMenu) {
+    ExpectTheHintNamesEveryWayToARun(*form);
+}
+
+class EnglishWindowTest : public WindowFixture {};
+
+TEST_F(EnglishWindowTest, TheReasoningHintNamesTheButtonsAndTheRunMenu) {
+    StartWindow();
+    ExpectTheHintNamesEveryWayToARun(*form);
 }
 
 // The about line opens the page's copy in the language when there is one.

@@ -1363,8 +1363,8 @@ Sie wurde als %2 aufbewahrt</translation>
 <context>
     <name>TReasoningPanel</name>
     <message>
-        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
-        <translation>Drücken Sie „Kruskal“ oder „Prim“, um zu sehen, warum jeder Schritt richtig ist.</translation>
+        <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
+        <translation>Drücken Sie „Kruskal“ oder „Prim“ oder wählen Sie einen Algorithmus im Menü „Durchlauf“, um zu sehen, warum jeder Schritt richtig ist.</translation>
     </message>
 </context>
 <context>

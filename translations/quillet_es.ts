@@ -1363,8 +1363,8 @@ Se guardó como %2</translation>
 <context>
     <name>TReasoningPanel</name>
     <message>
-        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
-        <translation>Pulse «Kruskal» o «Prim» para ver por qué cada paso es correcto.</translation>
+        <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
+        <translation>Pulse «Kruskal» o «Prim», o elija un algoritmo en el menú «Ejecución», para ver por qué cada paso es correcto.</translation>
     </message>
 </context>
 <context>

@@ -1363,8 +1363,8 @@ Elle a été conservée sous %2</translation>
 <context>
     <name>TReasoningPanel</name>
     <message>
-        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
-        <translation>Appuyez sur «&#xa0;Kruskal&#xa0;» ou «&#xa0;Prim&#xa0;» pour voir pourquoi chaque pas est juste.</translation>
+        <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
+        <translation>Appuyez sur «&#xa0;Kruskal&#xa0;» ou «&#xa0;Prim&#xa0;», ou choisissez un algorithme dans le menu «&#xa0;Exécution&#xa0;», pour voir pourquoi chaque pas est juste.</translation>
     </message>
 </context>
 <context>

@@ -1363,8 +1363,8 @@ Ela foi mantida como %2</translation>
 <context>
     <name>TReasoningPanel</name>
     <message>
-        <source>Press Kruskal&apos;s or Prim&apos;s to see why each step is right.</source>
-        <translation>Clique em &quot;Kruskal&quot; ou &quot;Prim&quot; para ver por que cada passo está certo.</translation>
+        <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
+        <translation>Clique em &quot;Kruskal&quot; ou &quot;Prim&quot;, ou escolha um algoritmo no menu &quot;Execução&quot;, para ver por que cada passo está certo.</translation>
     </message>
 </context>
 <context>
