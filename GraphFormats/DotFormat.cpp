@@ -4,6 +4,7 @@
 #include "GraphFormats/FormatText.h"
 #include "GraphFormats/GraphLayout.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/MessageText.h"
 #include "Platform/TJob.h"
 
 #include <graphviz/cgraph.h>
@@ -59,7 +60,7 @@ int CollectMessage(char* text) {
         text.erase(at, end - at);
     }
     if (text.empty())
-        text = fallback;
+        text = Tell(fallback);
     throw EGraphFormatError(text, line);
 }
 
@@ -235,7 +236,8 @@ int LineOfEmptyNodeId(std::string_view text) {
 } // namespace
 
 TForeignGraph ReadDot(std::string_view bytes) {
-    RefuseNulBytes(bytes, "DOT text");
+    RefuseNulBytes(
+        bytes, QT_TRANSLATE_NOOP("Messages", "The file holds a NUL byte, so it is not DOT text"));
     const std::string text(bytes);
 
     std::lock_guard lock(CgraphLock());
@@ -259,7 +261,7 @@ TForeignGraph ReadDot(std::string_view bytes) {
         ScannerWasClean(discipline, htmlDepth);
         Messages() = messages;
         JobStep();
-        FailWithMessages("The file holds no graph");
+        FailWithMessages(QT_TRANSLATE_NOOP("Messages", "The file holds no graph"));
     }
     Messages().clear();
     int more = 0;
@@ -270,12 +272,13 @@ TForeignGraph ReadDot(std::string_view bytes) {
     Messages() = after;
     JobStep();
     if (!Messages().empty())
-        FailWithMessages("The file goes on after its graph");
+        FailWithMessages(QT_TRANSLATE_NOOP("Messages", "The file goes on after its graph"));
     if (!clean)
-        throw EGraphFormatError(
-            "The file ends inside a quoted string, a comment or an HTML string");
+        throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP(
+            "Messages", "The file ends inside a quoted string, a comment or an HTML string")));
     if (more > 0)
-        throw EGraphFormatError("The file holds more than one graph; import one graph per file");
+        throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP(
+            "Messages", "The file holds more than one graph; import one graph per file")));
 
     TForeignGraph graph;
     graph.directed = agisdirected(g.get());
@@ -298,13 +301,14 @@ TForeignGraph ReadDot(std::string_view bytes) {
         TForeignNode node;
         node.id = name(n);
         if (node.id.empty())
-            throw EGraphFormatError("A vertex name is empty", LineOfEmptyNodeId(text));
+            throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP("Messages", "A vertex name is empty")),
+                                    LineOfEmptyNodeId(text));
         // cgraph keeps IDs that begin with '%' for objects of its own and
         // gives such nodes a name of its making.
         if (node.id.front() == '%')
-            throw EGraphFormatError(
-                "A node ID begins with '%', which Graphviz's parser does not keep; "
-                "rename the node to import the file");
+            throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP(
+                "Messages", "A node ID begins with '%', which Graphviz's parser does not keep; "
+                            "rename the node to import the file")));
         const std::string_view at = Value(n, pos);
         if (!at.empty()) {
             std::string_view xy = at;
@@ -320,8 +324,10 @@ TForeignGraph ReadDot(std::string_view bytes) {
                 y = ParseReal(rest);
             }
             if (!x || !y)
-                throw EGraphFormatError("The position \"" + std::string(at) + "\" of node \"" +
-                                        node.id + "\" is not of the form x,y");
+                throw EGraphFormatError(Tell(
+                    QT_TRANSLATE_NOOP("Messages",
+                                      "The position \"%1\" of node \"%2\" is not of the form x,y"),
+                    {at, node.id}));
             node.x = x;
             node.y = y;
         }
@@ -357,9 +363,14 @@ TForeignGraph ReadDot(std::string_view bytes) {
         }
         graph.edges.push_back(std::move(edge));
     }
-    graph.defaultWeightWhy = "the file gives neither a weight nor a label that is a number";
-    if (!wordLabel.empty())
-        graph.defaultWeightWhy += " (such as the label \"" + wordLabel + "\")";
+    graph.defaultWeightWhy =
+        wordLabel.empty()
+            ? Tell(QT_TRANSLATE_NOOP(
+                  "Messages", "the file gives neither a weight nor a label that is a number"))
+            : Tell(QT_TRANSLATE_NOOP("Messages",
+                                     "the file gives neither a weight nor a label that is "
+                                     "a number (such as the label \"%1\")"),
+                   {wordLabel});
     return graph;
 }
 
@@ -373,21 +384,28 @@ std::string WriteDot(const TGraphList& graph) {
         const QByteArray utf8 = utf16.toUtf8();
         const std::string shown(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         if (latin1.empty())
-            throw EGraphFormatError("A vertex has an empty name, which no DOT ID spells");
+            throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP(
+                "Messages", "A vertex has an empty name, which no DOT ID spells")));
         // Graphviz reads backslash-quote as a quote, backslash-backslash as two
         // backslashes and backslash-newline as nothing: a backslash just before
         // a quote or a line break (or at the end) cannot be written.
         if (latin1.back() == '\\' || latin1.find("\\\n") != std::string::npos ||
             latin1.find("\\\"") != std::string::npos)
-            throw EGraphFormatError("The name of vertex \"" + shown +
-                                    "\" has a backslash at the end of a line or before a double "
-                                    "quote, which a DOT ID cannot spell");
+            throw EGraphFormatError(Tell(
+                QT_TRANSLATE_NOOP("Messages", "The name of vertex \"%1\" has a backslash at the "
+                                              "end of a line or before a double quote, which a "
+                                              "DOT ID cannot spell"),
+                {shown}));
         if (latin1.front() == '%')
-            throw EGraphFormatError("The name of vertex \"" + shown +
-                                    "\" begins with '%', which Graphviz's parser does not keep");
+            throw EGraphFormatError(Tell(
+                QT_TRANSLATE_NOOP("Messages", "The name of vertex \"%1\" begins with '%', which "
+                                              "Graphviz's parser does not keep"),
+                {shown}));
         if (!seen.insert(latin1).second)
-            throw EGraphFormatError("Two vertices are named \"" + shown +
-                                    "\"; DOT would make them one node");
+            throw EGraphFormatError(
+                Tell(QT_TRANSLATE_NOOP(
+                         "Messages", "Two vertices are named \"%1\"; DOT would make them one node"),
+                     {shown}));
         std::string& id = ids[static_cast<std::size_t>(i)];
         id = "\"";
         for (const char c : shown) {

@@ -3,6 +3,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/FormatText.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/MessageText.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TJob.h"
 
@@ -116,7 +117,9 @@ void Fields(std::string_view record, bool quotes, int line, RecordFields& fields
             field.quoted = true;
             for (++i;; ++i) {
                 if (i == record.size())
-                    throw EGraphFormatError("A quoted field has no closing quote", line);
+                    throw EGraphFormatError(
+                        Tell(QT_TRANSLATE_NOOP("Messages", "A quoted field has no closing quote")),
+                        line);
                 if (record[i] == '"') {
                     if (i + 1 < record.size() && record[i + 1] == '"') {
                         field.text += '"';
@@ -132,7 +135,10 @@ void Fields(std::string_view record, bool quotes, int line, RecordFields& fields
                 skipBlanks();
             if (i < record.size() &&
                 (separator == ' ' ? !Blank(record[i]) : record[i] != separator))
-                throw EGraphFormatError("Text follows the closing quote of a field", line);
+                throw EGraphFormatError(
+                    Tell(
+                        QT_TRANSLATE_NOOP("Messages", "Text follows the closing quote of a field")),
+                    line);
         } else {
             const std::size_t start = i;
             while (i < record.size() && record[i] != separator &&
@@ -252,13 +258,14 @@ std::string CsvField(const std::string& name) {
 } // namespace
 
 TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator) {
-    RefuseNulBytes(bytes, "an edge list");
+    RefuseNulBytes(bytes, QT_TRANSLATE_NOOP(
+                              "Messages", "The file holds a NUL byte, so it is not an edge list"));
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     const bool quotes = separator == TEdgeListSeparator::Comma;
 
     TForeignGraph graph;
-    graph.defaultWeightWhy = "the lines give no third field";
+    graph.defaultWeightWhy = Tell(QT_TRANSLATE_NOOP("Messages", "the lines give no third field"));
     NameIndex index(graph.nodes);
     const auto node = [&](const std::string& id, int line) {
         const auto next = static_cast<std::int32_t>(graph.nodes.size());
@@ -360,12 +367,18 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
         if (header)
             continue;
         if (fields.size() < 2 || fields.size() > 3)
-            throw EGraphFormatError(Format("Expected a source, a target and perhaps a weight, but "
-                                           "the line has %zu field%s",
-                                           fields.size(), fields.size() == 1 ? "" : "s"),
-                                    line);
+            throw EGraphFormatError(
+                TellCounted(QT_TRANSLATE_N_NOOP("Messages", "Expected a source, a target and "
+                                                            "perhaps a weight, but the line has %n "
+                                                            "field(s)"),
+                            static_cast<long long>(fields.size()),
+                            "Expected a source, a target and perhaps a weight, but the line has " +
+                                std::to_string(fields.size()) +
+                                (fields.size() == 1 ? " field" : " fields")),
+                line);
         if (fields[0].text.empty() || fields[1].text.empty())
-            throw EGraphFormatError("A vertex name is empty", line);
+            throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP("Messages", "A vertex name is empty")),
+                                    line);
         TForeignEdge edge;
         // Files often give a vertex's edges one after another.
         const bool sameSource = !graph.edges.empty() && fields[0].text == lastSource;
@@ -399,12 +412,15 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
             continue;
         const std::string& name = graph.Get(i);
         if (name.empty())
-            throw EGraphFormatError(
-                "A vertex has an empty name, which cannot be written in an edge list");
+            throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP(
+                "Messages",
+                "A vertex has an empty name, which cannot be written in an edge list")));
         if (separator == TEdgeListSeparator::Blank && !PlainBlankField(name))
-            throw EGraphFormatError("The name of vertex \"" + Latin1ToUtf8(name) +
-                                    "\" cannot be written in this edge list: it holds "
-                                    "a blank, a comma or a line break, or starts with '#'");
+            throw EGraphFormatError(
+                Tell(QT_TRANSLATE_NOOP("Messages", "The name of vertex \"%1\" cannot be written in "
+                                                   "this edge list: it holds a blank, a comma or a "
+                                                   "line break, or starts with '#'"),
+                     {Latin1ToUtf8(name)}));
     }
 
     std::string out;
@@ -436,10 +452,12 @@ std::string WriteEdgeList(const TGraphList& graph, TEdgeListSeparator separator,
             ++count;
         }
     if (count > 10)
-        isolated += Format(" and %d more", count - 10);
+        isolated = Tell(QT_TRANSLATE_NOOP("Messages", "%1 and %2 more"),
+                        {isolated, std::to_string(count - 10)});
     if (count > 0)
-        left.push_back("An edge list holds only edges; these vertices without edges are not in the "
-                       "file: " +
-                       isolated + ".");
+        left.push_back(Tell(QT_TRANSLATE_NOOP("Messages", "An edge list holds only edges; these "
+                                                          "vertices without edges are not in the "
+                                                          "file: %1."),
+                            {isolated}));
     return out;
 }

@@ -1,6 +1,7 @@
 #include "GraphFormats/ForeignGraph.h"
 
 #include "GraphFormats/FormatText.h"
+#include "Platform/MessageText.h"
 
 #include <charconv>
 #include <cmath>
@@ -78,24 +79,24 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text, std::string*
                 (digits.front() != '-' || digits.size() > 1) && error == std::errc();
     if (!done && error == std::errc::result_out_of_range && end == digits.data() + digits.size()) {
         if (why)
-            *why = "is outside the 32-bit range";
+            *why = Tell(QT_TRANSLATE_NOOP("Messages", "is outside the 32-bit range"));
         return std::nullopt;
     }
     if (!done) {
         const std::optional<double> value = ParseDecimal(t);
         if (!value) {
             if (why)
-                *why = "is not a number";
+                *why = Tell(QT_TRANSLATE_NOOP("Messages", "is not a number"));
             return std::nullopt;
         }
         if (std::floor(*value) != *value) {
             if (why)
-                *why = "is not a whole number";
+                *why = Tell(QT_TRANSLATE_NOOP("Messages", "is not a whole number"));
             return std::nullopt;
         }
         if (*value < -2147483648.0 || *value > 2147483647.0) {
             if (why)
-                *why = "is outside the 32-bit range";
+                *why = Tell(QT_TRANSLATE_NOOP("Messages", "is outside the 32-bit range"));
             return std::nullopt;
         }
         whole = static_cast<std::int64_t>(*value);
@@ -103,7 +104,7 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text, std::string*
     if (whole < std::numeric_limits<std::int32_t>::min() ||
         whole > std::numeric_limits<std::int32_t>::max()) {
         if (why)
-            *why = "is outside the 32-bit range";
+            *why = Tell(QT_TRANSLATE_NOOP("Messages", "is outside the 32-bit range"));
         return std::nullopt;
     }
     return static_cast<std::int32_t>(whole);

@@ -1,6 +1,7 @@
 #include "GraphFormats/FormatText.h"
 
 #include "GraphFormats/FormatError.h"
+#include "Platform/MessageText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,14 +15,13 @@ std::string_view Trim(std::string_view text, std::string_view blanks) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-void RefuseNulBytes(std::string_view bytes, std::string_view kind) {
+void RefuseNulBytes(std::string_view bytes, const char* message) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string_view::npos)
         return;
     const auto line =
         std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
-    throw EGraphFormatError("The file holds a NUL byte, so it is not " + std::string(kind),
-                            static_cast<int>(line));
+    throw EGraphFormatError(Tell(message), static_cast<int>(line));
 }
 
 std::string Utf8(QStringView text) {

@@ -13,7 +13,7 @@ std::string_view Trim(std::string_view text, std::string_view blanks);
 // Raises EGraphFormatError, on the line of the first NUL byte, when the bytes
 // hold one: such a file is no text. `kind` names what the text would be
 // ("DOT text", "an edge list").
-void RefuseNulBytes(std::string_view bytes, std::string_view kind);
+void RefuseNulBytes(std::string_view bytes, const char* message);
 
 // The text's UTF-8 bytes.
 std::string Utf8(QStringView text);

@@ -6,6 +6,7 @@
 #include "GraphFormats/FormatText.h"
 #include "GraphFormats/GraphMLFormat.h"
 #include "Platform/FileIO.h"
+#include "Platform/MessageText.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TJob.h"
 
@@ -29,9 +30,11 @@ const FormatEntry Formats[] = {
 };
 
 [[noreturn]] void NoFormat(const QString& fileName) {
-    throw EGraphFormatError("Cannot tell the format of " + Utf8(fileName) +
-                            " from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or "
-                            ".edgelist");
+    throw EGraphFormatError(
+        Tell(QT_TRANSLATE_NOOP("Messages", "Cannot tell the format of %1 from its "
+                                           "extension: use .gra, .graphml, .dot, .gv, "
+                                           ".csv, .txt or .edgelist"),
+             {Utf8(fileName)}));
 }
 
 } // namespace
@@ -119,9 +122,11 @@ TImportResult ImportGraph(const QString& fileName, TPositionUse use) {
             use);
     } catch (const EGraphFormatError& e) {
         const std::string where =
-            e.Line() > 0 ? Format("Cannot import %s (line %d): ", Utf8(fileName).c_str(), e.Line())
-                         : Format("Cannot import %s: ", Utf8(fileName).c_str());
-        throw EGraphFormatError(where + e.Detail(), e.Detail(), e.Line());
+            e.Line() > 0 ? Tell(QT_TRANSLATE_NOOP("Messages", "Cannot import %1 (line %2): %3"),
+                                {Utf8(fileName), std::to_string(e.Line()), e.Detail()})
+                         : Tell(QT_TRANSLATE_NOOP("Messages", "Cannot import %1: %2"),
+                                {Utf8(fileName), e.Detail()});
+        throw EGraphFormatError(where, e.Detail(), e.Line());
     }
 }
 
@@ -160,7 +165,8 @@ std::vector<std::string> ExportGraph(const TGraphList& graph, const QString& fil
     try {
         bytes = ExportGraphBytes(graph, format, notices);
     } catch (const EGraphFormatError& e) {
-        throw EGraphFormatError("Cannot export to " + Utf8(fileName) + ": " + e.Detail(),
+        throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP("Messages", "Cannot export to %1: %2"),
+                                     {Utf8(fileName), e.Detail()}),
                                 e.Detail(), 0);
     }
     TSaveFile file(fileName);

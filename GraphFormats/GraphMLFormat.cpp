@@ -3,6 +3,7 @@
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/FormatText.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/MessageText.h"
 #include "Platform/TJob.h"
 
 #include <QByteArray>
@@ -66,8 +67,9 @@ public:
             if (token == QXmlStreamReader::StartElement) {
                 if (!rooted) {
                     if (xml_.name() != u"graphml")
-                        Fail("This is XML but not GraphML: its root element is <" +
-                                 Utf8(xml_.name()) + ">",
+                        Fail(Tell(QT_TRANSLATE_NOOP("Messages", "This is XML but not GraphML: its "
+                                                                "root element is <%1>"),
+                                  {Utf8(xml_.name())}),
                              xml_);
                     rooted = true;
                     continue;
@@ -78,9 +80,11 @@ public:
             }
         }
         if (xml_.hasError())
-            Fail("The XML is not well formed: " + Utf8(xml_.errorString()), xml_);
+            Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The XML is not well formed: %1"),
+                      {Utf8(xml_.errorString())}),
+                 xml_);
         if (!rooted)
-            Fail("The file holds no GraphML document", xml_);
+            Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The file holds no GraphML document")), xml_);
         return Finish();
     }
 
@@ -120,13 +124,15 @@ private:
         }
         if (name == u"node") {
             if (!attributes.hasAttribute(QLatin1String("id")))
-                Fail("A node has no ID", xml_);
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages", "A node has no ID")), xml_);
             const QString id = attributes.value(QLatin1String("id")).toString();
             if (id.isEmpty())
-                Fail("A vertex name is empty", xml_);
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages", "A vertex name is empty")), xml_);
             const auto index = static_cast<std::int32_t>(graph_.nodes.size());
             if (nodeIndex_.contains(id))
-                Fail("The node ID \"" + Utf8(id) + "\" is given twice", xml_);
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The node ID \"%1\" is given twice"),
+                          {Utf8(id)}),
+                     xml_);
             nodeIndex_.insert(id, index);
             TForeignNode node;
             node.id = Utf8(id);
@@ -139,7 +145,8 @@ private:
         if (name == u"edge") {
             if (!attributes.hasAttribute(QLatin1String("source")) ||
                 !attributes.hasAttribute(QLatin1String("target")))
-                Fail("An edge lacks its source or its target", xml_);
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages", "An edge lacks its source or its target")),
+                     xml_);
             const std::size_t e = graph_.edges.size();
             TForeignEdge edge;
             edge.line = static_cast<int>(xml_.lineNumber());
@@ -156,7 +163,9 @@ private:
             return;
         }
         if (name == u"hyperedge")
-            Fail("Hyperedges (edges of more than two ends) cannot be imported", xml_);
+            Fail(Tell(QT_TRANSLATE_NOOP(
+                     "Messages", "Hyperedges (edges of more than two ends) cannot be imported")),
+                 xml_);
         if (name == u"data") {
             Data(attributes.value(QLatin1String("key")).toString());
             return;
@@ -208,7 +217,9 @@ private:
             TForeignNode& node = graph_.nodes[nodes_.back()];
             const std::optional<double> value = ParseReal(text);
             if (!value)
-                Fail("The position \"" + text + "\" of node \"" + node.id + "\" is not a number",
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages",
+                                            "The position \"%1\" of node \"%2\" is not a number"),
+                          {text, node.id}),
                      xml_);
             (role == Role::X ? node.x : node.y) = value;
         } else if (owner == Scope::Edge) {
@@ -234,7 +245,9 @@ private:
 
     void CheckXml() {
         if (xml_.hasError())
-            Fail("The XML is not well formed: " + Utf8(xml_.errorString()), xml_);
+            Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The XML is not well formed: %1"),
+                      {Utf8(xml_.errorString())}),
+                 xml_);
     }
 
     TForeignGraph Finish() {
@@ -243,9 +256,12 @@ private:
             for (const QString* end : {&p.source, &p.target}) {
                 const auto found = nodeIndex_.constFind(*end);
                 if (found == nodeIndex_.constEnd())
-                    throw EGraphFormatError("An edge leads to the node \"" + Utf8(*end) +
-                                                "\", which is not in the file",
-                                            edge.line);
+                    throw EGraphFormatError(
+                        Tell(QT_TRANSLATE_NOOP("Messages",
+                                               "An edge leads to the node \"%1\", which is not in "
+                                               "the file"),
+                             {Utf8(*end)}),
+                        edge.line);
                 (end == &p.source ? edge.source : edge.target) = *found;
             }
         }
@@ -288,21 +304,28 @@ private:
                 continue;
             const std::optional<double> value = ParseReal(**fallback);
             if (!value)
-                throw EGraphFormatError("The default position \"" + **fallback +
-                                        "\" is not a number");
+                throw EGraphFormatError(Tell(
+                    QT_TRANSLATE_NOOP("Messages", "The default position \"%1\" is not a number"),
+                    {**fallback}));
             for (TForeignNode& node : graph_.nodes)
                 if (!(node.*member))
                     node.*member = value;
         }
         if (weightKey) {
-            graph_.defaultWeightWhy = "no <data> for the weight key, which has no default";
+            graph_.defaultWeightWhy = Tell(QT_TRANSLATE_NOOP(
+                "Messages", "no <data> for the weight key, which has no default"));
         } else {
-            graph_.defaultWeightWhy = "the file has no edge key whose attr.name is \"weight\"";
             std::string seen;
             for (const std::string& name : edgeKeys_)
                 seen += (seen.empty() ? "\"" : ", \"") + name + "\"";
-            graph_.defaultWeightWhy +=
-                seen.empty() ? " (it declares no edge keys)" : " (its edge keys: " + seen + ")";
+            graph_.defaultWeightWhy =
+                seen.empty()
+                    ? Tell(QT_TRANSLATE_NOOP("Messages",
+                                             "the file has no edge key whose attr.name "
+                                             "is \"weight\" (it declares no edge keys)"))
+                    : Tell(QT_TRANSLATE_NOOP("Messages", "the file has no edge key whose attr.name "
+                                                         "is \"weight\" (its edge keys: %1)"),
+                           {seen});
         }
         // A node with one coordinate has no position.
         for (TForeignNode& node : graph_.nodes)
@@ -347,18 +370,22 @@ std::string WriteGraphML(const TGraphList& graph) {
     for (int i = 0; i < graph.Count(); ++i) {
         const std::string& name = graph.Get(i);
         if (name.empty())
-            throw EGraphFormatError(
-                "A vertex has an empty name, which a GraphML node ID of this program cannot be");
+            throw EGraphFormatError(Tell(QT_TRANSLATE_NOOP(
+                "Messages",
+                "A vertex has an empty name, which a GraphML node ID of this program cannot be")));
         if (!XmlCanCarry(name))
-            throw EGraphFormatError("The name of vertex " + std::to_string(i + 1) +
-                                    " holds a control character, which GraphML cannot carry");
+            throw EGraphFormatError(Tell(
+                QT_TRANSLATE_NOOP("Messages", "The name of vertex %1 holds a control character, "
+                                              "which GraphML cannot carry"),
+                {std::to_string(i + 1)}));
         if (!seen.insert(name).second)
             throw EGraphFormatError(
-                "Two vertices are named \"" +
-                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
-                    .toUtf8()
-                    .toStdString() +
-                "\"; GraphML needs a different ID for each");
+                Tell(QT_TRANSLATE_NOOP(
+                         "Messages",
+                         "Two vertices are named \"%1\"; GraphML needs a different ID for each"),
+                     {QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
+                          .toUtf8()
+                          .toStdString()}));
     }
 
     QByteArray out;

@@ -2,6 +2,7 @@
 
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphLayout.h"
+#include "Platform/MessageText.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TJob.h"
 #include "Utility/UGeometry.h"
@@ -80,7 +81,8 @@ public:
         for (const std::string& name : names_)
             text += (text.empty() ? "" : ", ") + name;
         if (count_ > names_.size())
-            text += Format(" and %zu more", count_ - names_.size());
+            text = Tell(QT_TRANSLATE_NOOP("Messages", "%1 and %2 more"),
+                        {text, std::to_string(count_ - names_.size())});
         return text;
     }
 
@@ -186,15 +188,19 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
     for (std::size_t v = 0; v < n; ++v) {
         const TForeignNode& node = foreign.nodes[v];
         if (node.id.empty())
-            Fail("A vertex name is empty", node.line);
+            Fail(Tell(QT_TRANSLATE_NOOP("Messages", "A vertex name is empty")), node.line);
         char32_t wide = 0;
         std::optional<std::string> latin1 = ToLatin1(node.id, wide);
         if (!latin1) {
             if (wide == 0xFFFD)
-                Fail("The name of vertex " + Quoted(node.id) + " is not UTF-8 text", node.line);
-            Fail(Format("The name of vertex %s has a character (U+%04X) that Latin-1, in which the "
-                        "graph keeps names, cannot hold",
-                        Quoted(node.id).c_str(), static_cast<unsigned>(wide)),
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The name of vertex %1 is not UTF-8 text"),
+                          {Quoted(node.id)}),
+                     node.line);
+            Fail(Tell(QT_TRANSLATE_NOOP("Messages",
+                                        "The name of vertex %1 has a character (%2) that "
+                                        "Latin-1, in which the graph keeps names, "
+                                        "cannot hold"),
+                      {Quoted(node.id), Format("U+%04X", static_cast<unsigned>(wide))}),
                  node.line);
         }
         names[v] = std::move(*latin1);
@@ -211,10 +217,11 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
             const auto a = static_cast<std::size_t>(byName[i - 1]);
             const auto b = static_cast<std::size_t>(byName[i]);
             if (CompareText(names[a], names[b]) == 0)
-                Fail("Vertices " + Quoted(foreign.nodes[a].id) + " and " +
-                         Quoted(foreign.nodes[b].id) +
-                         " have names that the graph cannot tell apart (case is ignored)",
-                     foreign.nodes[std::max(a, b)].line);
+                Fail(
+                    Tell(QT_TRANSLATE_NOOP("Messages", "Vertices %1 and %2 have names that the "
+                                                       "graph cannot tell apart (case is ignored)"),
+                         {Quoted(foreign.nodes[a].id), Quoted(foreign.nodes[b].id)}),
+                    foreign.nodes[std::max(a, b)].line);
         }
     }
 
@@ -237,7 +244,9 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
                        value <= 2147483647.0;
             };
             if (!whole(*node.x) || !whole(*node.y))
-                Fail("The position of vertex " + Quoted(node.id) + " is not a whole pixel",
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages",
+                                            "The position of vertex %1 is not a whole pixel"),
+                          {Quoted(node.id)}),
                      node.line);
             positions.push_back(
                 {static_cast<std::int32_t>(*node.x), static_cast<std::int32_t>(*node.y)});
@@ -250,7 +259,8 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
         bool fitted = false;
         positions = FitPositions(points, foreign.yUp, fitted, nameRoom);
         if (fitted)
-            result.notices.push_back("The positions were scaled and moved to fit the picture.");
+            result.notices.push_back(Tell(QT_TRANSLATE_NOOP(
+                "Messages", "The positions were scaled and moved to fit the picture.")));
     } else if (n > 0 && use == TPositionUse::Unused) {
         positions.assign(n, TPoint{0, 0});
         unplaced = true;
@@ -261,10 +271,12 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
             pairs.emplace_back(edge.source, edge.target);
         const TJobPhase layout(0, 0.9);
         positions = LayOutGraph(static_cast<std::int32_t>(n), pairs, nameRoom);
-        result.notices.push_back(placed == 0
-                                     ? "The file gives no positions: the graph was laid out."
-                                     : "Only some vertices have positions in the file: the "
-                                       "graph was laid out afresh.");
+        result.notices.push_back(
+            placed == 0
+                ? Tell(QT_TRANSLATE_NOOP("Messages",
+                                         "The file gives no positions: the graph was laid out."))
+                : Tell(QT_TRANSLATE_NOOP("Messages", "Only some vertices have positions in the "
+                                                     "file: the graph was laid out afresh.")));
     }
 
     // Entries, at most one each way between two vertices: by edge, the
@@ -290,20 +302,22 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
         // Spelled out only for a notice or an error.
         const auto label = [&] {
             return edge.source == edge.target
-                       ? "loop at " + Quoted(foreign.nodes[s].id)
+                       ? Tell(QT_TRANSLATE_NOOP("Messages", "loop at %1"),
+                              {Quoted(foreign.nodes[s].id)})
                        : Quoted(foreign.nodes[s].id) + " -- " + Quoted(foreign.nodes[t].id);
         };
         const std::optional<std::int32_t> weight = ParseWholeNumber(edge.weight, &why);
         if (!weight)
-            Fail("The weight " + Quoted(edge.weight) + " of the edge " + label() + " " + why,
+            Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The weight %1 of the edge %2 %3"),
+                      {Quoted(edge.weight), label(), why}),
                  edge.line);
         weights[i] = *weight;
         distances[i] = 0;
         if (foreign.pixelPositions && !edge.distance.empty()) {
             const std::optional<std::int32_t> d = ParseWholeNumber(edge.distance, &why);
             if (!d)
-                Fail("The distance " + Quoted(edge.distance) + " of the edge " + label() + " " +
-                         why,
+                Fail(Tell(QT_TRANSLATE_NOOP("Messages", "The distance %1 of the edge %2 %3"),
+                          {Quoted(edge.distance), label(), why}),
                      edge.line);
             distances[i] = *d;
         } else if (!unplaced) {
@@ -346,19 +360,24 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
                 byOwner[fill[static_cast<std::size_t>(owner[i])]++] = static_cast<std::uint32_t>(i);
     }
     if (!merged.Empty())
-        result.notices.push_back("The graph holds at most one edge each way between two vertices "
-                                 "and one loop at a vertex; these edges were merged into another "
-                                 "between the same vertices, which keeps the lighter weight: " +
-                                 merged.Text() + ".");
+        result.notices.push_back(Tell(
+            QT_TRANSLATE_NOOP("Messages", "The graph holds at most one edge each way between two "
+                                          "vertices and one loop at a vertex; these edges were "
+                                          "merged into another between the same vertices, "
+                                          "which keeps the lighter weight: %1."),
+            {merged.Text()}));
     if (const auto defaulted =
             std::count_if(foreign.edges.begin(), foreign.edges.end(),
                           [](const TForeignEdge& edge) { return edge.weightDefaulted; });
         defaulted > 0)
-        result.notices.push_back(
-            Format("%zu edge%s the weight 1: %s.", static_cast<std::size_t>(defaulted),
-                   defaulted == 1 ? " has" : "s have", foreign.defaultWeightWhy.c_str()));
+        result.notices.push_back(TellCounted(
+            QT_TRANSLATE_N_NOOP("Messages", "%n edge(s) has/have the weight 1: %1."), defaulted,
+            std::to_string(defaulted) + (defaulted == 1 ? " edge has" : " edges have") +
+                " the weight 1: %1.",
+            {foreign.defaultWeightWhy}));
     if (foreign.directed)
-        result.notices.push_back("Edge directions were ignored: the graph is undirected here.");
+        result.notices.push_back(Tell(QT_TRANSLATE_NOOP(
+            "Messages", "Edge directions were ignored: the graph is undirected here.")));
 
     // The graph file's form, read by its own reader: it checks and sorts as
     // it does for every file, and replaces nothing when it fails. With

@@ -5,6 +5,7 @@
 #include "GraphStore/UTGraphSearch.h"
 
 #include "Platform/FileIO.h"
+#include "Platform/MessageText.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TJob.h"
 
@@ -42,24 +43,31 @@ char* PutInt(char* out, std::int32_t value) {
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadNameLength(std::int32_t nameLength, std::int32_t v) {
-    throw EGraphFileError(Format("Invalid name length (%d) in vertex %d", nameLength, v));
+    throw EGraphFileError(
+        Tell(QT_TRANSLATE_NOOP("Messages", "Invalid name length (%1) in vertex %2"),
+             {std::to_string(nameLength), std::to_string(v)}));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadFarEnd(std::int32_t e, std::int32_t v,
                                                       std::int32_t to) {
-    throw EGraphFileError(
-        Format("Edge %d of vertex %d leads to vertex %d, which is not in the file", e, v, to));
+    throw EGraphFileError(Tell(QT_TRANSLATE_NOOP("Messages", "Edge %1 of vertex %2 leads to vertex "
+                                                             "%3, which is not in the file"),
+                               {std::to_string(e), std::to_string(v), std::to_string(to)}));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void TwoEntriesToOneEnd(std::int32_t v, std::int32_t to) {
-    throw EGraphFileError(Format("Vertex %d holds two edges to vertex %d", v, to));
+    throw EGraphFileError(
+        Tell(QT_TRANSLATE_NOOP("Messages", "Vertex %1 holds two edges to vertex %2"),
+             {std::to_string(v), std::to_string(to)}));
 }
 
 // No writer makes a negative count; the first bytes of a JPEG, for one, read
 // as such a count.
 [[noreturn, gnu::cold, gnu::noinline]] void NegativeVertexCount(std::int32_t count) {
     throw EGraphFileError(
-        Format("This is not a graph file: its vertex count (%d) is negative", count));
+        Tell(QT_TRANSLATE_NOOP("Messages",
+                               "This is not a graph file: its vertex count (%1) is negative"),
+             {std::to_string(count)}));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadEntryCount() {

@@ -131,6 +131,51 @@ TEST_F(MstLocale, WritesTheSameFilesUnderGermanAsUnderC) {
     }
 }
 
+// A worksheet written on the command line is English under German too: its
+// text, as pdftotext reads it, is the same (the file's bytes hold its date).
+TEST_F(MstLocale, WritesTheWorksheetInEnglishUnderGerman) {
+    const QString graph = WriteGraph();
+    for (const char* run : {"kruskal", "prim", "boruvka", "reverse-delete"}) {
+        SCOPED_TRACE(run);
+        QByteArray text[2];
+        int k = 0;
+        for (const QString& lang : {Plain, German}) {
+            const QString out = dir.filePath(lang.left(1) + QString::fromLatin1(run) + ".pdf");
+            const TOutcome outcome = RunMstIn(
+                lang, {QStringLiteral("--worksheet"), QString::fromLatin1(run), graph, out});
+            ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err.toStdString();
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+            ASSERT_TRUE(pdftotext.waitForFinished(60000));
+            text[k++] = pdftotext.readAllStandardOutput();
+        }
+        EXPECT_TRUE(text[0].contains("Answer key")) << text[0].toStdString();
+        EXPECT_EQ(text[1].toStdString(), text[0].toStdString());
+    }
+}
+
+// A broken file's message follows the locale: the German one holds the
+// German words of the reason, and nothing goes to the output.
+TEST_F(MstLocale, FileErrorsFollowTheLocale) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("quillet_de"),
+                            QStringLiteral(QUILLET_BUILD_DIR "/translations")));
+    const QString bad = WriteText("bad.csv", "A,B,1\nC,D,x\n");
+    for (const char* run : {"--kruskal", "--count"}) {
+        SCOPED_TRACE(run);
+        const TOutcome plain = RunMstIn(Plain, {QString::fromLatin1(run), bad});
+        const TOutcome inGerman = RunMstIn(German, {QString::fromLatin1(run), bad});
+        EXPECT_NE(plain.ExitCode, 0);
+        EXPECT_EQ(inGerman.ExitCode, plain.ExitCode);
+        EXPECT_TRUE(inGerman.Out.isEmpty());
+        EXPECT_TRUE(plain.Err.contains("is not a number")) << plain.Err.toStdString();
+        const QString reason = german.translate("Messages", "is not a number");
+        ASSERT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(inGerman.Err).contains(reason)) << inGerman.Err.toStdString();
+        EXPECT_FALSE(inGerman.Err.contains("is not a number"));
+    }
+}
+
 // The usage text and the messages follow the locale: German is the German
 // translation of the English text, which C prints.
 TEST_F(MstLocale, UsageAndMessagesFollowTheLocale) {

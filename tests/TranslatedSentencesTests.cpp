@@ -1,11 +1,13 @@
-// The reasoning and practice sentences in each language of the translations:
-// every sentence the window can show is translated whole. A piece of one
-// left out of the translator stays English, so each translated sentence
-// must hold none of the English words that are words in none of the four
-// languages, and must differ from its English form.
+// The reasoning and practice sentences and the messages about files in each
+// language of the translations: every sentence the window can show is
+// translated whole. A piece of one left out of the translator stays English,
+// so each translated sentence must hold none of the English words that are
+// words in none of the four languages, and must differ from its English form.
 
 #include "Desktop/Translations.h"
+#include "GraphFormats/GraphFormats.h"
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/Exceptions.h"
 #include "Solvers/Boruvka.h"
 #include "Solvers/GradeExplained.h"
 #include "Solvers/Grading.h"
@@ -14,12 +16,15 @@
 #include "support/EntryGraph.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +155,76 @@ std::vector<TSaid> Sentences() {
     return said;
 }
 
+// The message of the error that `act` throws.
+std::string ErrorOf(const std::function<void()>& act) {
+    try {
+        act();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+// What reading and writing files tells the user: the errors of broken files
+// of each kind, the notices of an import and an export.
+std::vector<TSaid> FileMessages() {
+    std::vector<TSaid> said;
+    const auto import = [](TGraphFormat format, std::string_view bytes) {
+        return [=] { ImportGraphBytes(format, bytes); };
+    };
+    using F = TGraphFormat;
+    const struct {
+        const char* Where;
+        std::function<void()> Act;
+    } errors[] = {
+        {"four fields", import(F::CommaEdgeList, "A,B,1,2\n")},
+        {"open quote", import(F::CommaEdgeList, "\"A,B\n")},
+        {"after a quote", import(F::CommaEdgeList, "\"A\"x,B\n")},
+        {"weight not a number", import(F::CommaEdgeList, "A,B,1\nC,D,x\n")},
+        {"weight not whole", import(F::CommaEdgeList, "A,B,1\nC,D,1.5\n")},
+        {"weight too large", import(F::CommaEdgeList, "A,B,1\nC,C,99999999999\n")},
+        {"empty name", import(F::CommaEdgeList, "A,B,1\n,B,1\n")},
+        {"a NUL byte", import(F::BlankEdgeList, std::string_view("A B\0", 4))},
+        {"names that differ in case", import(F::BlankEdgeList, "A B\na b\n")},
+        {"not GraphML", import(F::GraphML, "<foo/>")},
+        {"no GraphML", import(F::GraphML, "<?xml version=\"1.0\"?>\n")},
+        {"node without ID", import(F::GraphML, "<graphml><graph><node/></graph></graphml>")},
+        {"ID twice", import(F::GraphML, "<graphml><graph><node id=\"a\"/><node id=\"a\"/>"
+                                        "</graph></graphml>")},
+        {"edge without end", import(F::GraphML, "<graphml><graph><edge source=\"a\"/>"
+                                                "</graph></graphml>")},
+        {"edge to nowhere", import(F::GraphML, "<graphml><graph><node id=\"a\"/><edge "
+                                               "source=\"a\" target=\"z\"/></graph></graphml>")},
+        {"two DOT graphs", import(F::Dot, "graph { a -- b } graph { c -- d }")},
+        {"DOT position", import(F::Dot, "graph { a [pos=\"x\"] }")},
+        {"negative vertex count",
+         [] { TGraphList().LoadFromBytes(std::string_view("\xFF\xFF\xFF\xFF", 4)); }},
+        {"no format", [] { ImportGraph(QStringLiteral("graph.xyz")); }},
+        {"cannot open", [] { throw EFOpenError("graph.gra"); }},
+    };
+    for (const auto& e : errors)
+        said.push_back({e.Where, ErrorOf(e.Act)});
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.csv"));
+    QFile bytes(file);
+    EXPECT_TRUE(bytes.open(QIODevice::WriteOnly));
+    bytes.write("A,B,1\nC,D,x\n");
+    bytes.close();
+    said.push_back({"import of a file", ErrorOf([&] { ImportGraph(file); })});
+
+    for (const auto& [format, text] :
+         {std::pair{F::CommaEdgeList, "A,B\nB,C\nA,B\n"}, std::pair{F::Dot, "digraph { a -> b }"}})
+        for (const std::string& notice : ImportGraphBytes(format, text).notices)
+            said.push_back({"import notice", notice});
+    std::vector<std::string> notices;
+    ExportGraphBytes(*MakeGraph(3, {{0, 1, 1}}), F::CommaEdgeList, notices);
+    for (const std::string& notice : notices)
+        said.push_back({"export notice", notice});
+    return said;
+}
+
 // English words that are words in none of German, French, Spanish and
 // Portuguese.
 const QRegularExpression EnglishWords(
@@ -181,6 +256,24 @@ TEST_P(TranslatedSentencesTest, EverySentenceIsTranslatedWhole) {
         const QString text = QString::fromStdString(translated[k].Text);
         EXPECT_NE(translated[k].Text, english[k].Text);
         const QRegularExpressionMatch word = EnglishWords.match(text);
+        EXPECT_FALSE(word.hasMatch())
+            << "English \"" << word.captured().toStdString() << "\" in " << translated[k].Text;
+    }
+}
+
+TEST_P(TranslatedSentencesTest, FileMessagesAreTranslatedWhole) {
+    const std::vector<TSaid> english = FileMessages();
+    translators = InstallTranslations(*QCoreApplication::instance(), BuildFolder,
+                                      QLocale(QString::fromLatin1(GetParam())));
+    ASSERT_FALSE(translators.empty()) << "no translation for " << GetParam();
+    const std::vector<TSaid> translated = FileMessages();
+    ASSERT_EQ(translated.size(), english.size());
+    EXPECT_GE(english.size(), 25U);
+    for (std::size_t k = 0; k < english.size(); ++k) {
+        SCOPED_TRACE(english[k].Where + ": " + english[k].Text);
+        EXPECT_NE(translated[k].Text, english[k].Text);
+        const QRegularExpressionMatch word =
+            EnglishWords.match(QString::fromStdString(translated[k].Text));
         EXPECT_FALSE(word.hasMatch())
             << "English \"" << word.captured().toStdString() << "\" in " << translated[k].Text;
     }

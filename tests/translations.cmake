@@ -18,10 +18,11 @@ add_test(NAME translations_complete
                  $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR})
 set_tests_properties(translations_complete PROPERTIES TIMEOUT 120)
 
-# The reasoning and practice sentences in each language, translated whole.
+# The reasoning and practice sentences and the file messages in each language,
+# translated whole.
 add_executable(translated_sentences_tests TranslatedSentencesTests.cpp
                                           ${CMAKE_CURRENT_SOURCE_DIR}/support/CoreTestMain.cpp)
-target_link_libraries(translated_sentences_tests PRIVATE quillet_model Qt6::Core GTest::gtest)
+target_link_libraries(translated_sentences_tests PRIVATE quillet_formats quillet_model Qt6::Core GTest::gtest)
 target_include_directories(translated_sentences_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(translated_sentences_tests PRIVATE QUILLET_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_dependencies(translated_sentences_tests quillet)

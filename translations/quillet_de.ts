@@ -101,6 +101,299 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Wert außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Invalid name length (%1) in vertex %2</source>
+        <translation>Ungültige Namenslänge (%1) bei Knoten %2</translation>
+    </message>
+    <message>
+        <source>Edge %1 of vertex %2 leads to vertex %3, which is not in the file</source>
+        <translation>Kante %1 von Knoten %2 führt zu Knoten %3, den es in der Datei nicht gibt</translation>
+    </message>
+    <message>
+        <source>Vertex %1 holds two edges to vertex %2</source>
+        <translation>Knoten %1 hat zwei Kanten zu Knoten %2</translation>
+    </message>
+    <message>
+        <source>This is not a graph file: its vertex count (%1) is negative</source>
+        <translation>Dies ist keine Graphdatei: Ihre Knotenzahl (%1) ist negativ</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not DOT text</source>
+        <translation>Die Datei enthält ein NUL-Byte, ist also kein DOT-Text</translation>
+    </message>
+    <message>
+        <source>The file holds no graph</source>
+        <translation>Die Datei enthält keinen Graphen</translation>
+    </message>
+    <message>
+        <source>The file goes on after its graph</source>
+        <translation>Die Datei geht nach ihrem Graphen weiter</translation>
+    </message>
+    <message>
+        <source>The file ends inside a quoted string, a comment or an HTML string</source>
+        <translation>Die Datei endet mitten in einer Zeichenkette in Anführungszeichen, einem Kommentar oder einer HTML-Zeichenkette</translation>
+    </message>
+    <message>
+        <source>The file holds more than one graph; import one graph per file</source>
+        <translation>Die Datei enthält mehr als einen Graphen; importieren Sie einen Graphen pro Datei</translation>
+    </message>
+    <message>
+        <source>A vertex name is empty</source>
+        <translation>Ein Knotenname ist leer</translation>
+    </message>
+    <message>
+        <source>A node ID begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep; rename the node to import the file</source>
+        <translation>Eine Knoten-ID beginnt mit &apos;%&apos;, was der Parser von Graphviz nicht beibehält; benennen Sie den Knoten um, um die Datei zu importieren</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not of the form x,y</source>
+        <translation>Die Position &quot;%1&quot; des Knotens &quot;%2&quot; hat nicht die Form x,y</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number</source>
+        <translation>die Datei gibt weder ein Gewicht noch eine Beschriftung an, die eine Zahl ist</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number (such as the label &quot;%1&quot;)</source>
+        <translation>die Datei gibt weder ein Gewicht noch eine Beschriftung an, die eine Zahl ist (etwa die Beschriftung &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which no DOT ID spells</source>
+        <translation>Ein Knoten hat einen leeren Namen, den keine DOT-ID schreiben kann</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; has a backslash at the end of a line or before a double quote, which a DOT ID cannot spell</source>
+        <translation>Der Name des Knotens &quot;%1&quot; hat einen Backslash am Zeilenende oder vor einem doppelten Anführungszeichen, was eine DOT-ID nicht schreiben kann</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep</source>
+        <translation>Der Name des Knotens &quot;%1&quot; beginnt mit &apos;%&apos;, was der Parser von Graphviz nicht beibehält</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; DOT would make them one node</source>
+        <translation>Zwei Knoten heißen &quot;%1&quot;; DOT würde daraus einen Knoten machen</translation>
+    </message>
+    <message>
+        <source>A quoted field has no closing quote</source>
+        <translation>Einem Feld in Anführungszeichen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>Text follows the closing quote of a field</source>
+        <translation>Nach dem schließenden Anführungszeichen eines Felds folgt Text</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not an edge list</source>
+        <translation>Die Datei enthält ein NUL-Byte, ist also keine Kantenliste</translation>
+    </message>
+    <message>
+        <source>the lines give no third field</source>
+        <translation>die Zeilen haben kein drittes Feld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Expected a source, a target and perhaps a weight, but the line has %n field(s)</source>
+        <translation>
+            <numerusform>Erwartet werden Quelle, Ziel und vielleicht ein Gewicht, aber die Zeile hat %n Feld</numerusform>
+            <numerusform>Erwartet werden Quelle, Ziel und vielleicht ein Gewicht, aber die Zeile hat %n Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which cannot be written in an edge list</source>
+        <translation>Ein Knoten hat einen leeren Namen, der sich in keiner Kantenliste schreiben lässt</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; cannot be written in this edge list: it holds a blank, a comma or a line break, or starts with &apos;#&apos;</source>
+        <translation>Der Name des Knotens &quot;%1&quot; lässt sich in dieser Kantenliste nicht schreiben: Er enthält ein Leerzeichen, ein Komma oder einen Zeilenumbruch oder beginnt mit &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>An edge list holds only edges; these vertices without edges are not in the file: %1.</source>
+        <translation>Eine Kantenliste enthält nur Kanten; diese Knoten ohne Kanten sind nicht in der Datei: %1.</translation>
+    </message>
+    <message>
+        <source>is outside the 32-bit range</source>
+        <translation>liegt außerhalb des 32-Bit-Bereichs</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1 from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or .edgelist</source>
+        <translation>Das Format von %1 ist an der Endung nicht zu erkennen: Verwenden Sie .gra, .graphml, .dot, .gv, .csv, .txt oder .edgelist</translation>
+    </message>
+    <message>
+        <source>Cannot import %1 (line %2): %3</source>
+        <translation>%1 kann nicht importiert werden (Zeile %2): %3</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2</source>
+        <translation>%1 kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: %2</source>
+        <translation>Export nach %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>This is XML but not GraphML: its root element is &lt;%1&gt;</source>
+        <translation>Dies ist XML, aber kein GraphML: Das Wurzelelement ist &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>The XML is not well formed: %1</source>
+        <translation>Das XML ist nicht wohlgeformt: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no GraphML document</source>
+        <translation>Die Datei enthält kein GraphML-Dokument</translation>
+    </message>
+    <message>
+        <source>A node has no ID</source>
+        <translation>Ein Knoten hat keine ID</translation>
+    </message>
+    <message>
+        <source>The node ID &quot;%1&quot; is given twice</source>
+        <translation>Die Knoten-ID &quot;%1&quot; kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>An edge lacks its source or its target</source>
+        <translation>Einer Kante fehlt ihre Quelle oder ihr Ziel</translation>
+    </message>
+    <message>
+        <source>Hyperedges (edges of more than two ends) cannot be imported</source>
+        <translation>Hyperkanten (Kanten mit mehr als zwei Enden) können nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not a number</source>
+        <translation>Die Position &quot;%1&quot; des Knotens &quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>An edge leads to the node &quot;%1&quot;, which is not in the file</source>
+        <translation>Eine Kante führt zum Knoten &quot;%1&quot;, den es in der Datei nicht gibt</translation>
+    </message>
+    <message>
+        <source>The default position &quot;%1&quot; is not a number</source>
+        <translation>Die Standardposition &quot;%1&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>no &lt;data&gt; for the weight key, which has no default</source>
+        <translation>kein &lt;data&gt; für den Gewichtsschlüssel, der keinen Standardwert hat</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (it declares no edge keys)</source>
+        <translation>die Datei hat keinen Kantenschlüssel mit attr.name &quot;weight&quot; (sie deklariert keine Kantenschlüssel)</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (its edge keys: %1)</source>
+        <translation>die Datei hat keinen Kantenschlüssel mit attr.name &quot;weight&quot; (ihre Kantenschlüssel: %1)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which a GraphML node ID of this program cannot be</source>
+        <translation>Ein Knoten hat einen leeren Namen, der bei diesem Programm keine GraphML-Knoten-ID sein kann</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 holds a control character, which GraphML cannot carry</source>
+        <translation>Der Name von Knoten %1 enthält ein Steuerzeichen, das GraphML nicht transportieren kann</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; GraphML needs a different ID for each</source>
+        <translation>Zwei Knoten heißen &quot;%1&quot;; GraphML braucht für jeden eine andere ID</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 is not UTF-8 text</source>
+        <translation>Der Name des Knotens %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 has a character (%2) that Latin-1, in which the graph keeps names, cannot hold</source>
+        <translation>Der Name des Knotens %1 hat ein Zeichen (%2), das Latin-1, in dem der Graph Namen speichert, nicht fassen kann</translation>
+    </message>
+    <message>
+        <source>Vertices %1 and %2 have names that the graph cannot tell apart (case is ignored)</source>
+        <translation>Die Knoten %1 und %2 haben Namen, die der Graph nicht unterscheiden kann (Groß- und Kleinschreibung zählt nicht)</translation>
+    </message>
+    <message>
+        <source>The position of vertex %1 is not a whole pixel</source>
+        <translation>Die Position des Knotens %1 ist kein ganzes Pixel</translation>
+    </message>
+    <message>
+        <source>The positions were scaled and moved to fit the picture.</source>
+        <translation>Die Positionen wurden skaliert und verschoben, damit sie ins Bild passen.</translation>
+    </message>
+    <message>
+        <source>The file gives no positions: the graph was laid out.</source>
+        <translation>Die Datei gibt keine Positionen an: Der Graph wurde neu angeordnet.</translation>
+    </message>
+    <message>
+        <source>Only some vertices have positions in the file: the graph was laid out afresh.</source>
+        <translation>Nur einige Knoten haben in der Datei Positionen: Der Graph wurde ganz neu angeordnet.</translation>
+    </message>
+    <message>
+        <source>loop at %1</source>
+        <translation>Schlinge an %1</translation>
+    </message>
+    <message>
+        <source>The weight %1 of the edge %2 %3</source>
+        <translation>Das Gewicht %1 der Kante %2 %3</translation>
+    </message>
+    <message>
+        <source>The distance %1 of the edge %2 %3</source>
+        <translation>Die Länge %1 der Kante %2 %3</translation>
+    </message>
+    <message>
+        <source>The graph holds at most one edge each way between two vertices and one loop at a vertex; these edges were merged into another between the same vertices, which keeps the lighter weight: %1.</source>
+        <translation>Der Graph hat zwischen zwei Knoten höchstens eine Kante je Richtung und an einem Knoten höchstens eine Schlinge; diese Kanten wurden mit einer anderen zwischen denselben Knoten zusammengelegt, die das kleinere Gewicht behält: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) has/have the weight 1: %1.</source>
+        <translation>
+            <numerusform>%n Kante hat das Gewicht 1: %1.</numerusform>
+            <numerusform>%n Kanten haben das Gewicht 1: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edge directions were ignored: the graph is undirected here.</source>
+        <translation>Kantenrichtungen wurden übergangen: Der Graph ist hier ungerichtet.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>

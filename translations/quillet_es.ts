@@ -101,6 +101,299 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>No se puede escribir el archivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+    <message>
+        <source>Invalid name length (%1) in vertex %2</source>
+        <translation>Longitud de nombre no válida (%1) en el vértice %2</translation>
+    </message>
+    <message>
+        <source>Edge %1 of vertex %2 leads to vertex %3, which is not in the file</source>
+        <translation>La arista %1 del vértice %2 lleva al vértice %3, que no está en el archivo</translation>
+    </message>
+    <message>
+        <source>Vertex %1 holds two edges to vertex %2</source>
+        <translation>El vértice %1 tiene dos aristas hacia el vértice %2</translation>
+    </message>
+    <message>
+        <source>This is not a graph file: its vertex count (%1) is negative</source>
+        <translation>No es un archivo de grafo: su número de vértices (%1) es negativo</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not DOT text</source>
+        <translation>El archivo contiene un byte NUL, así que no es texto DOT</translation>
+    </message>
+    <message>
+        <source>The file holds no graph</source>
+        <translation>El archivo no contiene ningún grafo</translation>
+    </message>
+    <message>
+        <source>The file goes on after its graph</source>
+        <translation>El archivo sigue después de su grafo</translation>
+    </message>
+    <message>
+        <source>The file ends inside a quoted string, a comment or an HTML string</source>
+        <translation>El archivo termina dentro de una cadena entre comillas, un comentario o una cadena HTML</translation>
+    </message>
+    <message>
+        <source>The file holds more than one graph; import one graph per file</source>
+        <translation>El archivo contiene más de un grafo; importe un grafo por archivo</translation>
+    </message>
+    <message>
+        <source>A vertex name is empty</source>
+        <translation>Un nombre de vértice está vacío</translation>
+    </message>
+    <message>
+        <source>A node ID begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep; rename the node to import the file</source>
+        <translation>Un identificador de nodo empieza por &apos;%&apos;, que el analizador de Graphviz no conserva; cambie el nombre del nodo para importar el archivo</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not of the form x,y</source>
+        <translation>La posición &quot;%1&quot; del nodo &quot;%2&quot; no tiene la forma x,y</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number</source>
+        <translation>el archivo no da ni un peso ni una etiqueta que sea un número</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number (such as the label &quot;%1&quot;)</source>
+        <translation>el archivo no da ni un peso ni una etiqueta que sea un número (como la etiqueta &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which no DOT ID spells</source>
+        <translation>Un vértice tiene un nombre vacío, que ningún identificador DOT puede escribir</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; has a backslash at the end of a line or before a double quote, which a DOT ID cannot spell</source>
+        <translation>El nombre del vértice &quot;%1&quot; tiene una barra invertida al final de una línea o antes de unas comillas dobles, que un identificador DOT no puede escribir</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep</source>
+        <translation>El nombre del vértice &quot;%1&quot; empieza por &apos;%&apos;, que el analizador de Graphviz no conserva</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; DOT would make them one node</source>
+        <translation>Dos vértices se llaman &quot;%1&quot;; DOT los convertiría en un solo nodo</translation>
+    </message>
+    <message>
+        <source>A quoted field has no closing quote</source>
+        <translation>A un campo entre comillas le falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>Text follows the closing quote of a field</source>
+        <translation>Hay texto después de la comilla de cierre de un campo</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not an edge list</source>
+        <translation>El archivo contiene un byte NUL, así que no es una lista de aristas</translation>
+    </message>
+    <message>
+        <source>the lines give no third field</source>
+        <translation>las líneas no dan un tercer campo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Expected a source, a target and perhaps a weight, but the line has %n field(s)</source>
+        <translation>
+            <numerusform>Se esperaban un origen, un destino y quizá un peso, pero la línea tiene %n campo</numerusform>
+            <numerusform>Se esperaban un origen, un destino y quizá un peso, pero la línea tiene %n campos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which cannot be written in an edge list</source>
+        <translation>Un vértice tiene un nombre vacío, que no se puede escribir en una lista de aristas</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; cannot be written in this edge list: it holds a blank, a comma or a line break, or starts with &apos;#&apos;</source>
+        <translation>El nombre del vértice &quot;%1&quot; no se puede escribir en esta lista de aristas: contiene un espacio, una coma o un salto de línea, o empieza por &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>An edge list holds only edges; these vertices without edges are not in the file: %1.</source>
+        <translation>Una lista de aristas solo contiene aristas; estos vértices sin aristas no están en el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>is outside the 32-bit range</source>
+        <translation>está fuera del rango de 32 bits</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1 from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or .edgelist</source>
+        <translation>No se puede saber el formato de %1 por su extensión: use .gra, .graphml, .dot, .gv, .csv, .txt o .edgelist</translation>
+    </message>
+    <message>
+        <source>Cannot import %1 (line %2): %3</source>
+        <translation>No se puede importar %1 (línea %2): %3</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2</source>
+        <translation>No se puede importar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: %2</source>
+        <translation>No se puede exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>This is XML but not GraphML: its root element is &lt;%1&gt;</source>
+        <translation>Esto es XML pero no GraphML: su elemento raíz es &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>The XML is not well formed: %1</source>
+        <translation>El XML no está bien formado: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no GraphML document</source>
+        <translation>El archivo no contiene ningún documento GraphML</translation>
+    </message>
+    <message>
+        <source>A node has no ID</source>
+        <translation>Un nodo no tiene identificador</translation>
+    </message>
+    <message>
+        <source>The node ID &quot;%1&quot; is given twice</source>
+        <translation>El identificador de nodo &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>An edge lacks its source or its target</source>
+        <translation>A una arista le falta su origen o su destino</translation>
+    </message>
+    <message>
+        <source>Hyperedges (edges of more than two ends) cannot be imported</source>
+        <translation>Las hiperaristas (aristas de más de dos extremos) no se pueden importar</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not a number</source>
+        <translation>La posición &quot;%1&quot; del nodo &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>An edge leads to the node &quot;%1&quot;, which is not in the file</source>
+        <translation>Una arista lleva al nodo &quot;%1&quot;, que no está en el archivo</translation>
+    </message>
+    <message>
+        <source>The default position &quot;%1&quot; is not a number</source>
+        <translation>La posición predeterminada &quot;%1&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>no &lt;data&gt; for the weight key, which has no default</source>
+        <translation>ningún &lt;data&gt; para la clave del peso, que no tiene valor predeterminado</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (it declares no edge keys)</source>
+        <translation>el archivo no tiene ninguna clave de arista cuyo attr.name sea &quot;weight&quot; (no declara claves de arista)</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (its edge keys: %1)</source>
+        <translation>el archivo no tiene ninguna clave de arista cuyo attr.name sea &quot;weight&quot; (sus claves de arista: %1)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which a GraphML node ID of this program cannot be</source>
+        <translation>Un vértice tiene un nombre vacío, que no puede ser un identificador de nodo GraphML de este programa</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 holds a control character, which GraphML cannot carry</source>
+        <translation>El nombre del vértice %1 contiene un carácter de control, que GraphML no puede llevar</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; GraphML needs a different ID for each</source>
+        <translation>Dos vértices se llaman &quot;%1&quot;; GraphML necesita un identificador distinto para cada uno</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 is not UTF-8 text</source>
+        <translation>El nombre del vértice %1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 has a character (%2) that Latin-1, in which the graph keeps names, cannot hold</source>
+        <translation>El nombre del vértice %1 tiene un carácter (%2) que Latin-1, en el que el grafo guarda los nombres, no puede contener</translation>
+    </message>
+    <message>
+        <source>Vertices %1 and %2 have names that the graph cannot tell apart (case is ignored)</source>
+        <translation>Los vértices %1 y %2 tienen nombres que el grafo no puede distinguir (no se distinguen mayúsculas y minúsculas)</translation>
+    </message>
+    <message>
+        <source>The position of vertex %1 is not a whole pixel</source>
+        <translation>La posición del vértice %1 no es un píxel entero</translation>
+    </message>
+    <message>
+        <source>The positions were scaled and moved to fit the picture.</source>
+        <translation>Las posiciones se escalaron y desplazaron para caber en la imagen.</translation>
+    </message>
+    <message>
+        <source>The file gives no positions: the graph was laid out.</source>
+        <translation>El archivo no da posiciones: se dispuso el grafo.</translation>
+    </message>
+    <message>
+        <source>Only some vertices have positions in the file: the graph was laid out afresh.</source>
+        <translation>Solo algunos vértices tienen posición en el archivo: se dispuso el grafo de nuevo.</translation>
+    </message>
+    <message>
+        <source>loop at %1</source>
+        <translation>lazo en %1</translation>
+    </message>
+    <message>
+        <source>The weight %1 of the edge %2 %3</source>
+        <translation>El peso %1 de la arista %2 %3</translation>
+    </message>
+    <message>
+        <source>The distance %1 of the edge %2 %3</source>
+        <translation>La distancia %1 de la arista %2 %3</translation>
+    </message>
+    <message>
+        <source>The graph holds at most one edge each way between two vertices and one loop at a vertex; these edges were merged into another between the same vertices, which keeps the lighter weight: %1.</source>
+        <translation>El grafo tiene como mucho una arista en cada sentido entre dos vértices y un lazo por vértice; estas aristas se fusionaron con otra entre los mismos vértices, que conserva el peso más ligero: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) has/have the weight 1: %1.</source>
+        <translation>
+            <numerusform>%n arista tiene el peso 1: %1.</numerusform>
+            <numerusform>%n aristas tienen el peso 1: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edge directions were ignored: the graph is undirected here.</source>
+        <translation>Se ignoró la dirección de las aristas: aquí el grafo no es dirigido.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>

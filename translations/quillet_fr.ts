@@ -101,6 +101,299 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valable</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valeur hors limites</translation>
+    </message>
+    <message>
+        <source>Invalid name length (%1) in vertex %2</source>
+        <translation>Longueur de nom non valable (%1) au sommet %2</translation>
+    </message>
+    <message>
+        <source>Edge %1 of vertex %2 leads to vertex %3, which is not in the file</source>
+        <translation>L&apos;arête %1 du sommet %2 mène au sommet %3, qui n&apos;est pas dans le fichier</translation>
+    </message>
+    <message>
+        <source>Vertex %1 holds two edges to vertex %2</source>
+        <translation>Le sommet %1 a deux arêtes vers le sommet %2</translation>
+    </message>
+    <message>
+        <source>This is not a graph file: its vertex count (%1) is negative</source>
+        <translation>Ce n&apos;est pas un fichier de graphe&#xa0;: son nombre de sommets (%1) est négatif</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not DOT text</source>
+        <translation>Le fichier contient un octet NUL&#xa0;: ce n&apos;est donc pas du texte DOT</translation>
+    </message>
+    <message>
+        <source>The file holds no graph</source>
+        <translation>Le fichier ne contient aucun graphe</translation>
+    </message>
+    <message>
+        <source>The file goes on after its graph</source>
+        <translation>Le fichier continue après son graphe</translation>
+    </message>
+    <message>
+        <source>The file ends inside a quoted string, a comment or an HTML string</source>
+        <translation>Le fichier se termine au milieu d&apos;une chaîne entre guillemets, d&apos;un commentaire ou d&apos;une chaîne HTML</translation>
+    </message>
+    <message>
+        <source>The file holds more than one graph; import one graph per file</source>
+        <translation>Le fichier contient plus d&apos;un graphe&#xa0;; importez un graphe par fichier</translation>
+    </message>
+    <message>
+        <source>A vertex name is empty</source>
+        <translation>Un nom de sommet est vide</translation>
+    </message>
+    <message>
+        <source>A node ID begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep; rename the node to import the file</source>
+        <translation>Un identifiant de nœud commence par &apos;%&apos;, que l&apos;analyseur de Graphviz ne garde pas&#xa0;; renommez le nœud pour importer le fichier</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not of the form x,y</source>
+        <translation>La position &quot;%1&quot; du nœud &quot;%2&quot; n&apos;est pas de la forme x,y</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number</source>
+        <translation>le fichier ne donne ni poids ni étiquette qui soit un nombre</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number (such as the label &quot;%1&quot;)</source>
+        <translation>le fichier ne donne ni poids ni étiquette qui soit un nombre (comme l&apos;étiquette &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which no DOT ID spells</source>
+        <translation>Un sommet a un nom vide, qu&apos;aucun identifiant DOT ne peut écrire</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; has a backslash at the end of a line or before a double quote, which a DOT ID cannot spell</source>
+        <translation>Le nom du sommet &quot;%1&quot; a une barre oblique inverse en fin de ligne ou devant un guillemet droit, ce qu&apos;un identifiant DOT ne peut pas écrire</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep</source>
+        <translation>Le nom du sommet &quot;%1&quot; commence par &apos;%&apos;, que l&apos;analyseur de Graphviz ne garde pas</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; DOT would make them one node</source>
+        <translation>Deux sommets s&apos;appellent &quot;%1&quot;&#xa0;; DOT en ferait un seul nœud</translation>
+    </message>
+    <message>
+        <source>A quoted field has no closing quote</source>
+        <translation>Un champ entre guillemets n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>Text follows the closing quote of a field</source>
+        <translation>Du texte suit le guillemet fermant d&apos;un champ</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not an edge list</source>
+        <translation>Le fichier contient un octet NUL&#xa0;: ce n&apos;est donc pas une liste d&apos;arêtes</translation>
+    </message>
+    <message>
+        <source>the lines give no third field</source>
+        <translation>les lignes ne donnent pas de troisième champ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Expected a source, a target and perhaps a weight, but the line has %n field(s)</source>
+        <translation>
+            <numerusform>Une source, une cible et peut-être un poids étaient attendus, mais la ligne a %n champ</numerusform>
+            <numerusform>Une source, une cible et peut-être un poids étaient attendus, mais la ligne a %n champs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which cannot be written in an edge list</source>
+        <translation>Un sommet a un nom vide, qui ne peut pas s&apos;écrire dans une liste d&apos;arêtes</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; cannot be written in this edge list: it holds a blank, a comma or a line break, or starts with &apos;#&apos;</source>
+        <translation>Le nom du sommet &quot;%1&quot; ne peut pas s&apos;écrire dans cette liste d&apos;arêtes&#xa0;: il contient un blanc, une virgule ou un saut de ligne, ou commence par &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>An edge list holds only edges; these vertices without edges are not in the file: %1.</source>
+        <translation>Une liste d&apos;arêtes ne contient que des arêtes&#xa0;; ces sommets sans arête ne sont pas dans le fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>is outside the 32-bit range</source>
+        <translation>est hors de la plage des 32 bits</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1 from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or .edgelist</source>
+        <translation>Impossible de reconnaître le format de %1 à son extension&#xa0;: utilisez .gra, .graphml, .dot, .gv, .csv, .txt ou .edgelist</translation>
+    </message>
+    <message>
+        <source>Cannot import %1 (line %2): %3</source>
+        <translation>Impossible d&apos;importer %1 (ligne %2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2</source>
+        <translation>Impossible d&apos;importer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: %2</source>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This is XML but not GraphML: its root element is &lt;%1&gt;</source>
+        <translation>C&apos;est du XML, mais pas du GraphML&#xa0;: son élément racine est &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>The XML is not well formed: %1</source>
+        <translation>Le XML n&apos;est pas bien formé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no GraphML document</source>
+        <translation>Le fichier ne contient aucun document GraphML</translation>
+    </message>
+    <message>
+        <source>A node has no ID</source>
+        <translation>Un nœud n&apos;a pas d&apos;identifiant</translation>
+    </message>
+    <message>
+        <source>The node ID &quot;%1&quot; is given twice</source>
+        <translation>L&apos;identifiant de nœud &quot;%1&quot; figure deux fois</translation>
+    </message>
+    <message>
+        <source>An edge lacks its source or its target</source>
+        <translation>Il manque à une arête sa source ou sa cible</translation>
+    </message>
+    <message>
+        <source>Hyperedges (edges of more than two ends) cannot be imported</source>
+        <translation>Les hyperarêtes (arêtes de plus de deux extrémités) ne peuvent pas être importées</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not a number</source>
+        <translation>La position &quot;%1&quot; du nœud &quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>An edge leads to the node &quot;%1&quot;, which is not in the file</source>
+        <translation>Une arête mène au nœud &quot;%1&quot;, qui n&apos;est pas dans le fichier</translation>
+    </message>
+    <message>
+        <source>The default position &quot;%1&quot; is not a number</source>
+        <translation>La position par défaut &quot;%1&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>no &lt;data&gt; for the weight key, which has no default</source>
+        <translation>aucun &lt;data&gt; pour la clé du poids, qui n&apos;a pas de valeur par défaut</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (it declares no edge keys)</source>
+        <translation>le fichier n&apos;a aucune clé d&apos;arête dont l&apos;attr.name est &quot;weight&quot; (il ne déclare aucune clé d&apos;arête)</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (its edge keys: %1)</source>
+        <translation>le fichier n&apos;a aucune clé d&apos;arête dont l&apos;attr.name est &quot;weight&quot; (ses clés d&apos;arête&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which a GraphML node ID of this program cannot be</source>
+        <translation>Un sommet a un nom vide, qui ne peut pas être un identifiant de nœud GraphML de ce programme</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 holds a control character, which GraphML cannot carry</source>
+        <translation>Le nom du sommet %1 contient un caractère de contrôle, que GraphML ne peut pas porter</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; GraphML needs a different ID for each</source>
+        <translation>Deux sommets s&apos;appellent &quot;%1&quot;&#xa0;; GraphML demande un identifiant différent pour chacun</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 is not UTF-8 text</source>
+        <translation>Le nom du sommet %1 n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 has a character (%2) that Latin-1, in which the graph keeps names, cannot hold</source>
+        <translation>Le nom du sommet %1 a un caractère (%2) que Latin-1, dans lequel le graphe garde les noms, ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>Vertices %1 and %2 have names that the graph cannot tell apart (case is ignored)</source>
+        <translation>Les sommets %1 et %2 ont des noms que le graphe ne peut pas distinguer (la casse est ignorée)</translation>
+    </message>
+    <message>
+        <source>The position of vertex %1 is not a whole pixel</source>
+        <translation>La position du sommet %1 n&apos;est pas un pixel entier</translation>
+    </message>
+    <message>
+        <source>The positions were scaled and moved to fit the picture.</source>
+        <translation>Les positions ont été mises à l&apos;échelle et déplacées pour tenir dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The file gives no positions: the graph was laid out.</source>
+        <translation>Le fichier ne donne aucune position&#xa0;: le graphe a été disposé.</translation>
+    </message>
+    <message>
+        <source>Only some vertices have positions in the file: the graph was laid out afresh.</source>
+        <translation>Seuls certains sommets ont une position dans le fichier&#xa0;: le graphe a été entièrement redisposé.</translation>
+    </message>
+    <message>
+        <source>loop at %1</source>
+        <translation>boucle en %1</translation>
+    </message>
+    <message>
+        <source>The weight %1 of the edge %2 %3</source>
+        <translation>Le poids %1 de l&apos;arête %2 %3</translation>
+    </message>
+    <message>
+        <source>The distance %1 of the edge %2 %3</source>
+        <translation>La distance %1 de l&apos;arête %2 %3</translation>
+    </message>
+    <message>
+        <source>The graph holds at most one edge each way between two vertices and one loop at a vertex; these edges were merged into another between the same vertices, which keeps the lighter weight: %1.</source>
+        <translation>Le graphe a au plus une arête dans chaque sens entre deux sommets et une boucle par sommet&#xa0;; ces arêtes ont été fusionnées avec une autre entre les mêmes sommets, qui garde le poids le plus léger&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) has/have the weight 1: %1.</source>
+        <translation>
+            <numerusform>%n arête a le poids 1&#xa0;: %1.</numerusform>
+            <numerusform>%n arêtes ont le poids 1&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edge directions were ignored: the graph is undirected here.</source>
+        <translation>Le sens des arêtes a été ignoré&#xa0;: le graphe est non orienté ici.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>

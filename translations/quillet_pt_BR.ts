@@ -101,6 +101,299 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro de leitura</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Não é possível gravar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valor fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Invalid name length (%1) in vertex %2</source>
+        <translation>Comprimento de nome inválido (%1) no vértice %2</translation>
+    </message>
+    <message>
+        <source>Edge %1 of vertex %2 leads to vertex %3, which is not in the file</source>
+        <translation>A aresta %1 do vértice %2 leva ao vértice %3, que não está no arquivo</translation>
+    </message>
+    <message>
+        <source>Vertex %1 holds two edges to vertex %2</source>
+        <translation>O vértice %1 tem duas arestas para o vértice %2</translation>
+    </message>
+    <message>
+        <source>This is not a graph file: its vertex count (%1) is negative</source>
+        <translation>Este não é um arquivo de grafo: seu número de vértices (%1) é negativo</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not DOT text</source>
+        <translation>O arquivo contém um byte NUL, então não é texto DOT</translation>
+    </message>
+    <message>
+        <source>The file holds no graph</source>
+        <translation>O arquivo não contém nenhum grafo</translation>
+    </message>
+    <message>
+        <source>The file goes on after its graph</source>
+        <translation>O arquivo continua depois do seu grafo</translation>
+    </message>
+    <message>
+        <source>The file ends inside a quoted string, a comment or an HTML string</source>
+        <translation>O arquivo termina dentro de uma cadeia entre aspas, um comentário ou uma cadeia HTML</translation>
+    </message>
+    <message>
+        <source>The file holds more than one graph; import one graph per file</source>
+        <translation>O arquivo contém mais de um grafo; importe um grafo por arquivo</translation>
+    </message>
+    <message>
+        <source>A vertex name is empty</source>
+        <translation>Um nome de vértice está vazio</translation>
+    </message>
+    <message>
+        <source>A node ID begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep; rename the node to import the file</source>
+        <translation>Um identificador de nó começa com &apos;%&apos;, que o analisador do Graphviz não mantém; renomeie o nó para importar o arquivo</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not of the form x,y</source>
+        <translation>A posição &quot;%1&quot; do nó &quot;%2&quot; não tem a forma x,y</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number</source>
+        <translation>o arquivo não dá nem um peso nem um rótulo que seja um número</translation>
+    </message>
+    <message>
+        <source>the file gives neither a weight nor a label that is a number (such as the label &quot;%1&quot;)</source>
+        <translation>o arquivo não dá nem um peso nem um rótulo que seja um número (como o rótulo &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which no DOT ID spells</source>
+        <translation>Um vértice tem um nome vazio, que nenhum identificador DOT consegue escrever</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; has a backslash at the end of a line or before a double quote, which a DOT ID cannot spell</source>
+        <translation>O nome do vértice &quot;%1&quot; tem uma barra invertida no fim de uma linha ou antes de aspas duplas, o que um identificador DOT não consegue escrever</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; begins with &apos;%&apos;, which Graphviz&apos;s parser does not keep</source>
+        <translation>O nome do vértice &quot;%1&quot; começa com &apos;%&apos;, que o analisador do Graphviz não mantém</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; DOT would make them one node</source>
+        <translation>Dois vértices se chamam &quot;%1&quot;; o DOT faria deles um só nó</translation>
+    </message>
+    <message>
+        <source>A quoted field has no closing quote</source>
+        <translation>Um campo entre aspas não tem a aspa de fechamento</translation>
+    </message>
+    <message>
+        <source>Text follows the closing quote of a field</source>
+        <translation>Há texto depois da aspa de fechamento de um campo</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte, so it is not an edge list</source>
+        <translation>O arquivo contém um byte NUL, então não é uma lista de arestas</translation>
+    </message>
+    <message>
+        <source>the lines give no third field</source>
+        <translation>as linhas não dão um terceiro campo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Expected a source, a target and perhaps a weight, but the line has %n field(s)</source>
+        <translation>
+            <numerusform>Esperava-se uma origem, um destino e talvez um peso, mas a linha tem %n campo</numerusform>
+            <numerusform>Esperava-se uma origem, um destino e talvez um peso, mas a linha tem %n campos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which cannot be written in an edge list</source>
+        <translation>Um vértice tem um nome vazio, que não pode ser escrito numa lista de arestas</translation>
+    </message>
+    <message>
+        <source>The name of vertex &quot;%1&quot; cannot be written in this edge list: it holds a blank, a comma or a line break, or starts with &apos;#&apos;</source>
+        <translation>O nome do vértice &quot;%1&quot; não pode ser escrito nesta lista de arestas: contém um espaço, uma vírgula ou uma quebra de linha, ou começa com &apos;#&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>An edge list holds only edges; these vertices without edges are not in the file: %1.</source>
+        <translation>Uma lista de arestas só contém arestas; estes vértices sem arestas não estão no arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>is outside the 32-bit range</source>
+        <translation>está fora do intervalo de 32 bits</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1 from its extension: use .gra, .graphml, .dot, .gv, .csv, .txt or .edgelist</source>
+        <translation>Não é possível saber o formato de %1 pela extensão: use .gra, .graphml, .dot, .gv, .csv, .txt ou .edgelist</translation>
+    </message>
+    <message>
+        <source>Cannot import %1 (line %2): %3</source>
+        <translation>Não é possível importar %1 (linha %2): %3</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2</source>
+        <translation>Não é possível importar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: %2</source>
+        <translation>Não é possível exportar para %1: %2</translation>
+    </message>
+    <message>
+        <source>This is XML but not GraphML: its root element is &lt;%1&gt;</source>
+        <translation>Isto é XML, mas não GraphML: o elemento raiz é &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>The XML is not well formed: %1</source>
+        <translation>O XML não está bem formado: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no GraphML document</source>
+        <translation>O arquivo não contém nenhum documento GraphML</translation>
+    </message>
+    <message>
+        <source>A node has no ID</source>
+        <translation>Um nó não tem identificador</translation>
+    </message>
+    <message>
+        <source>The node ID &quot;%1&quot; is given twice</source>
+        <translation>O identificador de nó &quot;%1&quot; aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>An edge lacks its source or its target</source>
+        <translation>Falta a uma aresta a origem ou o destino</translation>
+    </message>
+    <message>
+        <source>Hyperedges (edges of more than two ends) cannot be imported</source>
+        <translation>Hiperarestas (arestas com mais de duas pontas) não podem ser importadas</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; of node &quot;%2&quot; is not a number</source>
+        <translation>A posição &quot;%1&quot; do nó &quot;%2&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>An edge leads to the node &quot;%1&quot;, which is not in the file</source>
+        <translation>Uma aresta leva ao nó &quot;%1&quot;, que não está no arquivo</translation>
+    </message>
+    <message>
+        <source>The default position &quot;%1&quot; is not a number</source>
+        <translation>A posição padrão &quot;%1&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>no &lt;data&gt; for the weight key, which has no default</source>
+        <translation>nenhum &lt;data&gt; para a chave do peso, que não tem valor padrão</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (it declares no edge keys)</source>
+        <translation>o arquivo não tem chave de aresta cujo attr.name seja &quot;weight&quot; (não declara chaves de aresta)</translation>
+    </message>
+    <message>
+        <source>the file has no edge key whose attr.name is &quot;weight&quot; (its edge keys: %1)</source>
+        <translation>o arquivo não tem chave de aresta cujo attr.name seja &quot;weight&quot; (suas chaves de aresta: %1)</translation>
+    </message>
+    <message>
+        <source>A vertex has an empty name, which a GraphML node ID of this program cannot be</source>
+        <translation>Um vértice tem um nome vazio, que não pode ser um identificador de nó GraphML deste programa</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 holds a control character, which GraphML cannot carry</source>
+        <translation>O nome do vértice %1 contém um caractere de controle, que o GraphML não consegue levar</translation>
+    </message>
+    <message>
+        <source>Two vertices are named &quot;%1&quot;; GraphML needs a different ID for each</source>
+        <translation>Dois vértices se chamam &quot;%1&quot;; o GraphML precisa de um identificador diferente para cada um</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 is not UTF-8 text</source>
+        <translation>O nome do vértice %1 não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>The name of vertex %1 has a character (%2) that Latin-1, in which the graph keeps names, cannot hold</source>
+        <translation>O nome do vértice %1 tem um caractere (%2) que o Latin-1, no qual o grafo guarda os nomes, não comporta</translation>
+    </message>
+    <message>
+        <source>Vertices %1 and %2 have names that the graph cannot tell apart (case is ignored)</source>
+        <translation>Os vértices %1 e %2 têm nomes que o grafo não consegue distinguir (maiúsculas e minúsculas não contam)</translation>
+    </message>
+    <message>
+        <source>The position of vertex %1 is not a whole pixel</source>
+        <translation>A posição do vértice %1 não é um pixel inteiro</translation>
+    </message>
+    <message>
+        <source>The positions were scaled and moved to fit the picture.</source>
+        <translation>As posições foram escaladas e deslocadas para caber na imagem.</translation>
+    </message>
+    <message>
+        <source>The file gives no positions: the graph was laid out.</source>
+        <translation>O arquivo não dá posições: o grafo foi disposto.</translation>
+    </message>
+    <message>
+        <source>Only some vertices have positions in the file: the graph was laid out afresh.</source>
+        <translation>Só alguns vértices têm posição no arquivo: o grafo foi disposto de novo.</translation>
+    </message>
+    <message>
+        <source>loop at %1</source>
+        <translation>laço em %1</translation>
+    </message>
+    <message>
+        <source>The weight %1 of the edge %2 %3</source>
+        <translation>O peso %1 da aresta %2 %3</translation>
+    </message>
+    <message>
+        <source>The distance %1 of the edge %2 %3</source>
+        <translation>A distância %1 da aresta %2 %3</translation>
+    </message>
+    <message>
+        <source>The graph holds at most one edge each way between two vertices and one loop at a vertex; these edges were merged into another between the same vertices, which keeps the lighter weight: %1.</source>
+        <translation>O grafo tem no máximo uma aresta em cada sentido entre dois vértices e um laço por vértice; estas arestas foram fundidas com outra entre os mesmos vértices, que mantém o peso mais leve: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edge(s) has/have the weight 1: %1.</source>
+        <translation>
+            <numerusform>%n aresta tem o peso 1: %1.</numerusform>
+            <numerusform>%n arestas têm o peso 1: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edge directions were ignored: the graph is undirected here.</source>
+        <translation>A direção das arestas foi ignorada: aqui o grafo é não direcionado.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Export picture</source>
