@@ -355,6 +355,8 @@ void TFileCommands::ExportPicture() {
     options.Scale = choice->Scale;
     options.Standalone = choice->Standalone;
     options.Frame = PictureFrame ? PictureFrame() : nullptr;
+    if (PictureDashed)
+        options.Dashed = PictureDashed();
     const bool classic = choice->Classic;
     ::ExportPicture(choice->FileName, *format, options, *document_.Graph, NodeRadius,
                     [&](TCanvas& canvas) { PaintPicture(canvas, classic); });

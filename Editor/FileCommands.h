@@ -5,11 +5,13 @@
 // where the file dialogs start. The graph changes only through the document.
 
 #include "Platform/TJob.h"
+#include "Solvers/SpanningTree.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 class TCanvas;
@@ -36,6 +38,8 @@ public:
     std::function<const TPictureTheme*()> PictureTheme;
     // The overlay that PaintPicture draws over the graph, or null.
     std::function<const TReasoningFrame*()> PictureFrame;
+    // The marked entries that PaintPicture draws dashed (for TikZ).
+    std::function<std::vector<TEntryRef>()> PictureDashed;
     // Reading or writing a graph of at least this many bytes (or a file of
     // unknown size, such as a pipe) runs off the window's thread, with a
     // progress dialog if it outlasts the timing's moment.

@@ -475,6 +475,10 @@ void TForm1::CreateRooms() {
                         }};
     files_->PaintPicture = [this](TCanvas& canvas, bool classic) { DrawGraphOn(canvas, classic); };
     files_->PictureTheme = [this] { return themes_->Picture(); };
+    files_->PictureDashed = [this] {
+        return document_->TreeShown && !practice_->Active() ? TiesPanel1->DashedEntries()
+                                                            : std::vector<TEntryRef>{};
+    };
     files_->PictureFrame = [this]() -> const TReasoningFrame* {
         return practice_->Active() ? practice_->Frame() : reasoning_->Frame();
     };

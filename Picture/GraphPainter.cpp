@@ -86,6 +86,17 @@ void PaintVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, s
     canvas.TextOut(corner.x(), corner.y(), name);
 }
 
+void PaintThemedVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, std::int64_t y,
+                       std::int32_t nodeRadius, const QString& name) {
+    canvas.Ellipse(Clamp32(x - nodeRadius), Clamp32(y - nodeRadius), Clamp32(x + nodeRadius),
+                   Clamp32(y + nodeRadius));
+    const QColor brush = canvas.BrushColor;
+    canvas.BrushColor = Qt::transparent;
+    const QPoint corner = place.Corner(x, y, name);
+    canvas.TextOut(corner.x(), corner.y(), name);
+    canvas.BrushColor = brush;
+}
+
 namespace {
 
 // Beyond this many entries the labels stay at their middles: a picture
@@ -155,17 +166,13 @@ std::vector<QPoint> LabelCorners(const TCanvas& canvas, const TTextPlacement& pl
 }
 
 void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                      const TPictureTheme& theme) {
+                      const TPictureTheme& theme, const std::vector<TEntryRef>& dashed) {
     if (graph.Count() == 0)
         return;
     const TCanvas::Session session(canvas);
     const QColor brush = canvas.BrushColor;
     const QFont font = canvas.Font;
-    if (theme.TextPoints > 0) {
-        canvas.Font.setPointSize(theme.TextPoints);
-        canvas.Font.setBold(true);
-    }
-    canvas.TextColor = theme.Text;
+    UseThemeText(canvas, theme);
 
     const TTextPlacement place(canvas);
     const std::vector<QPoint> corners =
@@ -173,10 +180,19 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
     std::size_t label = 0;
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& from = *graph.Node(i);
-        for (const TEdge& edge : from.Edges) {
+        for (std::size_t e = 0; e < from.Edges.size(); ++e) {
+            const TEdge& edge = from.Edges[e];
             canvas.Pen.Color = edge.InTree ? theme.TreeLine : theme.Line;
             canvas.Pen.Width = edge.InTree ? theme.TreeLineWidth : theme.LineWidth;
             canvas.Pen.Style = edge.InTree ? theme.TreeStyle : Qt::SolidLine;
+            // Two trees' differing entries on show: the legend's solid and
+            // dashed in every theme, so in one whose tree is dashed already
+            // the first tree's entries turn solid (still wide).
+            if (edge.InTree && !dashed.empty())
+                canvas.Pen.Style = std::find(dashed.begin(), dashed.end(),
+                                             TEntryRef{i, static_cast<int>(e)}) != dashed.end()
+                                       ? Qt::DashLine
+                                       : Qt::SolidLine;
             const TNode& to = *graph.Node(edge.ToIndex);
             canvas.MoveTo(from.X, from.Y);
             canvas.LineTo(to.X, to.Y);
@@ -196,7 +212,8 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
     canvas.BrushColor = theme.Disc.value_or(brush);
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& node = *graph.Node(i);
-        PaintVertex(canvas, place, node.X, node.Y, nodeRadius, QString::fromLatin1(graph.Get(i)));
+        PaintThemedVertex(canvas, place, node.X, node.Y, nodeRadius,
+                          QString::fromLatin1(graph.Get(i)));
     }
     canvas.Pen.Color = Qt::black;
     canvas.Pen.Width = 1;
@@ -206,6 +223,14 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
 }
 
 } // namespace
+
+void UseThemeText(TCanvas& canvas, const TPictureTheme& theme) {
+    if (theme.TextPoints > 0) {
+        canvas.Font.setPointSize(theme.TextPoints);
+        canvas.Font.setBold(true);
+    }
+    canvas.TextColor = theme.Text;
+}
 
 std::vector<QPoint> WeightLabelCorners(const TCanvas& canvas, const TGraphList& graph,
                                        std::int32_t nodeRadius, bool spread) {
@@ -224,8 +249,8 @@ void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t n
             canvas.FillRect(QRect(0, 0, DrawingAreaSize, DrawingAreaSize));
             canvas.BrushColor = brush;
         }
-        PaintThemedGraph(canvas, graph, nodeRadius, *theme);
+        PaintThemedGraph(canvas, graph, nodeRadius, *theme, dashed);
     }
     if (frame)
-        PaintReasoning(canvas, graph, nodeRadius, *frame);
+        PaintReasoning(canvas, graph, nodeRadius, *frame, theme);
 }

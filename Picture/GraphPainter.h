@@ -33,6 +33,10 @@ void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t n
                         const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed = {},
                         const TPictureTheme* theme = nullptr);
 
+// The theme's text on the canvas: its size in bold (when it has one) and
+// its colour. The caller keeps the font and colour to put back.
+void UseThemeText(TCanvas& canvas, const TPictureTheme& theme);
+
 // The top-left corner of every entry's weight label in painting order, by
 // the canvas's font: at the middle, or with `spread` the first place along
 // the entry (the middle first, then out toward either end) whose box meets
@@ -66,3 +70,7 @@ private:
 // and brush, with its name placed by `place` over it.
 void PaintVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, std::int64_t y,
                  std::int32_t nodeRadius, const QString& name);
+// The same for a theme, whose larger names would cover the disc's rim with
+// their box: the name is drawn on the disc without one.
+void PaintThemedVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, std::int64_t y,
+                       std::int32_t nodeRadius, const QString& name);

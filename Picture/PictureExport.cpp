@@ -192,7 +192,7 @@ void ExportPicture(const QString& fileName, TPictureFormat format, const TPictur
         break;
     case TPictureFormat::Tikz:
         bytes = QByteArray::fromStdString(
-            TikzPicture(graph, nodeRadius, options.Standalone, options.Frame));
+            TikzPicture(graph, nodeRadius, options.Standalone, options.Frame, options.Dashed));
         break;
     }
     WriteWholeFileAtomically(fileName, bytes);

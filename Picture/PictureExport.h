@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/SpanningTree.h"
 #include "Platform/TCanvas.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct TReasoningFrame;
 
@@ -27,6 +29,8 @@ struct TPictureOptions {
     // TikZ only: the reasoning overlay that the painter draws for the other
     // formats, or none.
     const TReasoningFrame* Frame = nullptr;
+    // TikZ only: the marked entries that the picture draws dashed.
+    std::vector<TEntryRef> Dashed;
 };
 
 // Paints the whole picture onto a canvas of the drawing area's size that

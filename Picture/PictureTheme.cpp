@@ -28,6 +28,9 @@ TPictureTheme PictureTheme(TThemeKind kind) {
         t.Disc = Qt::white;
         t.TextPoints = 12;
         t.SpreadLabels = true;
+        // Wider than the tree line under them, so that no blue fringe shows.
+        t.OverlayWideWidth = 8;
+        t.OverlayDashedWidth = 4;
         break;
     case TThemeKind::Dark:
         t.Ground = QColor(0x1E, 0x1E, 0x1E);
@@ -38,6 +41,7 @@ TPictureTheme PictureTheme(TThemeKind kind) {
         t.Disc = QColor(0x33, 0x33, 0x33);
         t.Text = Qt::white;
         t.SpreadLabels = true;
+        t.TintBase = QColor(0x1E, 0x1E, 0x1E);
         break;
     case TThemeKind::HighContrast:
         // Black and white only: the tree is wide and dashed, the rest thin
@@ -50,6 +54,8 @@ TPictureTheme PictureTheme(TThemeKind kind) {
         t.Disc = Qt::white;
         t.TextPoints = 11;
         t.SpreadLabels = true;
+        t.OverlayWideWidth = 7;
+        t.Monochrome = true;
         break;
     }
     return t;

@@ -33,6 +33,17 @@ struct TPictureTheme {
     // Weight labels moved along their edges off other labels and discs.
     bool SpreadLabels = false;
 
+    // The reasoning and practice overlays: the widths of the entry taken (and
+    // a cycle's) and of the dashed ones (rejected, the cut).
+    int OverlayWideWidth = 5;
+    int OverlayDashedWidth = 3;
+    // Tints are the overlay's colour mixed with this (two parts to one), light
+    // for dark text or dark for light text.
+    QColor TintBase = Qt::white;
+    // Black and white only: each entry's role by its pattern and width, the
+    // trees' rings black (the lower of two about to join wider).
+    bool Monochrome = false;
+
     bool Classic() const { return Kind == TThemeKind::Classic; }
 };
 

@@ -16,6 +16,7 @@
 
 class TCanvas;
 class TGraphList;
+struct TPictureTheme;
 
 namespace reasoning_colours {
 // Okabe-Ito.
@@ -43,6 +44,8 @@ inline const QColor DeletedGrey(0x99, 0x99, 0x99);
 // Paints the frame over the graph already drawn: its entries in their roles
 // with their weights on tinted boxes, then every vertex again on top of them,
 // tinted and ringed by its group. The graph must be the one the frame was
-// made from.
+// made from. In a theme (none: Classic) the overlay takes the theme's ground,
+// text, widths and label places; a black-and-white theme tells each role by
+// its pattern alone.
 void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                    const TReasoningFrame& frame);
+                    const TReasoningFrame& frame, const TPictureTheme* theme = nullptr);

@@ -210,7 +210,7 @@ std::string OverlayRing(const TReasoningFrame& frame, int v, std::int32_t nodeRa
 } // namespace
 
 std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone,
-                        const TReasoningFrame* frame) {
+                        const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed) {
     std::string out;
     if (standalone)
         out += "\\documentclass[tikz,border=0pt]{standalone}\n"
@@ -232,12 +232,18 @@ std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool s
 
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& from = *graph.Node(i);
-        for (const TEdge& edge : from.Edges) {
+        for (std::size_t e = 0; e < from.Edges.size(); ++e) {
+            const TEdge& edge = from.Edges[e];
             const TNode& to = *graph.Node(edge.ToIndex);
             const std::optional<TSegment> line =
                 ClipToBox({double(from.X), double(from.Y), double(to.X), double(to.Y)});
+            // A marked entry among `dashed`: the window's dashes.
+            const bool dash =
+                edge.InTree && std::find(dashed.begin(), dashed.end(),
+                                         TEntryRef{i, static_cast<int>(e)}) != dashed.end();
             if (line)
-                out += std::string("\\draw[") + (edge.InTree ? "tree" : "edge") + "] " +
+                out += std::string("\\draw[") + (edge.InTree ? "tree" : "edge") +
+                       (dash ? Dashes(TreeEdgeWidth) : std::string()) + "] " +
                        Point(line->x1, line->y1) + " -- " + Point(line->x2, line->y2) + ";\n";
             const TPoint anchor = WeightLabelAnchor(from, to);
             if (InBox(anchor.x, anchor.y))

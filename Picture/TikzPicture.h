@@ -1,9 +1,11 @@
 #pragma once
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Solvers/SpanningTree.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TReasoningFrame;
 
@@ -24,5 +26,9 @@ struct TReasoningFrame;
 // their roles' colours, widths and dashes with their weights on tinted boxes,
 // deleted entries dotted grey, and each vertex tinted and ringed by its
 // group. Without one the text is the plain picture's.
+//
+// Marked entries among `dashed` (the differing entries of two trees on show)
+// are drawn with the window's dashes.
 std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone,
-                        const TReasoningFrame* frame = nullptr);
+                        const TReasoningFrame* frame = nullptr,
+                        const std::vector<TEntryRef>& dashed = {});

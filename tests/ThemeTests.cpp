@@ -4,6 +4,10 @@
 
 #include "Editor/ThemeChooser.h"
 #include "Picture/GraphPainter.h"
+#include "Picture/GraphPicture.h"
+#include "Picture/PictureTheme.h"
+#include "Picture/ReasoningOverlay.h"
+#include "support/GraphTable.h"
 #include "Platform/TMemo.h"
 #include "support/QtTestMain.h"
 #include "support/WindowFixture.h"
@@ -11,6 +15,8 @@
 #include <QActionGroup>
 #include <QSettings>
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -136,6 +142,169 @@ TEST(WeightLabels, SpreadOffEachOtherAndTheDiscs) {
         const QRect disc(QPoint(n.X - 10, n.Y - 10), QPoint(n.X + 10, n.Y + 10));
         for (const QRect& box : spread)
             EXPECT_FALSE(box.intersects(disc)) << "a label on vertex " << graph.Get(i);
+    }
+}
+
+// What a line looks like without its colour: along a row, how thick its ink
+// is across, how many gaps it has and how long its longest dash is. Ink is
+// anything that stands out from the picture's ground.
+struct LineLook {
+    int Thickness = 0;
+    int Gaps = 0;
+    int LongestDash = 0;
+};
+
+LineLook LookAlong(const QImage& picture, int y, int fromX, int toX) {
+    const int ground = qGray(picture.pixel(1, 1));
+    const auto ink = [&](int x, int yy) {
+        return std::abs(qGray(picture.pixel(x, yy)) - ground) > 60;
+    };
+    LineLook look;
+    int dash = 0;
+    bool before = true;
+    for (int x = fromX; x <= toX; ++x) {
+        int across = 0;
+        for (int d = -8; d <= 8; ++d)
+            across += ink(x, y + d);
+        look.Thickness = std::max(look.Thickness, across);
+        const bool on = across > 0;
+        if (on) {
+            look.LongestDash = std::max(look.LongestDash, ++dash);
+        } else {
+            look.Gaps += before && x > fromX;
+            dash = 0;
+        }
+        before = on;
+    }
+    return look;
+}
+
+bool TellApart(const LineLook& a, const LineLook& b) {
+    return std::abs(a.Thickness - b.Thickness) >= 2 || (a.Gaps == 0) != (b.Gaps == 0) ||
+           std::abs(a.LongestDash - b.LongestDash) >= 4;
+}
+
+// Four level entries, one in each role of the reasoning view, on a tree
+// whose own lines lie under two of them; a join of two trees among the
+// vertices, a third tree beside them.
+struct OverlayFixture {
+    TGraphList Graph;
+    TReasoningFrame Frame;
+    static constexpr std::array<TEdgeRole, 4> Roles = {TEdgeRole::Taken, TEdgeRole::Cycle,
+                                                       TEdgeRole::Rejected, TEdgeRole::Crossing};
+    static int Row(std::size_t i) { return 50 + 80 * static_cast<int>(i); }
+
+    OverlayFixture() {
+        std::vector<VertexAt> vertices;
+        std::vector<EdgeOf> edges;
+        static const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+        for (std::size_t i = 0; i < Roles.size(); ++i) {
+            vertices.push_back({names[2 * i], 30, Row(i)});
+            vertices.push_back({names[2 * i + 1], 350, Row(i)});
+            edges.push_back(
+                {static_cast<int>(2 * i), static_cast<int>(2 * i + 1), static_cast<int>(i + 1)});
+        }
+        AddGraph(Graph, vertices, edges);
+        for (std::size_t i = 0; i < Roles.size(); ++i) {
+            Frame.Edges.push_back({{static_cast<int>(2 * i), 0}, Roles[i]});
+            // The taken entry and the cycle's lie on the tree already.
+            Graph.Node(static_cast<int>(2 * i))->Edges[0].InTree =
+                Roles[i] == TEdgeRole::Taken || Roles[i] == TEdgeRole::Cycle;
+        }
+        // A and B join (A's tree the lower); C and D are a tree of their own.
+        Frame.Groups = {0, 1, 2, 2, -1, -1, -1, -1};
+        Frame.LowerGroup = 0;
+        Frame.JoinedGroup = 1;
+    }
+
+    QImage Painted(TThemeKind kind) const {
+        QImage picture(DrawingAreaSize, DrawingAreaSize, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        TCanvas canvas(picture);
+        const TPictureTheme theme = PictureTheme(kind);
+        PaintWindowPicture(canvas, Graph, NodeRadius, &Frame, {}, &theme);
+        return picture;
+    }
+};
+
+// In high contrast every role of the overlay and every ring of a join is told
+// by its pattern or width alone, and nothing is in colour.
+TEST(ThemeOverlay, HighContrastTellsEachRoleAndEachRingByItsPattern) {
+    const OverlayFixture f;
+    const QImage picture = f.Painted(TThemeKind::HighContrast);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue()) << x << "," << y;
+        }
+    std::vector<LineLook> looks;
+    for (std::size_t i = 0; i < f.Roles.size(); ++i)
+        // From past the left disc to before the weight in the middle.
+        looks.push_back(LookAlong(picture, f.Row(i), 50, 160));
+    const char* names[] = {"taken", "cycle", "rejected", "cut"};
+    EXPECT_EQ(looks[0].Gaps, 0) << "the entry taken is not solid";
+    for (std::size_t a = 0; a < looks.size(); ++a)
+        for (std::size_t b = a + 1; b < looks.size(); ++b)
+            EXPECT_TRUE(TellApart(looks[a], looks[b]))
+                << names[a] << " and " << names[b] << " look alike: thickness "
+                << looks[a].Thickness << "/" << looks[b].Thickness << ", gaps " << looks[a].Gaps
+                << "/" << looks[b].Gaps << ", dash " << looks[a].LongestDash << "/"
+                << looks[b].LongestDash;
+
+    // The rings at the top of A (lower tree of the join), B (the joined
+    // tree) and C (a tree of its own): across each, and around it.
+    const auto ring = [&](int x, int y) {
+        LineLook look;
+        const int top = y - NodeRadius - RingGap;
+        for (int d = -4; d <= 4; ++d)
+            look.Thickness += qGray(picture.pixel(x, top + d)) < 128;
+        const int r = NodeRadius + RingGap;
+        bool before = true;
+        for (int step = 0; step < 360; ++step) {
+            const double a = step * 3.14159265 / 180;
+            bool on = false;
+            for (int dr = -1; dr <= 1 && !on; ++dr) {
+                const int px = x + static_cast<int>(std::lround((r + dr) * std::cos(a)));
+                const int py = y + static_cast<int>(std::lround((r + dr) * std::sin(a)));
+                on = qGray(picture.pixel(px, py)) < 128;
+            }
+            look.Gaps += before && !on;
+            before = on;
+        }
+        return look;
+    };
+    const LineLook lower = ring(30, f.Row(0));
+    const LineLook joined = ring(350, f.Row(0));
+    const LineLook other = ring(30, f.Row(1));
+    EXPECT_GT(lower.Thickness, other.Thickness) << "the lower tree's ring is not wider";
+    EXPECT_EQ(lower.Gaps, 0);
+    EXPECT_GT(joined.Gaps, 2) << "the joined tree's ring is not dashed";
+    EXPECT_EQ(other.Gaps, 0);
+}
+
+// On Dark the overlay's weight boxes and the rings' ground are dark, as the
+// picture is; in Classic the same places are light.
+TEST(ThemeOverlay, DarkHasNoWhiteBoxesOnItsDarkPicture) {
+    const OverlayFixture f;
+    for (const TThemeKind kind : {TThemeKind::Classic, TThemeKind::Dark}) {
+        const QImage picture = f.Painted(kind);
+        const bool dark = kind == TThemeKind::Dark;
+        SCOPED_TRACE(dark ? "dark" : "classic");
+        QImage probe(1, 1, QImage::Format_RGB32);
+        TCanvas measure(probe);
+        const TPictureTheme theme = PictureTheme(kind);
+        if (dark)
+            UseThemeText(measure, theme);
+        const std::vector<QPoint> corners =
+            WeightLabelCorners(measure, f.Graph, NodeRadius, theme.SpreadLabels);
+        ASSERT_EQ(corners.size(), f.Roles.size());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const int grey = qGray(picture.pixel(corners[i] + QPoint(1, 1)));
+            EXPECT_EQ(grey < 100, dark) << "weight box " << i << " grey " << grey;
+        }
+        // Between A's disc and its ring.
+        const int gap = qGray(picture.pixel(30, f.Row(0) - NodeRadius - 1));
+        EXPECT_EQ(gap < 100, dark) << "ring ground grey " << gap;
     }
 }
 

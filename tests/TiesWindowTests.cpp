@@ -10,6 +10,7 @@
 #include "support/WindowFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -444,6 +445,68 @@ TEST_F(TiesWindowTest, TheReportListsTheTreeOnShowAndTheRunsOwnWhenItComesBack) 
         }
         EXPECT_EQ(form->Memo2->Lines(), runs);
     }
+}
+
+// The differing entries in every theme: Kruskal's solid and the other run's
+// dashed, told apart by pattern alone (in high contrast, whose tree is dashed
+// otherwise, the first tree's entries are solid, so the legend holds). The
+// picture exports carry them as the window shows them.
+TEST_F(TiesWindowTest, TheDifferingEntriesTellTheirTreesApartInEveryThemeAndInExports) {
+    Build({"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+    PlayWholeRun(form->KruskalsBtn);
+    PlayWholeRun(form->PrimsBtn);
+    Ties().DifferenceBtn->click();
+    ASSERT_EQ(Marked(), (std::vector<TEntryRef>{{2, 0}, {3, 0}}));
+    const std::string legend = Comparison();
+    ASSERT_EQ(legend.rfind("Solid: only in Kruskal's tree; dashed: only in Prim's tree", 0), 0u)
+        << legend;
+    // Columns along C-D (bottom) or rows along D-A (left), clear of the discs
+    // and the weight in the middle, with nothing but the ground across.
+    const auto gaps = [&](bool bottom) {
+        const QRgb ground = PixelAt(2, 2);
+        int none = 0;
+        for (int t = 75; t <= 245; ++t) {
+            if (t > 130 && t < 190)
+                continue;
+            bool ink = false;
+            for (int across = -4; across <= 4; ++across)
+                ink =
+                    ink || (bottom ? PixelAt(t, 260 + across) : PixelAt(60 + across, t)) != ground;
+            none += !ink;
+        }
+        return none;
+    };
+    for (QAction* theme :
+         {form->ThemeClassic1, form->ThemeProjector1, form->ThemeDark1, form->ThemeHighContrast1}) {
+        theme->trigger();
+        SCOPED_TRACE(theme->text().toStdString());
+        EXPECT_EQ(Comparison(), legend);
+        EXPECT_GT(gaps(true), 10) << "C-D, in Prim's tree alone, is not dashed";
+        EXPECT_EQ(gaps(false), 0) << "D-A, in Kruskal's tree alone, is not solid";
+
+        const QString png = FileInFolder(QStringLiteral("difference.png"));
+        dialogs.exportAnswers.push_back(TPictureExportChoice{png, 1, true});
+        form->ExportPicture1->trigger();
+        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+                  Picture().convertToFormat(QImage::Format_RGB32));
+    }
+    const QString tex = FileInFolder(QStringLiteral("difference.tex"));
+    dialogs.exportAnswers.push_back(TPictureExportChoice{tex, 1, true});
+    form->ExportPicture1->trigger();
+    QFile file(tex);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString tikz = QString::fromUtf8(file.readAll());
+    const auto lineOf = [&](const char* ends) {
+        for (const QString& line : tikz.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("\\draw[")) && line.contains(QLatin1String(ends)))
+                return line;
+        return QString();
+    };
+    EXPECT_TRUE(lineOf("(260,-260) -- (60,-260)").contains(QStringLiteral("dash pattern")))
+        << "C-D: " << lineOf("(260,-260) -- (60,-260)").toStdString();
+    EXPECT_FALSE(lineOf("(60,-260) -- (60,-60)").contains(QStringLiteral("dash pattern")))
+        << "D-A: " << lineOf("(60,-260) -- (60,-60)").toStdString();
+    EXPECT_TRUE(lineOf("(60,-260) -- (60,-60)").startsWith(QStringLiteral("\\draw[tree")));
 }
 
 } // namespace
