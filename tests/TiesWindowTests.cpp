@@ -457,6 +457,8 @@ TEST_F(TiesWindowTest, TheDifferingEntriesTellTheirTreesApartInEveryThemeAndInEx
     PlayWholeRun(form->PrimsBtn);
     Ties().DifferenceBtn->click();
     ASSERT_EQ(Marked(), (std::vector<TEntryRef>{{2, 0}, {3, 0}}));
+    // Marking them ends the run, so no slides of it can be asked for.
+    EXPECT_FALSE(form->ExportRun1->isEnabled());
     const std::string legend = Comparison();
     ASSERT_EQ(legend.rfind("Solid: only in Kruskal's tree; dashed: only in Prim's tree", 0), 0u)
         << legend;
