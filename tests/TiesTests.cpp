@@ -14,6 +14,7 @@
 #include "support/EntryGraph.h"
 #include "support/TiesLesson.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <regex>
 #include <set>
 #include <stop_token>
 #include <string>
@@ -892,7 +892,8 @@ TEST(TreeReport, ListsTheTreeAsTheRunTakesItAndTheRunsOwnTreeAsTheRunDoes) {
          {"A", "B", "C", "D", "E"},
          {{0, 1, 1}, {1, 2, 1}, {2, 0, 1}, {3, 4, 2}, {3, 3, 1}}},
     };
-    const std::regex step(R"(\(?Connect +(\S+) to +(\S+), Weight (-?\d+)\)?)");
+    const QRegularExpression step(
+        QRegularExpression::anchoredPattern(R"(\(?Connect +(\S+) to +(\S+), Weight (-?\d+)\)?)"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto graph = MakeGraph(c.Names, c.Entries);
@@ -940,18 +941,20 @@ TEST(TreeReport, ListsTheTreeAsTheRunTakesItAndTheRunsOwnTreeAsTheRunDoes) {
                         reached.insert(line.substr(11));
                         continue;
                     }
-                    std::smatch m;
-                    ASSERT_TRUE(std::regex_match(line, m, step)) << line;
-                    const std::int32_t weight = std::stoi(m[3]);
-                    named.insert(Named(m[1], m[2], weight));
+                    const QRegularExpressionMatch m = step.match(QString::fromStdString(line));
+                    ASSERT_TRUE(m.hasMatch()) << line;
+                    const std::string from = m.captured(1).toStdString();
+                    const std::string to = m.captured(2).toStdString();
+                    const std::int32_t weight = m.captured(3).toInt();
+                    named.insert(Named(from, to, weight));
                     weights.push_back(weight);
                     if (kind == TRunKind::Prim) {
                         // Tree side first: the first vertex, a restart or a
                         // vertex joined before.
-                        EXPECT_TRUE(reached.empty() ? m[1] == c.Names[0] : reached.count(m[1]) > 0)
+                        EXPECT_TRUE(reached.empty() ? from == c.Names[0] : reached.count(from) > 0)
                             << line;
-                        reached.insert(m[1]);
-                        EXPECT_TRUE(reached.insert(m[2]).second) << line << " joins twice";
+                        reached.insert(from);
+                        EXPECT_TRUE(reached.insert(to).second) << line << " joins twice";
                     }
                 }
                 for (const TEntryRef& ref : trees[t]) {
