@@ -6,6 +6,7 @@
 #include "Picture/ReasoningOverlay.h"
 #include "Picture/GraphPainter.h"
 #include "Picture/PictureExport.h"
+#include "Platform/TCanvas.h"
 #include "Solvers/ReportText.h"
 #include "Solvers/RunReasoning.h"
 
@@ -25,38 +26,6 @@ constexpr int Margin = 8;
 // The reasoning's sentence stands under the picture, within its width.
 constexpr int SentenceTop = DrawingAreaSize + Margin;
 constexpr int SentenceWidth = DrawingAreaSize - 2 * Margin;
-
-// The text broken into lines no wider than `width` on the canvas: at blanks,
-// and within a word only where the word alone is wider.
-QStringList Wrapped(const TCanvas& canvas, const QString& text, int width) {
-    auto fits = [&](const QString& line) { return canvas.TextRect(0, 0, line).width() <= width; };
-    QStringList lines;
-    QString line;
-    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && fits(line + QLatin1Char(' ') + word)) {
-            line += QLatin1Char(' ') + word;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line.clear();
-        // A word wider than the line: as many characters as fit on each.
-        while (!fits(word)) {
-            qsizetype cut = 1;
-            while (cut < word.size() && fits(word.left(cut + 1)))
-                ++cut;
-            // Never between the two halves of a character.
-            if (cut < word.size() && word.at(cut).isLowSurrogate())
-                cut += cut > 1 ? -1 : 1;
-            lines << word.left(cut);
-            word.remove(0, cut);
-        }
-        line = word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
 
 // The deck's title from the report's title line: the algorithm's name
 // within its parentheses ("Kruskal's Algorithm"), or the line itself.
@@ -100,8 +69,8 @@ QByteArray Slides(const TGraphList& graph, const TRunRecording& recording, std::
     if (reasoning) {
         for (int position = 0; position <= steps; ++position) {
             frames.push_back(reasoning->FrameAt(graph, position));
-            sentences.push_back(
-                Wrapped(measure, QString::fromStdString(frames.back().Sentence), SentenceWidth));
+            sentences.push_back(WrappedLines(
+                measure, QString::fromStdString(frames.back().Sentence), SentenceWidth));
             height = std::max(height, SentenceTop +
                                           static_cast<int>(sentences.back().size()) * lineHeight +
                                           Margin);

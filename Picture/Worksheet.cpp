@@ -51,34 +51,6 @@ QFont ReportFont(double points) {
     return font;
 }
 
-// The text broken into lines no wider than `width` in the canvas's font: at
-// blanks, and within a word only where the word alone is wider.
-QStringList Wrapped(const TCanvas& canvas, const QString& text, int width) {
-    auto fits = [&](const QString& line) { return canvas.TextRect(0, 0, line).width() <= width; };
-    QStringList lines;
-    QString line;
-    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && fits(line + QLatin1Char(' ') + word)) {
-            line += QLatin1Char(' ') + word;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line.clear();
-        while (!fits(word) && word.size() > 1) {
-            qsizetype cut = 1;
-            while (cut < word.size() && fits(word.left(cut + 1)))
-                ++cut;
-            lines << word.left(cut);
-            word.remove(0, cut);
-        }
-        line = word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
-
 // One line of the answer key as laid out: its text, font, indent, and the
 // space it takes.
 struct TKeyLine {
@@ -115,7 +87,7 @@ std::vector<TKeyLine> LayOutKey(const std::vector<TKeyBlock>& blocks, double poi
                                ? measure.TextRect(0, 0, QStringLiteral("000. ")).width()
                                : 0;
         bool first = true;
-        for (const QString& text : Wrapped(measure, block.Text, width - indent)) {
+        for (const QString& text : WrappedLines(measure, block.Text, width - indent)) {
             lines.push_back({text, font, indent, height, first ? block.Number : QString()});
             first = false;
         }
@@ -313,7 +285,7 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
     QImage probe(1, 1, QImage::Format_RGB32);
     TCanvas measure(probe);
     measure.Font = TextFont(9);
-    const QStringList taskLines = Wrapped(measure, task, ContentWidth);
+    const QStringList taskLines = WrappedLines(measure, task, ContentWidth);
     const int textHeight = measure.TextRect(0, 0, QStringLiteral("Ag")).height();
     measure.Font = TextFont(15, true);
     const int titleHeight = measure.TextRect(0, 0, title).height();

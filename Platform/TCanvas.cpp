@@ -214,3 +214,32 @@ const TCanvas::TTextGlyphs& TCanvas::Glyphs(const QString& text) const {
     const QRectF bounds(0, 0, line.naturalTextWidth(), line.height());
     return *glyphs.insert(text, TTextGlyphs{layout.glyphRuns(), !box.contains(bounds)});
 }
+
+QStringList WrappedLines(const TCanvas& canvas, const QString& text, int width) {
+    auto fits = [&](const QString& line) { return canvas.TextRect(0, 0, line).width() <= width; };
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && fits(line + QLatin1Char(' ') + word)) {
+            line += QLatin1Char(' ') + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        // A word wider than the line: as many characters as fit on each.
+        while (!fits(word)) {
+            qsizetype cut = 1;
+            while (cut < word.size() && fits(word.left(cut + 1)))
+                ++cut;
+            if (cut < word.size() && word.at(cut).isLowSurrogate())
+                cut += cut > 1 ? -1 : 1;
+            lines << word.left(cut);
+            word.remove(0, cut);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -118,3 +119,8 @@ private:
     };
     mutable std::optional<TMeasures> measures_;
 };
+
+// The text broken into lines that TextOut draws no wider than `width` on the
+// canvas: at blanks, and within a word only where the word alone is wider,
+// never between the two halves of a character.
+QStringList WrappedLines(const TCanvas& canvas, const QString& text, int width);

@@ -1,11 +1,14 @@
 // The canvas's text on a picture in memory, drawn from glyphs it keeps per
 // text, gives the very pixels of Qt's drawText at the top of its box: at
 // every pixel ratio the window meets, for weights, names and long labels,
-// the same text drawn again and after other texts and lines.
+// the same text drawn again and after other texts and lines. And the lines
+// that a text is broken into to fit a width on the canvas.
 
 #include "Platform/TCanvas.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,55 @@ TEST(CanvasText, GlyphsPastTheBoxAreClippedAsDrawTextClipsThem) {
             blank.fill(Qt::white);
             EXPECT_NE(plain, blank) << "the text drew nothing";
         }
+}
+
+// The lines a text is broken into for a width: each fits (a single
+// character wider than the width stands alone), they hold the text's words
+// in order with single blanks, and no character is cut in two.
+TEST(CanvasText, WrappedLinesFitTheWidthAndKeepEveryCharacterWhole) {
+    QImage picture(1, 1, QImage::Format_RGB32);
+    const TCanvas canvas(picture);
+    auto wide = [&](const QString& text) { return canvas.TextRect(0, 0, text).width(); };
+    const QString doubleStruck = QString::fromUcs4(U"\U0001D538\U0001D539\U0001D53B\U0001D53C");
+    struct TCase {
+        QString text;
+        int width;
+        QStringList lines; // empty: only the rules below are checked
+    };
+    const TCase cases[] = {
+        {QStringLiteral("the quick brown fox"),
+         std::max(wide(QStringLiteral("the quick")), wide(QStringLiteral("brown fox"))),
+         {QStringLiteral("the quick"), QStringLiteral("brown fox")}},
+        {QStringLiteral("  a   b  "), wide(QStringLiteral("a b")), {QStringLiteral("a b")}},
+        {QStringLiteral("aaaaaaaaaa"),
+         wide(QStringLiteral("aaaa")),
+         {QStringLiteral("aaaa"), QStringLiteral("aaaa"), QStringLiteral("aa")}},
+        {QStringLiteral("x aaaaaaaa y"),
+         wide(QStringLiteral("aaaa")),
+         {QStringLiteral("x"), QStringLiteral("aaaa"), QStringLiteral("aaaa"),
+          QStringLiteral("y")}},
+        {QString(), 50, {}},
+        {QStringLiteral("every word fits"), 1, {}},
+        {doubleStruck + QStringLiteral(" ") + doubleStruck, wide(doubleStruck.left(4)) + 1, {}},
+        {doubleStruck, wide(doubleStruck.left(2)) + wide(doubleStruck.left(2)) / 2, {}},
+        {doubleStruck, 1, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width));
+        const QStringList lines = WrappedLines(canvas, c.text, c.width);
+        if (!c.lines.isEmpty() || c.text.isEmpty()) {
+            EXPECT_EQ(lines, c.lines);
+        }
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            EXPECT_FALSE(line.isEmpty());
+            EXPECT_TRUE(wide(line) <= c.width || line.toUcs4().size() == 1);
+            EXPECT_FALSE(line.front().isLowSurrogate());
+            EXPECT_FALSE(line.back().isHighSurrogate());
+        }
+        EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')),
+                  QString(c.text).remove(QLatin1Char(' ')));
+    }
 }
 
 } // namespace
