@@ -1,11 +1,11 @@
 #include "Solvers/SpanningTreeCount.h"
 
 #include "Solvers/Index.h"
+#include "Solvers/Primes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <mutex>
 #include <random>
 #include <utility>
 
@@ -17,30 +17,6 @@ using Residue = std::uint32_t;
 // bits before one reduction.
 constexpr std::uint32_t PrimeLimit = 1u << 28;
 constexpr std::size_t ChunkTerms = 256;
-
-bool IsPrime(std::uint32_t n) {
-    if (n < 2)
-        return false;
-    for (std::uint32_t d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
-
-// The i-th prime below PrimeLimit counting down from the largest. Shared by
-// every count, so guarded: counts may run on a worker thread.
-std::uint32_t PrimeAt(std::size_t i) {
-    static std::mutex guard;
-    static std::vector<std::uint32_t> primes;
-    const std::lock_guard lock(guard);
-    std::uint32_t next = primes.empty() ? PrimeLimit - 1 : primes.back() - 1;
-    while (primes.size() <= i) {
-        if (IsPrime(next))
-            primes.push_back(next);
-        --next;
-    }
-    return primes[i];
-}
 
 std::uint32_t InverseModulo(std::uint64_t a, std::uint32_t p) {
     // Extended Euclid on signed values; a is not 0 modulo p.
@@ -565,7 +541,7 @@ std::optional<mpz_class> EnvelopeDeterminant(const TEnvelopeMatrix& m, std::stop
     };
     if (lift) {
         for (;;) {
-            const std::uint32_t p = PrimeAt(next++);
+            const std::uint32_t p = PrimeBelow(PrimeLimit, next++);
             std::uint64_t det = 0;
             const TFactorOutcome outcome = Factor(m, p, true, factor, det, stop);
             if (outcome == TFactorOutcome::Stopped)
@@ -582,7 +558,7 @@ std::optional<mpz_class> EnvelopeDeterminant(const TEnvelopeMatrix& m, std::stop
         }
     }
     while (have < neededBits) {
-        const std::uint32_t p = PrimeAt(next++);
+        const std::uint32_t p = PrimeBelow(PrimeLimit, next++);
         if (mpz_fdiv_ui(divisor.get_mpz_t(), p) == 0)
             continue;
         std::uint64_t det = 0;

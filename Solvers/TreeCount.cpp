@@ -4,11 +4,11 @@
 #include "Solvers/DisjointSets.h"
 #include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
+#include "Solvers/Primes.h"
 #include "Solvers/SpanningTreeCount.h"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <utility>
 
 namespace {
@@ -28,28 +28,12 @@ inline double Reduce(double t, double p, double inverse) {
     return t - q * p;
 }
 
-bool IsPrime(std::uint32_t n) {
-    if (n < 2)
-        return false;
-    for (std::uint32_t d = 2; d * d <= n; ++d)
-        if (n % d == 0)
-            return false;
-    return true;
-}
-
 // The primes below PrimeLimit from the largest down, as many as asked for.
-// Shared by every count, so guarded: counts may run on a worker thread.
 std::vector<std::uint32_t> LargePrimes(std::size_t count) {
-    static std::mutex guard;
-    static std::vector<std::uint32_t> primes;
-    const std::lock_guard lock(guard);
-    std::uint32_t next = primes.empty() ? PrimeLimit - 1 : primes.back() - 1;
-    while (primes.size() < count) {
-        if (IsPrime(next))
-            primes.push_back(next);
-        --next;
-    }
-    return {primes.begin(), primes.begin() + static_cast<std::ptrdiff_t>(count)};
+    std::vector<std::uint32_t> primes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        primes[i] = PrimeBelow(PrimeLimit, i);
+    return primes;
 }
 
 std::uint64_t InverseModulo(std::uint64_t a, std::uint64_t p) {
