@@ -4,6 +4,7 @@
 // process that gives up root first, since root writes through them.
 
 #include "GraphFileTestSupport.h"
+#include "support/FolderFiles.h"
 
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
@@ -36,28 +37,6 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 const std::string OldBytes = "the old file, which must survive";
-
-// Every entry of a folder with its bytes (folders as "<dir>").
-std::map<std::string, std::string> FolderContents(const QString& path) {
-    std::map<std::string, std::string> out;
-    const QDir dir(path);
-    for (const QFileInfo& info :
-         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        QFile f(info.filePath());
-        out[info.fileName().toStdString()] = info.isDir() ? "<dir>"
-                                             : f.open(QIODevice::ReadOnly)
-                                                 ? f.readAll().toStdString()
-                                                 : "<unreadable>";
-    }
-    return out;
-}
-
-void WriteRaw(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-}
 
 // A small graph with edges; its file is under a hundred bytes.
 void FillSmallGraph(TGraphList& g) {

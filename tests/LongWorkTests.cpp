@@ -12,6 +12,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Platform/TJob.h"
+#include "support/FolderFiles.h"
 #include "support/ScriptedProgress.h"
 
 #include <QCoreApplication>
@@ -47,23 +48,6 @@ void StepUntilCancelled(int limit = 20000) {
         JobStep(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(limit));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-}
-
-std::map<std::string, std::string> FolderContents(const QString& path) {
-    std::map<std::string, std::string> out;
-    for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile f(info.filePath());
-        out[info.fileName().toStdString()] =
-            f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<unreadable>";
-    }
-    return out;
-}
-
-void WriteRaw(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
 }
 
 // A graph whose file is well over one write buffer: a ring of n vertices.

@@ -4,6 +4,7 @@
 // without a word), leaving its lock naming a process that no longer runs.
 
 #include "Desktop/RecoveryStore.h"
+#include "support/FolderFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,23 +36,6 @@ TRecoveryContent Content(std::string bytes, QString file, qint64 msecs) {
 }
 
 const qint64 Christmas = 1798185600000; // 2026-12-25T00:00:00Z
-
-std::map<std::string, std::string> FolderContents(const QString& path) {
-    std::map<std::string, std::string> out;
-    for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile f(info.filePath());
-        out[info.fileName().toStdString()] =
-            f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<unreadable>";
-    }
-    return out;
-}
-
-void WriteRaw(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-}
 
 // A window in another process: it makes its copy in `folder`, writes
 // `content` and then waits (alive) until it is killed, or ends at once
