@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -31,6 +32,11 @@ void TScreenFit::Fit() {
     if (area.isEmpty())
         return;
     frameHeight_ = FrameHeight();
+    // A window manager's frame is known once the window is exposed in it.
+    if (QWindow* handle = window_.windowHandle(); handle && handle != watchedHandle_) {
+        handle->installEventFilter(this);
+        watchedHandle_ = handle;
+    }
     const int frameWidth = window_.frameGeometry().width() - window_.width();
     // The menu bar and whatever else the window holds above the client.
     const int chrome = window_.height() - window_.centralWidget()->height();
@@ -74,8 +80,10 @@ void TScreenFit::Fit() {
 bool TScreenFit::eventFilter(QObject* watched, QEvent* event) {
     // A window manager frames the window after it is shown: the fit is made
     // again for the frame's new height, once.
-    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        frameHeight_ >= 0 && window_.isVisible() && FrameHeight() != frameHeight_)
-        Fit();
+    const QEvent::Type type = event->type();
+    if ((watched == &window_ && (type == QEvent::Move || type == QEvent::Resize)) ||
+        (watched == watchedHandle_ && type == QEvent::Expose))
+        if (frameHeight_ >= 0 && window_.isVisible() && FrameHeight() != frameHeight_)
+            Fit();
     return QObject::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 class QMainWindow;
 class QScrollArea;
 class QWidget;
+class QWindow;
 
 class TScreenFit : public QObject {
 public:
@@ -47,5 +48,6 @@ private:
     QMainWindow& window_;
     QWidget& client_;
     QScrollArea* scroll_ = nullptr;
-    int frameHeight_ = -1; // at the last fit
+    int frameHeight_ = -1;             // at the last fit
+    QWindow* watchedHandle_ = nullptr; // the window's own, once shown
 };
