@@ -434,6 +434,24 @@ TEST_F(TiesWindowTest, TheReportListsTheTreeOnShowAndTheRunsOwnWhenItComesBack) 
         EXPECT_EQ(Marked(), own) << "round again to the run's tree";
         EXPECT_EQ(form->Memo2->Lines(), runs);
 
+        if (c.Name == std::string("Kruskal's")) {
+            // An exercise in between: at its end the tree on show and its
+            // report are back as they were, and the run's own report still
+            // comes back with the run's tree.
+            Ties().AnotherTreeBtn->click();
+            const QStringList other = form->Memo2->Lines();
+            const std::vector<TEntryRef> otherMarks = Marked();
+            form->PredictKruskal1->trigger();
+            EXPECT_NE(form->Memo2->Lines(), other);
+            form->EndExercise1->trigger();
+            EXPECT_EQ(form->Memo2->Lines(), other);
+            EXPECT_EQ(Marked(), otherMarks);
+            for (int k = 0; k < 12 && Marked() != own; ++k)
+                Ties().AnotherTreeBtn->click();
+            ASSERT_EQ(Marked(), own);
+            EXPECT_EQ(form->Memo2->Lines(), runs);
+        }
+
         // Another tree on show, then the marks go: the report is the run's.
         Ties().AnotherTreeBtn->click();
         ASSERT_NE(form->Memo2->Lines(), runs);
