@@ -10,6 +10,7 @@
 #include "Platform/TDialogs.h"
 #include "Platform/TImage.h"
 #include "Platform/TMemo.h"
+#include "Solvers/ReportText.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/SpanningReport.h"
 #include "Solvers/TreeVerdict.h"
@@ -27,8 +28,9 @@ QString Text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString Latin1(const std::string& line) {
-    return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+// A line of the report below the header, in the window's language.
+QString ReportLine(const std::string& line) {
+    return ReportLineText(line, false);
 }
 
 } // namespace
@@ -234,7 +236,7 @@ void TPracticeRoom::Predict(TEntryRef entry) {
     taken_.push_back({runs, marks, std::string(run_->Run().Steps[k].Line)});
     grader_->Apply(runs);
     ShowMarks();
-    report_.AppendLine(Latin1(taken_.back().Line));
+    report_.AppendLine(ReportLine(taken_.back().Line));
     Show(Text(sentence));
     if (taken_.size() == run_->Run().Steps.size())
         Finish();
@@ -244,7 +246,7 @@ void TPracticeRoom::Take(TEntryRef entry) {
     taken_.push_back({entry, grader_->MarksFor(entry), grader_->LineFor(entry)});
     grader_->Apply(entry);
     ShowMarks();
-    report_.AppendLine(Latin1(taken_.back().Line));
+    report_.AppendLine(ReportLine(taken_.back().Line));
 }
 
 void TPracticeRoom::Perform(TEntryRef entry) {
@@ -348,7 +350,7 @@ void TPracticeRoom::Finish() {
     finished_ = true;
     const TGraphList& graph = *document_.Graph;
     for (const std::string& line : ClosingLines())
-        report_.AppendLine(Latin1(line));
+        report_.AppendLine(ReportLine(line));
     const TRunRecording learner = LearnerRecording();
     if (mode_ == TExerciseMode::Predict) {
         sentence_ += QStringLiteral(" ") + Counter() + QStringLiteral(".");
@@ -392,7 +394,7 @@ void TPracticeRoom::ShowAnswer() {
             taken_.push_back(
                 {runs, run_->Run().Steps[k].Marks, std::string(run_->Run().Steps[k].Line)});
             grader_->Apply(runs);
-            report_.AppendLine(Latin1(taken_.back().Line));
+            report_.AppendLine(ReportLine(taken_.back().Line));
         }
     } else {
         // Clicks not yet graded give way to the run's own steps.
@@ -523,9 +525,9 @@ void TPracticeRoom::ShowMarks() {
 void TPracticeRoom::ShowReport() {
     QStringList lines;
     for (const std::string& line : header_)
-        lines.append(Latin1(line));
+        lines.append(ReportLineText(line, true));
     for (const TTaken& t : taken_)
-        lines.append(Latin1(t.Line));
+        lines.append(ReportLine(t.Line));
     report_.SetLines(lines);
 }
 

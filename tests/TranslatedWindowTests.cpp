@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +197,53 @@ class EnglishWindowTest : public WindowFixture {};
 TEST_F(EnglishWindowTest, TheReasoningHintNamesTheButtonsAndTheRunMenu) {
     StartWindow();
     ExpectTheHintNamesEveryWayToARun(*form);
+}
+
+// The access key of a menu item's text (the letter after a lone '&'), in
+// lower case; null when the text has none.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Within each menu, and in the menu bar, two items share an access key only
+// where their English texts do: a shared key picks neither item, it only
+// moves between them.
+TEST_P(TranslatedWindowTest, EachMenuKeepsItsAccessKeysApart) {
+    const std::vector<TShownText> shown = ShownTexts(*form);
+    ASSERT_EQ(shown.size(), english.size());
+    std::map<const QObject*, QString> englishOf;
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        englishOf[shown[k].Owner] = english[k].Text;
+    std::vector<QWidget*> menus{form->menuBar()};
+    for (QMenu* menu : form->findChildren<QMenu*>())
+        menus.push_back(menu);
+    int keys = 0;
+    for (QWidget* menu : menus) {
+        const QList<QAction*> items = menu->actions();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QChar key = AccessKey(items[i]->text());
+            if (items[i]->isSeparator() || key.isNull())
+                continue;
+            ++keys;
+            for (qsizetype j = i + 1; j < items.size(); ++j) {
+                if (AccessKey(items[j]->text()) != key)
+                    continue;
+                EXPECT_EQ(AccessKey(englishOf[items[i]]), AccessKey(englishOf[items[j]]))
+                    << items[i]->text().toStdString() << " and " << items[j]->text().toStdString()
+                    << " share the key " << QString(key).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(keys, 20);
 }
 
 // The about line opens the page's copy in the language when there is one.

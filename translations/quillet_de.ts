@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>The about page could not be opened in a web browser.
@@ -1449,7 +1449,7 @@ Sie wurde als %2 aufbewahrt</translation>
     </message>
     <message>
         <source>&amp;Save attempt…</source>
-        <translation>Versuch &amp;speichern…</translation>
+        <translation>Versuch spei&amp;chern…</translation>
     </message>
     <message>
         <source>&amp;End exercise</source>
@@ -1465,7 +1465,7 @@ Sie wurde als %2 aufbewahrt</translation>
     </message>
     <message>
         <source>Ex&amp;amples</source>
-        <translation>&amp;Beispiele</translation>
+        <translation>Beis&amp;piele</translation>
     </message>
     <message>
         <source>Export &amp;worksheet…</source>

@@ -1152,11 +1152,11 @@
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation>Exportar &amp;imagen…</translation>
+        <translation>Exportar i&amp;magen…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
-        <translation>Exportar &amp;grafo…</translation>
+        <translation>Exportar g&amp;rafo…</translation>
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
@@ -1389,7 +1389,7 @@ Se guardó como %2</translation>
     </message>
     <message>
         <source>&amp;Reverse-delete</source>
-        <translation>&amp;Borrado inverso</translation>
+        <translation>Borrado in&amp;verso</translation>
     </message>
     <message>
         <source>&amp;Span every part</source>
@@ -1421,11 +1421,11 @@ Se guardó como %2</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Pista</translation>
+        <translation>P&amp;ista</translation>
     </message>
     <message>
         <source>Show &amp;answer</source>
-        <translation>Mostrar la &amp;respuesta</translation>
+        <translation>&amp;Mostrar la respuesta</translation>
     </message>
     <message>
         <source>Step &amp;back</source>

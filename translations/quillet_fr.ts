@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>&amp;High contrast</source>
-        <translation>&amp;Contraste élevé</translation>
+        <translation>C&amp;ontraste élevé</translation>
     </message>
     <message>
         <source>Show reasoning</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation>Exporter l&apos;&amp;image…</translation>
+        <translation>Exporter l&apos;i&amp;mage…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
-        <translation>Exporter l&apos;&amp;exécution en PDF…</translation>
+        <translation>Exporter l&apos;exécution en &amp;PDF…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1433,7 +1433,7 @@ Elle a été conservée sous %2</translation>
     </message>
     <message>
         <source>&amp;Feedback</source>
-        <translation>&amp;Retour</translation>
+        <translation>Reto&amp;ur</translation>
     </message>
     <message>
         <source>At once, trying again</source>

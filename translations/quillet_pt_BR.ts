@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>Export &amp;picture…</source>
-        <translation>Exportar &amp;imagem…</translation>
+        <translation>Exportar i&amp;magem…</translation>
     </message>
     <message>
         <source>Export &amp;graph…</source>
@@ -1160,11 +1160,11 @@
     </message>
     <message>
         <source>Export &amp;run as PDF…</source>
-        <translation>Exportar a e&amp;xecução como PDF…</translation>
+        <translation>Exportar a execução como &amp;PDF…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>The about page could not be opened in a web browser.
@@ -1425,7 +1425,7 @@ Ela foi mantida como %2</translation>
     </message>
     <message>
         <source>Show &amp;answer</source>
-        <translation>Mostrar a &amp;resposta</translation>
+        <translation>&amp;Mostrar a resposta</translation>
     </message>
     <message>
         <source>Step &amp;back</source>
