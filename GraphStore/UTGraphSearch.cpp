@@ -3,6 +3,8 @@
 #include "Utility/UGeometry.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -91,9 +93,12 @@ void TEdgeArray::Free() {
 
 namespace {
 
+// An entry's far end and weight, side by side in the entry, as one number.
 std::uint64_t MadeOf(const TEdge& e) {
-    return std::uint64_t{static_cast<std::uint32_t>(e.ToIndex)} << 32 |
-           static_cast<std::uint32_t>(e.Weight);
+    static_assert(offsetof(TEdge, Weight) == offsetof(TEdge, ToIndex) + 4);
+    std::uint64_t made;
+    std::memcpy(&made, &e.ToIndex, sizeof made);
+    return made;
 }
 
 } // namespace
@@ -147,9 +152,12 @@ bool TEndsIndex::Matches(const TGraphList& graph) const {
         std::uint32_t id = FirstId(v);
         if (edges.size() != FirstId(v + 1) - id)
             return false;
+        // One test a vertex: a branch an entry would cost more than the reads.
+        std::uint64_t differ = 0;
         for (const TEdge& e : edges)
-            if (made_[id++] != MadeOf(e))
-                return false;
+            differ |= made_[id++] ^ MadeOf(e);
+        if (differ != 0)
+            return false;
     }
     return true;
 }
