@@ -335,10 +335,13 @@ TForeignGraph ReadEdgeList(std::string_view bytes, TEdgeListSeparator separator)
         line = nextLine;
         // A record ends at the first line break outside double quotes; a
         // comment or an empty line is one line whatever it holds.
-        std::size_t end = start;
-        const std::string_view rest =
-            Trim(bytes.substr(start, bytes.find('\n', start) - start), Blanks);
+        const std::size_t lineEnd = std::min(bytes.find('\n', start), bytes.size());
+        const std::string_view rest = Trim(bytes.substr(start, lineEnd - start), Blanks);
         const bool skipped = rest.empty() || rest.front() == '#';
+        // Only a quote can carry the record past the line's end.
+        const bool plain =
+            !quotes || skipped || bytes.substr(start, lineEnd - start).find('"') == bytes.npos;
+        std::size_t end = plain ? lineEnd : start;
         while (end < bytes.size() && bytes[end] != '\n') {
             if (quotes && !skipped && bytes[end] == '"' && OpensQuote(bytes, end, start)) {
                 const std::size_t past = PastClosingQuote(bytes, end + 1);

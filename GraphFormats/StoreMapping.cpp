@@ -208,10 +208,28 @@ TImportResult MapToStore(const TForeignGraph& foreign, const TPositionUse use) {
     // The vertices in name order, which the store keeps while entries exist.
     std::vector<std::int32_t> byName(n);
     {
+        // By vertex, its name's first eight bytes with case folded, highest
+        // first: where two keys differ they order the names as CompareText
+        // does, so that most comparisons are of two numbers. Ties go to the
+        // full comparison and then to the position, as a stable sort has it.
+        const auto fold = [](char c) -> std::uint64_t {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u; // as CompareText folds
+        };
+        std::vector<std::uint64_t> head(n);
+        for (std::size_t v = 0; v < n; ++v) {
+            std::uint64_t key = 0;
+            for (std::size_t i = 0; i < 8; ++i)
+                key = key << 8 | (i < names[v].size() ? fold(names[v][i]) : 0);
+            head[v] = key;
+        }
         std::iota(byName.begin(), byName.end(), 0);
-        std::stable_sort(byName.begin(), byName.end(), [&](std::int32_t a, std::int32_t b) {
-            return CompareText(names[static_cast<std::size_t>(a)],
-                               names[static_cast<std::size_t>(b)]) < 0;
+        std::sort(byName.begin(), byName.end(), [&](std::int32_t a, std::int32_t b) {
+            const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+            if (head[i] != head[j])
+                return head[i] < head[j];
+            const int order = CompareText(names[i], names[j]);
+            return order != 0 ? order < 0 : a < b;
         });
         for (std::size_t i = 1; i < n; ++i) {
             const auto a = static_cast<std::size_t>(byName[i - 1]);

@@ -434,6 +434,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"edges_bad_weight", "a.edgelist", "a b 1\nb c x\n",
                 "weight \"x\" of the edge \"b\" -- \"c\"", 2},
         BadCase{"edges_empty_name", "a.csv", "a,b\n,c\n", "empty", 2},
+        BadCase{"edges_names_equal_but_for_case", "a.txt", "Bob x 1\nx bob 2\n",
+                "Vertices \"Bob\" and \"bob\" have names that the graph cannot tell apart", 2},
+        BadCase{"edges_long_names_equal_but_for_case", "a.txt",
+                "a Vertex_Number_1 1\nvertex_number_1 b 2\nVertex_Number_2 a 3\n",
+                "Vertices \"Vertex_Number_1\" and \"vertex_number_1\" have names", 2},
         BadCase{"edges_binary", "a.csv", Binary, "NUL byte", 3},
         BadCase{"unknown_extension", "a.xyz", "a b\n", "from its extension", 0}),
     [](const auto& info) { return std::string(info.param.name); });
