@@ -108,7 +108,8 @@ TEndsIndex::TEndsIndex(const TGraphList& graph) {
     const int n = graph.Count();
     firstId_.resize(at(n) + 1);
     // Counted two places up, filled one place up: once filled, the arcs
-    // towards v start at firstArc_[v] and end at firstArc_[v + 1].
+    // around v start at firstArc_[v] and end at firstArc_[v + 1]. Filled
+    // owner by owner, each run holds its entries in scan order.
     std::vector<std::uint32_t> first(at(n) + 2, 0);
     std::uint32_t id = 0, arcs = 0;
     for (int v = 0; v < n; ++v) {
@@ -120,7 +121,8 @@ TEndsIndex::TEndsIndex(const TGraphList& graph) {
             weight_ += e.Weight;
             if (e.ToIndex != v) {
                 ++first[at(e.ToIndex) + 2];
-                ++arcs;
+                ++first[at(v) + 2];
+                arcs += 2;
             }
         }
         id += static_cast<std::uint32_t>(edges.size());
@@ -133,12 +135,18 @@ TEndsIndex::TEndsIndex(const TGraphList& graph) {
     made_.resize(id);
     std::uint32_t* const next = first.data() + 1;
     id = 0;
-    for (int v = 0; v < n; ++v)
+    for (int v = 0; v < n; ++v) {
+        // Kept in a register: the stores to arcs_ could alias next[v].
+        std::uint32_t own = next[at(v)];
         for (const TEdge& e : graph.Node(v)->Edges) {
-            if (e.ToIndex != v)
+            if (e.ToIndex != v) {
+                arcs_[own++] = {e.ToIndex, e.Weight, id};
                 arcs_[next[at(e.ToIndex)]++] = {v, e.Weight, id};
+            }
             made_[id++] = MadeOf(e);
         }
+        next[at(v)] = own;
+    }
     first.pop_back();
     firstArc_ = std::move(first);
 }

@@ -168,16 +168,16 @@ struct TEdgeEntries {
 
 class TGraphList;
 
-// Every entry listed at its far end, each vertex's in one run: with the
-// vertex's own array, every entry that touches the vertex, read as one run
-// of memory and not the graph's scattered arrays. Loops are left out, having
-// no far end of their own. Entries are numbered in scan order (owner
-// position, then place in its array). The index depends only on the vertex
-// count, each array's length and each entry's far end and weight; while
-// those stay as they were, it equals a fresh one.
+// Every entry listed at both of its ends, each vertex's in one run, so that
+// reading every entry that touches a vertex reads one run of memory and not
+// the graph's scattered arrays. Loops are left out: they lead nowhere.
+// Entries are numbered in scan order (owner position, then place in its
+// array), and each vertex's run holds them in that order. The index depends
+// only on the vertex count, each array's length and each entry's far end and
+// weight; while those stay as they were, it equals a fresh one.
 class TEndsIndex {
 public:
-    // An entry seen from its far end: the vertex whose array holds it, the
+    // An entry seen from one of its ends: the vertex at the other end, the
     // entry's weight and its number.
     struct TArc {
         std::int32_t Far;
@@ -195,8 +195,8 @@ public:
     std::uint32_t FirstId(int v) const { return firstId_[static_cast<std::size_t>(v)]; }
     // The sum of every entry's weight, loops included.
     long long TotalWeight() const { return weight_; }
-    // The entries that other vertices' arrays hold towards v, by owner.
-    std::span<const TArc> Towards(int v) const {
+    // Every entry that touches v, in scan order.
+    std::span<const TArc> Around(int v) const {
         const std::size_t at = static_cast<std::size_t>(v);
         return {arcs_.data() + firstArc_[at], arcs_.data() + firstArc_[at + 1]};
     }
@@ -275,7 +275,7 @@ public:
     void ClearTreeMarks();
     void SortAndIndex();
 
-    // The index of the entries at their far ends, as the graph stands: the
+    // The index of the entries at both ends, as the graph stands: the
     // one kept from the last call while the entries are still those it was
     // made from, else a new one, kept from then on. Edits through the list
     // drop the kept one; an entry changed in place (a far end or a weight

@@ -154,13 +154,8 @@ void GrowByHeap(const TGraphList& graph, TPrimSpan span, TReport report, TSpanni
         lines.reserve(At(n - 1));
     run.Steps.reserve(At(n - 1));
 
-    // A loop in x's own array offers x to itself, which is closed by then.
     const auto join = [&](int x) {
-        const TEdgeArray& own = graph.Node(x)->Edges;
-        const std::uint32_t first = index.FirstId(x);
-        for (std::uint32_t i = 0; i < own.size(); ++i)
-            queue.Offer(own[i].ToIndex, Key(own[i].Weight, first + i), x);
-        for (const TEndsIndex::TArc& arc : index.Towards(x))
+        for (const TEndsIndex::TArc& arc : index.Around(x))
             queue.Offer(arc.Far, Key(arc.Weight, arc.Id), x);
     };
     // The place of the entry with this number, which v or via owns.

@@ -540,23 +540,26 @@ TEST(GraphStoreEntries, SetWeightChangesOnlyTheFirstEntryFromTheOwner) {
 
 namespace {
 
-// The index by its definition: for each vertex, the entries that other
-// arrays hold towards it as (owner, weight, number), in scan order.
+// The index by its definition: for each vertex, every entry that touches it
+// and is no loop, as (other end, weight, number), in scan order.
 std::vector<std::vector<TEndsIndex::TArc>> ArcsByDefinition(const TGraphList& g) {
-    std::vector<std::vector<TEndsIndex::TArc>> towards(static_cast<std::size_t>(g.Count()));
-    std::uint32_t id = 0;
-    for (int v = 0; v < g.Count(); ++v)
-        for (const TEdge& e : g.Node(v)->Edges) {
-            if (e.ToIndex != v)
-                towards[static_cast<std::size_t>(e.ToIndex)].push_back({v, e.Weight, id});
-            ++id;
-        }
-    return towards;
+    std::vector<std::vector<TEndsIndex::TArc>> around(static_cast<std::size_t>(g.Count()));
+    for (int x = 0; x < g.Count(); ++x) {
+        std::uint32_t id = 0;
+        for (int v = 0; v < g.Count(); ++v)
+            for (const TEdge& e : g.Node(v)->Edges) {
+                if (e.ToIndex != v && (v == x || e.ToIndex == x))
+                    around[static_cast<std::size_t>(x)].push_back(
+                        {v == x ? e.ToIndex : v, e.Weight, id});
+                ++id;
+            }
+    }
+    return around;
 }
 
 void ExpectIndexOf(const TGraphList& g, const TEndsIndex& index) {
     ASSERT_EQ(index.Vertices(), g.Count());
-    const auto towards = ArcsByDefinition(g);
+    const auto around = ArcsByDefinition(g);
     std::uint32_t id = 0;
     long long weight = 0;
     for (int v = 0; v < g.Count(); ++v) {
@@ -564,9 +567,9 @@ void ExpectIndexOf(const TGraphList& g, const TEndsIndex& index) {
         id += static_cast<std::uint32_t>(g.Node(v)->Edges.size());
         for (const TEdge& e : g.Node(v)->Edges)
             weight += e.Weight;
-        const auto arcs = index.Towards(v);
+        const auto arcs = index.Around(v);
         EXPECT_EQ(std::vector<TEndsIndex::TArc>(arcs.begin(), arcs.end()),
-                  towards[static_cast<std::size_t>(v)])
+                  around[static_cast<std::size_t>(v)])
             << "vertex " << v;
     }
     EXPECT_EQ(index.Entries(), id);
