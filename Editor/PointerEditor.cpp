@@ -4,6 +4,7 @@
 #include "Editor/RunController.h"
 #include "GraphStore/VertexNames.h"
 #include "Picture/GraphPicture.h"
+#include "Picture/PictureLayer.h"
 #include "Platform/SysUtils.h"
 #include "Platform/TDialogs.h"
 #include "Platform/TImage.h"
@@ -32,7 +33,19 @@ TPointerEditor::TPointerEditor(TEditorDocument& document, TRunController& runs, 
                                QShortcut& cancelKey, std::bitset<256> visibleNameCodes)
     : document_(document), runs_(runs), dialogs_(dialogs), window_(window), picture_(picture),
       vertexMenu_(vertexMenu), edgeMenu_(edgeMenu), cancelKey_(cancelKey),
-      visibleNameCodes_(visibleNameCodes) {}
+      visibleNameCodes_(visibleNameCodes), layer_(std::make_unique<TPictureLayer>()) {}
+
+TPointerEditor::~TPointerEditor() = default;
+
+TPictureLayer* TPointerEditor::PictureLayer() {
+    if (MovingNode && HitNode != nullptr)
+        layer_->Start(HitNode->Index);
+    else if (MakingEdge)
+        layer_->Start(std::nullopt);
+    else if (layer_->On())
+        layer_->Stop();
+    return layer_->On() ? layer_.get() : nullptr;
+}
 
 TGraphList& TPointerEditor::Graph() const {
     return *document_.Graph;

@@ -21,6 +21,7 @@ class QShortcut;
 class QWidget;
 class TCanvas;
 class TDialogs;
+class TPictureLayer;
 class TEditorDocument;
 class TImage;
 class TRunController;
@@ -38,6 +39,7 @@ public:
     TPointerEditor(TEditorDocument& document, TRunController& runs, TDialogs& dialogs,
                    QWidget& window, TImage& picture, QMenu& vertexMenu, QMenu& edgeMenu,
                    QShortcut& cancelKey, std::bitset<256> visibleNameCodes);
+    ~TPointerEditor();
 
     TRooms Rooms;
 
@@ -66,6 +68,10 @@ public:
     // The picture's cursor: forbidden while editing is not allowed, a hand
     // while a vertex moves.
     void ShowCursor(bool editingAllowed);
+    // The layer that the window's picture is painted through while a vertex
+    // moves or an edge is drawn, keeping what stands still from frame to
+    // frame; null otherwise (the layer lets go of what it kept).
+    TPictureLayer* PictureLayer();
 
     // The gesture, named as in the window's design; tests read them through
     // the window's probe.
@@ -105,4 +111,5 @@ private:
     // during the move found it.
     std::unique_ptr<TGraphState> moveStart_;
     QPoint moveFrom_;
+    std::unique_ptr<TPictureLayer> layer_;
 };

@@ -582,7 +582,9 @@ void TForm1::DrawGraphOn(TCanvas& canvas, bool classic) const {
     PaintWindowPicture(
         canvas, *document_->Graph, NodeRadius, exercise ? practice_->Frame() : reasoning_->Frame(),
         document_->TreeShown && !exercise ? TiesPanel1->DashedEntries() : std::vector<TEntryRef>{},
-        themes_ && !classic ? themes_->Picture() : nullptr);
+        themes_ && !classic ? themes_->Picture() : nullptr,
+        // Kept between frames on the window's own picture only.
+        pointer_ && &canvas == &Image1->Canvas() ? pointer_->PictureLayer() : nullptr);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

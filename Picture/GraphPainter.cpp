@@ -1,14 +1,19 @@
 #include "Picture/GraphPainter.h"
 
 #include "Picture/GraphPicture.h"
+#include "Picture/PictureItems.h"
+#include "Picture/PictureLayer.h"
 #include "Picture/PictureTheme.h"
 #include "Picture/ReasoningOverlay.h"
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <numbers>
 #include <vector>
 
@@ -23,9 +28,33 @@ std::int32_t Midpoint(std::int32_t a, std::int32_t b) {
 
 TPoint WeightLabelAnchor(const TNode& from, const TNode& to) {
     const TPoint middle{Midpoint(from.X, to.X), Midpoint(from.Y, to.Y)};
-    return OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
-                               std::numbers::pi_v<Extended> / 2)
-        .P2;
+    const std::int64_t dx = std::int64_t{to.X} - from.X;
+    const std::int64_t dy = std::int64_t{to.Y} - from.Y;
+    // The step from the middle depends on the entry's direction alone: kept
+    // per direction for entries of a picture's size, since a picture of
+    // many entries asks for it again and again.
+    constexpr std::int64_t Reach = 512;
+    constexpr std::int8_t Unknown = -128;
+    if (std::abs(dx) > Reach || std::abs(dy) > Reach)
+        return OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
+                                   std::numbers::pi_v<Extended> / 2)
+            .P2;
+    thread_local std::vector<std::int8_t> steps;
+    if (steps.empty())
+        steps.assign(2 * static_cast<std::size_t>(2 * Reach + 1) * (2 * Reach + 1), Unknown);
+    const std::size_t at =
+        2 * static_cast<std::size_t>((dy + Reach) * (2 * Reach + 1) + (dx + Reach));
+    if (steps[at] == Unknown) {
+        const TPoint step =
+            OffsetPointFromLine(
+                {{0, 0}, {static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)}}, {0, 0},
+                LabelDistance, std::numbers::pi_v<Extended> / 2)
+                .P2;
+        steps[at] = static_cast<std::int8_t>(step.x);
+        steps[at + 1] = static_cast<std::int8_t>(step.y);
+    }
+    return {Clamp32(std::int64_t{middle.x} + steps[at]),
+            Clamp32(std::int64_t{middle.y} + steps[at + 1])};
 }
 
 TTextPlacement::TTextPlacement(const TCanvas& canvas)
@@ -42,8 +71,103 @@ QPoint TTextPlacement::Corner(std::int64_t x, std::int64_t y, const QString& tex
     return {Clamp32(left), Clamp32(top)};
 }
 
-void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                const std::vector<TEntryRef>& dashed) {
+namespace {
+
+// Texts of weights, each made and measured once per picture, with the step
+// from a label's anchor to its corner.
+class TWeightTexts {
+public:
+    TWeightTexts(TPictureItems& items, const TCanvas& canvas, const TTextPlacement& place)
+        : items_(items), canvas_(canvas), place_(place) {}
+
+    std::int32_t Of(std::int32_t weight) {
+        const auto found = index_.constFind(weight);
+        if (found != index_.constEnd())
+            return *found;
+        const QString text = QString::number(weight);
+        const std::int32_t i = items_.AddText(text, canvas_.TextRect(0, 0, text).width());
+        offsets_.resize(items_.Texts.size());
+        offsets_[static_cast<std::size_t>(i)] = place_.Corner(0, 0, text);
+        index_.insert(weight, i);
+        return i;
+    }
+    QPoint CornerAt(TPoint anchor, std::int32_t text) const {
+        const QPoint step = offsets_[static_cast<std::size_t>(text)];
+        return {Clamp32(std::int64_t{anchor.x} + step.x()),
+                Clamp32(std::int64_t{anchor.y} + step.y())};
+    }
+
+private:
+    TPictureItems& items_;
+    const TCanvas& canvas_;
+    const TTextPlacement& place_;
+    QHash<std::int32_t, std::int32_t> index_;
+    std::vector<QPoint> offsets_;
+};
+
+void StartItems(TPictureItems& items, const TCanvas& canvas, const TGraphList& graph,
+                std::int32_t nodeRadius) {
+    items.Font = canvas.Font;
+    items.TextHeight = canvas.TextRect(0, 0, QStringLiteral("0")).height();
+    items.TextColor = canvas.TextColor;
+    items.NodeRadius = nodeRadius;
+    items.Centres.reserve(static_cast<std::size_t>(graph.Count()));
+    std::size_t entries = 0;
+    for (int i = 0; i < graph.Count(); ++i) {
+        const TNode& node = *graph.Node(i);
+        items.Centres.emplace_back(node.X, node.Y);
+        entries += node.Edges.size();
+    }
+    items.Items.reserve(2 * entries + static_cast<std::size_t>(graph.Count()));
+}
+
+void AddVertexItems(TPictureItems& items, const TCanvas& canvas, const TTextPlacement& place,
+                    const TGraphList& graph) {
+    for (int i = 0; i < graph.Count(); ++i) {
+        const QString name = QString::fromLatin1(graph.Get(i));
+        const QPoint c = items.Centres[static_cast<std::size_t>(i)];
+        const std::int32_t text = items.AddText(name, canvas.TextRect(0, 0, name).width());
+        items.Items.push_back(
+            {TPictureItem::TKind::Vertex, 0, i, i, text, place.Corner(c.x(), c.y(), name)});
+    }
+}
+
+// Whether the label about to be added at `at`, after its line, with this
+// text, is the one that `last` holds there: the same entry, the same text,
+// both ends where they were.
+bool SameLabel(const TPictureItems& last, const TPictureItems& items, std::size_t at,
+               std::int32_t text) {
+    const TPictureItem& line = items.Items[at - 1];
+    const TPictureItem& was = last.Items[at];
+    const TPictureItem& wasLine = last.Items[at - 1];
+    const auto from = static_cast<std::size_t>(line.From);
+    const auto to = static_cast<std::size_t>(line.To);
+    return was.Kind == TPictureItem::TKind::Label && wasLine.Kind == TPictureItem::TKind::Line &&
+           wasLine.From == line.From && wasLine.To == line.To && was.Text == text &&
+           static_cast<std::size_t>(text) < last.Texts.size() &&
+           last.Texts[static_cast<std::size_t>(text)] ==
+               items.Texts[static_cast<std::size_t>(text)] &&
+           from < last.Centres.size() && to < last.Centres.size() &&
+           last.Centres[from] == items.Centres[from] && last.Centres[to] == items.Centres[to] &&
+           last.Font == items.Font;
+}
+
+// The items painted; then whatever went wrong in making them is raised, as
+// the painting would have raised there.
+void PaintMadeItems(TCanvas& canvas, TPictureItems&& items, std::exception_ptr failure,
+                    TPictureLayer* layer) {
+    if (layer && !failure) {
+        layer->Paint(canvas, std::move(items));
+        return;
+    }
+    const std::vector<bool> covered = CoveredItems(canvas, items);
+    PaintItems(canvas, items, &covered);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void PaintClassicGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
+                       const std::vector<TEntryRef>& dashed, TPictureLayer* layer) {
     if (graph.Count() == 0)
         return;
     const TCanvas::Session session(canvas);
@@ -51,31 +175,52 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
     const TTextPlacement place(canvas);
     canvas.Pen.Color = Qt::black;
     const Qt::PenStyle style = canvas.Pen.Style;
-    for (int i = 0; i < graph.Count(); ++i) {
-        const TNode& from = *graph.Node(i);
-        for (std::size_t e = 0; e < from.Edges.size(); ++e) {
-            const TEdge& edge = from.Edges[e];
-            canvas.Pen.Width = edge.InTree ? TreeEdgeWidth : 1;
-            const bool dash =
-                edge.InTree && std::find(dashed.begin(), dashed.end(),
-                                         TEntryRef{i, static_cast<int>(e)}) != dashed.end();
-            canvas.Pen.Style = dash ? Qt::DashLine : style;
-            const TNode& to = *graph.Node(edge.ToIndex);
-            canvas.MoveTo(from.X, from.Y);
-            canvas.LineTo(to.X, to.Y);
-            const TPoint anchor = WeightLabelAnchor(from, to);
-            const QString weight = QString::number(edge.Weight);
-            const QPoint corner = place.Corner(anchor.x, anchor.y, weight);
-            canvas.TextOut(corner.x(), corner.y(), weight);
+    TPictureItems items;
+    StartItems(items, canvas, graph, nodeRadius);
+    items.LabelBrush = canvas.BrushColor;
+    items.VertexBrush = canvas.BrushColor;
+    items.NameBrush = canvas.BrushColor;
+    items.VertexPen = {Qt::black, 1, style};
+    TWeightTexts weights(items, canvas, place);
+    // The labels of entries whose ends stand where they stood in the layer's
+    // last frame are where they were then.
+    const TPictureItems* last = layer ? layer->Last() : nullptr;
+    std::exception_ptr failure;
+    try {
+        for (int i = 0; i < graph.Count(); ++i) {
+            const TNode& from = *graph.Node(i);
+            for (std::size_t e = 0; e < from.Edges.size(); ++e) {
+                const TEdge& edge = from.Edges[e];
+                const bool dash =
+                    edge.InTree && std::find(dashed.begin(), dashed.end(),
+                                             TEntryRef{i, static_cast<int>(e)}) != dashed.end();
+                const std::uint8_t pen = items.AddPen(
+                    {Qt::black, edge.InTree ? TreeEdgeWidth : 1, dash ? Qt::DashLine : style});
+                const TNode& to = *graph.Node(edge.ToIndex);
+                items.Items.push_back({TPictureItem::TKind::Line, pen, i, edge.ToIndex, 0, {}});
+                const std::int32_t text = weights.Of(edge.Weight);
+                const std::size_t at = items.Items.size();
+                if (last && last->Items.size() > at && SameLabel(*last, items, at, text))
+                    items.Items.push_back(last->Items[at]);
+                else
+                    items.Items.push_back({TPictureItem::TKind::Label, 0, i, edge.ToIndex, text,
+                                           weights.CornerAt(WeightLabelAnchor(from, to), text)});
+            }
         }
+        AddVertexItems(items, canvas, place, graph);
+    } catch (...) {
+        failure = std::current_exception();
     }
-
+    PaintMadeItems(canvas, std::move(items), failure, layer);
     canvas.Pen.Style = style;
     canvas.Pen.Width = 1;
-    for (int i = 0; i < graph.Count(); ++i) {
-        const TNode& node = *graph.Node(i);
-        PaintVertex(canvas, place, node.X, node.Y, nodeRadius, QString::fromLatin1(graph.Get(i)));
-    }
+}
+
+} // namespace
+
+void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
+                const std::vector<TEntryRef>& dashed) {
+    PaintClassicGraph(canvas, graph, nodeRadius, dashed, nullptr);
 }
 
 void PaintVertex(TCanvas& canvas, const TTextPlacement& place, std::int64_t x, std::int64_t y,
@@ -166,7 +311,8 @@ std::vector<QPoint> LabelCorners(const TCanvas& canvas, const TTextPlacement& pl
 }
 
 void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
-                      const TPictureTheme& theme, const std::vector<TEntryRef>& dashed) {
+                      const TPictureTheme& theme, const std::vector<TEntryRef>& dashed,
+                      TPictureLayer* layer) {
     if (graph.Count() == 0)
         return;
     const TCanvas::Session session(canvas);
@@ -177,44 +323,46 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
     const TTextPlacement place(canvas);
     const std::vector<QPoint> corners =
         LabelCorners(canvas, place, graph, nodeRadius, theme.SpreadLabels);
-    std::size_t label = 0;
+    TPictureItems items;
+    StartItems(items, canvas, graph, nodeRadius);
+    items.LabelBrush = theme.LabelBox.value_or(brush);
+    items.VertexBrush = theme.Disc.value_or(brush);
+    items.VertexPen = {theme.Text, theme.LineWidth, Qt::SolidLine};
+    // A theme's larger names lie on the disc without a box, which would
+    // cover its rim.
+    items.NameBrush = Qt::transparent;
     for (int i = 0; i < graph.Count(); ++i) {
         const TNode& from = *graph.Node(i);
         for (std::size_t e = 0; e < from.Edges.size(); ++e) {
             const TEdge& edge = from.Edges[e];
-            canvas.Pen.Color = edge.InTree ? theme.TreeLine : theme.Line;
-            canvas.Pen.Width = edge.InTree ? theme.TreeLineWidth : theme.LineWidth;
-            canvas.Pen.Style = edge.InTree ? theme.TreeStyle : Qt::SolidLine;
+            Qt::PenStyle style = edge.InTree ? theme.TreeStyle : Qt::SolidLine;
             // Two trees' differing entries on show: the legend's solid and
             // dashed in every theme, so in one whose tree is dashed already
             // the first tree's entries turn solid (still wide).
             if (edge.InTree && !dashed.empty())
-                canvas.Pen.Style = std::find(dashed.begin(), dashed.end(),
-                                             TEntryRef{i, static_cast<int>(e)}) != dashed.end()
-                                       ? Qt::DashLine
-                                       : Qt::SolidLine;
-            const TNode& to = *graph.Node(edge.ToIndex);
-            canvas.MoveTo(from.X, from.Y);
-            canvas.LineTo(to.X, to.Y);
+                style = std::find(dashed.begin(), dashed.end(),
+                                  TEntryRef{i, static_cast<int>(e)}) != dashed.end()
+                            ? Qt::DashLine
+                            : Qt::SolidLine;
+            const std::uint8_t pen =
+                items.AddPen({edge.InTree ? theme.TreeLine : theme.Line,
+                              edge.InTree ? theme.TreeLineWidth : theme.LineWidth, style});
+            items.Items.push_back({TPictureItem::TKind::Line, pen, i, edge.ToIndex, 0, {}});
         }
     }
     // The labels over every line, so that no later line crosses one.
-    canvas.BrushColor = theme.LabelBox.value_or(brush);
+    TWeightTexts weights(items, canvas, place);
+    std::size_t label = 0;
     for (int i = 0; i < graph.Count(); ++i)
-        for (const TEdge& edge : graph.Node(i)->Edges) {
-            const QPoint corner = corners[label++];
-            canvas.TextOut(corner.x(), corner.y(), QString::number(edge.Weight));
-        }
+        for (const TEdge& edge : graph.Node(i)->Edges)
+            items.Items.push_back({TPictureItem::TKind::Label, 0, i, edge.ToIndex,
+                                   weights.Of(edge.Weight), corners[label++]});
+    AddVertexItems(items, canvas, place, graph);
+    // Labels moved off one another move when any vertex does: nothing
+    // stays to be kept.
+    const bool spread = theme.SpreadLabels && label <= static_cast<std::size_t>(MostSpreadEntries);
+    PaintMadeItems(canvas, std::move(items), nullptr, spread ? nullptr : layer);
 
-    canvas.Pen.Color = theme.Text;
-    canvas.Pen.Width = theme.LineWidth;
-    canvas.Pen.Style = Qt::SolidLine;
-    canvas.BrushColor = theme.Disc.value_or(brush);
-    for (int i = 0; i < graph.Count(); ++i) {
-        const TNode& node = *graph.Node(i);
-        PaintThemedVertex(canvas, place, node.X, node.Y, nodeRadius,
-                          QString::fromLatin1(graph.Get(i)));
-    }
     canvas.Pen.Color = Qt::black;
     canvas.Pen.Width = 1;
     canvas.BrushColor = brush;
@@ -239,9 +387,9 @@ std::vector<QPoint> WeightLabelCorners(const TCanvas& canvas, const TGraphList& 
 
 void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
                         const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed,
-                        const TPictureTheme* theme) {
+                        const TPictureTheme* theme, TPictureLayer* layer) {
     if (theme == nullptr || theme->Classic()) {
-        PaintGraph(canvas, graph, nodeRadius, dashed);
+        PaintClassicGraph(canvas, graph, nodeRadius, dashed, layer);
     } else {
         if (theme->Ground) {
             const QColor brush = canvas.BrushColor;
@@ -249,7 +397,7 @@ void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t n
             canvas.FillRect(QRect(0, 0, DrawingAreaSize, DrawingAreaSize));
             canvas.BrushColor = brush;
         }
-        PaintThemedGraph(canvas, graph, nodeRadius, *theme, dashed);
+        PaintThemedGraph(canvas, graph, nodeRadius, *theme, dashed, layer);
     }
     if (frame)
         PaintReasoning(canvas, graph, nodeRadius, *frame, theme);

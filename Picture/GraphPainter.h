@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class TPictureLayer;
 struct TPictureTheme;
 struct TReasoningFrame;
 
@@ -28,10 +29,11 @@ void PaintGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadiu
 // graph). The one painting of the picture for the window, its exports and
 // the run's slides. Marked entries among `dashed` are drawn dashed. A theme
 // other than Classic fills its ground first and draws the graph in its
-// colours, widths and text; none is Classic.
+// colours, widths and text; none is Classic. With a layer, the graph goes
+// through it (the same pixels, kept from frame to frame while it is on).
 void PaintWindowPicture(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
                         const TReasoningFrame* frame, const std::vector<TEntryRef>& dashed = {},
-                        const TPictureTheme* theme = nullptr);
+                        const TPictureTheme* theme = nullptr, TPictureLayer* layer = nullptr);
 
 // The theme's text on the canvas: its size in bold (when it has one) and
 // its colour. The caller keeps the font and colour to put back.

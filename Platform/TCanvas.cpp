@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 TCanvas::TCanvas(QImage& picture)
     : picture_(picture), size_(picture.deviceIndependentSize().toSize()) {}
@@ -104,6 +105,43 @@ void TCanvas::LineTo(int x, int y) {
     Done();
 }
 
+void TCanvas::Lines(const QLine* lines, int count) {
+    if (count <= 0)
+        return;
+    QPainter& painter = Painter();
+    ApplyPen(painter);
+    const QPointF offset = StrokeOffset();
+    if (offset.isNull()) {
+        painter.drawLines(lines, count);
+    } else {
+        std::vector<QLineF> moved;
+        moved.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            moved.emplace_back(QPointF(lines[i].p1()) + offset, QPointF(lines[i].p2()) + offset);
+        painter.drawLines(moved.data(), count);
+    }
+    position_ = lines[count - 1].p2();
+    Done();
+}
+
+const QImage* TCanvas::Image() const {
+    return picture_.devType() == QInternal::Image ? static_cast<const QImage*>(&picture_) : nullptr;
+}
+
+void TCanvas::DrawImage(const QImage& image) {
+    Painter().drawImage(QPoint(0, 0), image);
+    Done();
+}
+
+std::optional<int> TCanvas::WholeRatio() const {
+    if (picture_.devType() != QInternal::Image)
+        return std::nullopt;
+    const qreal ratio = picture_.devicePixelRatio();
+    if (ratio < 1 || ratio != std::round(ratio))
+        return std::nullopt;
+    return static_cast<int>(ratio);
+}
+
 namespace {
 
 // Whether the box from (x1, y1) to (x2, y2), corners in any order, misses
@@ -137,7 +175,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 const QFontMetrics& TCanvas::Metrics() const {
     // Measured for the picture, the device that the text is drawn on.
     if (!measures_ || measures_->font != Font)
-        measures_.emplace(TMeasures{Font, QFontMetrics(Font, &picture_), QString(), 0, {}, {}});
+        measures_.emplace(
+            TMeasures{Font, QFontMetrics(Font, &picture_), QString(), 0, {}, {}, {}, {}, {}, {}});
     return measures_->metrics;
 }
 
@@ -171,28 +210,108 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
                    y + static_cast<long long>(height)))
         return;
     QPainter& painter = Painter();
+    if (const QImage* tile = Tile(text, width, height)) {
+        // The very pixels that the box and the letters give, made once.
+        painter.drawImage(QPoint(x, y), *tile);
+        Done();
+        return;
+    }
     const QRect box(x, y, width, height);
     painter.fillRect(box, BrushColor);
     painter.setPen(TextColor);
     linePen_.reset();
     if (picture_.devType() == QInternal::Image) {
-        // The same glyphs at the same places as drawText's, without laying
-        // the text out again; clipped to the box when the line overflows it,
-        // as drawText clips.
-        const TTextGlyphs& glyphs = Glyphs(text);
-        if (glyphs.Overflows) {
-            painter.save();
-            painter.setClipRect(box, Qt::IntersectClip);
-        }
-        for (const QGlyphRun& run : glyphs.Runs)
-            painter.drawGlyphRun(QPointF(x, y), run);
-        if (glyphs.Overflows)
-            painter.restore();
+        DrawGlyphs(painter, text, QPoint(x, y), box);
     } else {
         painter.setFont(Font);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     Done();
+}
+
+void TCanvas::DrawGlyphs(QPainter& painter, const QString& text, QPoint at,
+                         const QRect& box) const {
+    // The same glyphs at the same places as drawText's, without laying the
+    // text out again; clipped to the box when the line overflows it, as
+    // drawText clips.
+    const TTextGlyphs& glyphs = Glyphs(text);
+    if (glyphs.Overflows) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    for (const QGlyphRun& run : glyphs.Runs)
+        painter.drawGlyphRun(QPointF(at), run);
+    if (glyphs.Overflows)
+        painter.restore();
+}
+
+bool TCanvas::TextKeepsInBox(const QString& text, int width, int height) const {
+    const std::optional<int> ratio = WholeRatio();
+    if (!ratio || width <= 0 || height <= 0)
+        return false;
+    Metrics();
+    QHash<QString, bool>& known = measures_->inBox;
+    const auto found = known.constFind(text);
+    if (found != known.constEnd())
+        return *found;
+    if (known.size() >= 4096)
+        return false;
+    // Black letters on white with a margin all round: any ink in the margin
+    // changes a pixel there.
+    const int margin = height;
+    const QImage::Format format = static_cast<const QImage&>(picture_).format();
+    QImage probe(QSize(width + 2 * margin, height + 2 * margin) * *ratio, format);
+    probe.setDevicePixelRatio(*ratio);
+    probe.fill(Qt::white);
+    const QRect box(margin, margin, width, height);
+    {
+        QPainter painter(&probe);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setPen(Qt::black);
+        DrawGlyphs(painter, text, box.topLeft(), box);
+    }
+    const QRect inside(box.topLeft() * *ratio, box.size() * *ratio);
+    // Compared as 32-bit pixels, whatever the picture's format.
+    const QImage pixels = probe.convertToFormat(QImage::Format_RGB32);
+    const QRgb white = pixels.pixel(0, 0);
+    bool kept = white == QColor(Qt::white).rgb();
+    for (int y = 0; kept && y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        const bool across = y < inside.top() || y > inside.bottom();
+        for (int x = 0; kept && x < pixels.width(); ++x)
+            kept = (!across && x >= inside.left() && x <= inside.right()) || row[x] == white;
+    }
+    return *known.insert(text, kept);
+}
+
+const QImage* TCanvas::Tile(const QString& text, int width, int height) const {
+    if (BrushColor.alpha() != 255 || !TextKeepsInBox(text, width, height))
+        return nullptr;
+    TMeasures& m = *measures_;
+    if (m.tileBrush != BrushColor || m.tileText != TextColor) {
+        m.tiles.clear();
+        m.tileBrush = BrushColor;
+        m.tileText = TextColor;
+    }
+    const auto found = m.tiles.constFind(text);
+    if (found != m.tiles.constEnd())
+        return &*found;
+    if (m.tiles.size() >= 4096)
+        return nullptr;
+    const int ratio = *WholeRatio();
+    QImage tile(QSize(width, height) * ratio, static_cast<const QImage&>(picture_).format());
+    tile.setDevicePixelRatio(ratio);
+    const QRect box(0, 0, width, height);
+    {
+        QPainter painter(&tile);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.fillRect(box, BrushColor);
+        painter.setPen(TextColor);
+        DrawGlyphs(painter, text, box.topLeft(), box);
+    }
+    return &*m.tiles.insert(text, tile);
 }
 
 const TCanvas::TTextGlyphs& TCanvas::Glyphs(const QString& text) const {

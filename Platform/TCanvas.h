@@ -39,6 +39,7 @@ public:
         QColor Color = Qt::black;
         int Width = 1;
         Qt::PenStyle Style = Qt::SolidLine; // a dashed pattern for lines that must stand apart
+        friend bool operator==(const TPen&, const TPen&) = default;
     };
     TPen Pen;
     QColor BrushColor = Qt::white;
@@ -49,6 +50,9 @@ public:
     void FillRect(const QRect& rect);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // The lines one after another in the pen, as LineTo draws each from its
+    // start; the position is left at the last one's end.
+    void Lines(const QLine* lines, int count);
     // The ellipse inside the box from (x1, y1) to (x2, y2), outlined with the
     // pen and filled with the brush.
     void Ellipse(int x1, int y1, int x2, int y2);
@@ -59,6 +63,21 @@ public:
 
     // Drawing outside `clip` leaves the picture alone; nothing: no clip.
     void SetClip(const std::optional<QRect>& clip);
+    bool Clipped() const { return clip_.has_value(); }
+    // The picture when it is one in memory, else null.
+    const QImage* Image() const;
+    // An image of the picture's device size and ratio copied over it.
+    void DrawImage(const QImage& image);
+    // The size that drawing covers, in the canvas's coordinates.
+    QSize Size() const { return size_; }
+    // The device pixels per coordinate when they are a whole number (a
+    // picture in memory at 1 or 2), so that every box of whole coordinates
+    // covers whole device pixels; otherwise nothing.
+    std::optional<int> WholeRatio() const;
+    // Whether every pixel that TextOut's letters of the text touch lies in
+    // its box (width x height, as TextRect gives), whatever the colours;
+    // false when not known (for texts past the first few thousand).
+    bool TextKeepsInBox(const QString& text, int width, int height) const;
 
     // Called after every change to the picture.
     std::function<void()> OnChange;
@@ -99,6 +118,15 @@ private:
         bool Overflows = false;
     };
     const TTextGlyphs& Glyphs(const QString& text) const;
+    // TextOut's drawing of the text, box and letters, as a picture of the
+    // box's device pixels in the picture's format, to be copied in its
+    // place: for a picture in memory at a whole ratio, with an opaque brush,
+    // when the letters keep inside their box. Made once per text (a bounded
+    // number of them) for the brush and text colours; null otherwise.
+    // Drawn at a whole device pixel, a text's letters come out the same
+    // wherever they stand.
+    const QImage* Tile(const QString& text, int width, int height) const;
+    void DrawGlyphs(QPainter& painter, const QString& text, QPoint at, const QRect& box) const;
 
     QPaintDevice& picture_;
     QSize size_;
@@ -116,6 +144,12 @@ private:
         int lastWidth = 0;
         QHash<QString, int> widths;
         QHash<QString, TTextGlyphs> glyphs;
+        // Tiles for tileBrush and tileText; a null image where the letters
+        // reach out of their box.
+        QHash<QString, bool> inBox;
+        QColor tileBrush;
+        QColor tileText;
+        QHash<QString, QImage> tiles;
     };
     mutable std::optional<TMeasures> measures_;
 };

@@ -18,10 +18,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QPainter>
 #include <QStaticText>
 #include <QTemporaryDir>
@@ -307,22 +309,31 @@ const BenchGraph& DensestDrawing() {
     return graph;
 }
 
-void RegisterDrawing() {
-    benchmark::RegisterBenchmark("draw_230_complete/ours", [](benchmark::State& state) {
-        QTemporaryDir folder;
-        WriteBytes(folder.filePath("Default.gra"), ToGraphFileBytes(DensestDrawing(), true));
-        SilentDialogs dialogs;
-        TForm1 form(dialogs, folder.path() + QLatin1Char('/'));
-        form.FormActivate(); // loads Default.gra
-        for (auto _ : state)
-            form.DrawGraph();
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("draw_230_complete/reference", [](benchmark::State& state) {
-        // The same picture as fast as plain QPainter draws it: every line in
-        // one drawLines call, each distinct weight and name laid out once as
-        // a QStaticText before the timing, the labels' places worked out
-        // beforehand too, then boxes, texts and discs.
-        const BenchGraph& g = DensestDrawing();
+// The window started on the graph, as a user opens it: Default.gra beside
+// the program.
+struct WindowOn {
+    explicit WindowOn(const BenchGraph& graph, bool oneCharNames) {
+        WriteBytes(folder.filePath("Default.gra"), ToGraphFileBytes(graph, oneCharNames));
+        form = std::make_unique<TForm1>(dialogs, folder.path() + QLatin1Char('/'));
+        form->FormActivate(); // loads Default.gra
+    }
+    QTemporaryDir folder;
+    SilentDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+// A graph of 10^6 entries whose positions are all in the picture.
+const BenchGraph& LargeDrawing() {
+    static const BenchGraph graph = MakeBenchGraph(100000, 1000000, 5);
+    return graph;
+}
+
+// The same picture as fast as plain QPainter draws it: every line in one
+// drawLines call, each distinct weight and name laid out once as a
+// QStaticText before the timing, the labels' places worked out beforehand
+// too, then boxes, texts and discs.
+void PlainDrawing(benchmark::State& state, const BenchGraph& g, bool oneCharNames) {
+    {
         QImage picture(DrawingAreaSize, DrawingAreaSize, QImage::Format_RGB32);
         QFont font;
         const QFontMetrics metrics(font, &picture);
@@ -361,10 +372,13 @@ void RegisterDrawing() {
         }
         std::vector<Label> names;
         for (int v = 0; v < g.vertices; ++v) {
-            const QString name = QString(QChar(v));
-            names.push_back({QRect(g.x[std::size_t(v)] - 4, g.y[std::size_t(v)] - 7,
-                                   metrics.horizontalAdvance(name), metrics.height()),
-                             staticText(name)});
+            const QString name =
+                oneCharNames ? QString(QChar(v)) : QStringLiteral("V%1").arg(v, 7, 10, QChar('0'));
+            const int width = metrics.horizontalAdvance(name);
+            const int left =
+                g.x[std::size_t(v)] - 4 - (name.size() > 1 ? (width - digitWidth) / 2 : 0);
+            names.push_back(
+                {QRect(left, g.y[std::size_t(v)] - 7, width, metrics.height()), staticText(name)});
         }
         for (auto _ : state) {
             QPainter painter(&picture);
@@ -384,7 +398,55 @@ void RegisterDrawing() {
                                        *names[std::size_t(v)].text);
             }
         }
+    }
+}
+
+void RegisterDrawing() {
+    benchmark::RegisterBenchmark("draw_230_complete/ours", [](benchmark::State& state) {
+        WindowOn window(DensestDrawing(), true);
+        for (auto _ : state)
+            window.form->DrawGraph();
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("draw_230_complete/reference", [](benchmark::State& state) {
+        PlainDrawing(state, DensestDrawing(), true);
+    })->Unit(benchmark::kMillisecond);
+    // One frame of a vertex dragged across the complete graph: the pointer
+    // moves, the vertex follows, the picture is drawn again. Against the
+    // plain drawing of the whole picture once.
+    benchmark::RegisterBenchmark("drag_230_complete/ours", [](benchmark::State& state) {
+        WindowOn window(DensestDrawing(), true);
+        TForm1& form = *window.form;
+        const BenchGraph& g = DensestDrawing();
+        const int x = g.x[117], y = g.y[117];
+        form.Image1MouseUp(Qt::LeftButton, {}, x, y); // the vertex's menu
+        form.VertexMenu->hide();
+        form.Movevertex1->trigger();
+        int step = 0;
+        for (auto _ : state) {
+            // Back and forth along a diagonal through the middle.
+            const int t = step++ % 200;
+            const int d = t < 100 ? t : 200 - t;
+            form.Image1MouseMove({}, 92 + 2 * d, 92 + 2 * d);
+        }
+        form.Image1MouseUp(Qt::LeftButton, {}, 192, 192);
+    })->Unit(benchmark::kMillisecond);
+    Comparisons().push_back(
+        {"drag_230_complete", "drag_230_complete/ours", "draw_230_complete/reference"});
+    // A redraw of a graph of 10^6 entries in the window, against the plain
+    // drawing of the same picture.
+    benchmark::RegisterBenchmark("draw_1e6/ours",
+                                 [](benchmark::State& state) {
+                                     WindowOn window(LargeDrawing(), false);
+                                     for (auto _ : state)
+                                         window.form->DrawGraph();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark(
+        "draw_1e6/reference",
+        [](benchmark::State& state) { PlainDrawing(state, LargeDrawing(), false); })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
 }
 
 // Collects the median of every benchmark's repetitions, or the time of its

@@ -3,6 +3,7 @@
 // through real mouse events on Image1.
 
 #include "Editor/PlayerBar.h"
+#include "Editor/ThemeChooser.h"
 #include "Platform/TMemo.h"
 #include "support/GraphInvariants.h"
 #include "support/QtTestMain.h"
@@ -13,9 +14,11 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <optional>
+#include <random>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -738,6 +741,102 @@ TEST_F(MovingVertex, TheVertexFollowsEveryMoveWithoutSettingModified) {
     EXPECT_EQ(Vertex(0).Edges[0].Distance, 150) << "the stored length is not recomputed";
     EXPECT_FALSE(Picture() == before);
 }
+
+// --- Dense pictures while the pointer edits --------------------------------
+
+struct DenseCase {
+    const char* label;
+    bool dark; // else Classic
+};
+
+// The densest graph anyone draws: the complete graph of 230 vertices, every
+// label and disc overlapping many others.
+class DensePicture : public PointerEditing, public ::testing::WithParamInterface<DenseCase> {
+protected:
+    void SetUp() override {
+        QSettings().remove(QString::fromLatin1(TThemeChooser::SettingsKey));
+        PointerEditing::SetUp();
+        if (GetParam().dark)
+            form->ThemeDark1->trigger();
+        std::mt19937 random(230);
+        std::uniform_int_distribution<int> place(0, DrawingAreaSize - 1);
+        std::uniform_int_distribution<int> weight(-99, 999);
+        for (int code = 0; Graph().Count() < 230 && code < 256; ++code)
+            if (code < 'a' || code > 'z')
+                Graph().AddNode(OneChar(code), place(random), place(random));
+        ASSERT_EQ(Graph().Count(), 230);
+        Graph().AddEdge(Graph().Node(0), Graph().Node(1), weight(random)); // sorts the vertices
+        for (int i = 0; i < Graph().Count(); ++i)
+            for (int j = i + 1; j < Graph().Count(); ++j)
+                Graph().AddEdge(Graph().Node(i), Graph().Node(j), weight(random));
+        form->DrawGraph();
+    }
+    void TearDown() override {
+        PointerEditing::TearDown();
+        QSettings().remove(QString::fromLatin1(TThemeChooser::SettingsKey));
+    }
+
+    // The whole picture painted on a picture of its own, with nothing kept
+    // from before: the marker (when given) on a cleared area, then the graph.
+    QImage PaintedAfresh(std::optional<QPoint> marker = std::nullopt) const {
+        QImage fresh(Picture().size(), Picture().format());
+        fresh.setDevicePixelRatio(Picture().devicePixelRatio());
+        fresh.fill(Qt::white);
+        TCanvas canvas(fresh);
+        canvas.Font = form->Image1->Canvas().Font;
+        const TCanvas::Session session(canvas);
+        if (marker) {
+            const int r = NodeRadius;
+            canvas.Pen.Color = QColor(Lime);
+            canvas.Ellipse(marker->x() - r, marker->y() - r, marker->x() + r, marker->y() + r);
+            canvas.Pen.Color = Qt::black;
+        }
+        form->DrawGraphOn(canvas);
+        return fresh;
+    }
+};
+
+TEST_P(DensePicture, EveryFrameOfADragIsTheWholePictureAfresh) {
+    ASSERT_TRUE(Picture() == PaintedAfresh());
+    Release(Centre(117).x(), Centre(117).y());
+    Choose(form->Movevertex1);
+    ASSERT_TRUE(Probe().MovingNode());
+    const int moving = Probe().HitNode()->Index;
+    for (const QPoint p : {QPoint(120, 130), QPoint(121, 131), QPoint(300, 40), QPoint(5, 380),
+                           QPoint(192, 192), QPoint(192, 192), QPoint(60, 250)}) {
+        SCOPED_TRACE(std::to_string(p.x()) + ", " + std::to_string(p.y()));
+        Move(p.x(), p.y());
+        ASSERT_EQ(Centre(moving), p);
+        ASSERT_TRUE(Picture() == PaintedAfresh());
+    }
+    Release(200, 210);
+    EXPECT_EQ(Centre(moving), QPoint(200, 210));
+    EXPECT_TRUE(Picture() == PaintedAfresh()) << "the drop";
+    // The step undone: the vertex back where it was picked up.
+    form->Undo1->trigger();
+    EXPECT_TRUE(Picture() == PaintedAfresh()) << "after undo";
+}
+
+TEST_P(DensePicture, EveryFrameOfDrawingAnEdgeIsThePictureOverItsMarker) {
+    const QPoint start = Centre(40);
+    Release(start.x(), start.y());
+    Choose(form->EdgeStart);
+    ASSERT_TRUE(Probe().MakingEdge());
+    for (const QPoint p : {QPoint(120, 130), QPoint(125, 128), QPoint(300, 40), QPoint(5, 380)}) {
+        SCOPED_TRACE(std::to_string(p.x()) + ", " + std::to_string(p.y()));
+        if (std::abs(p.x() - start.x()) <= 2 * NodeRadius &&
+            std::abs(p.y() - start.y()) <= 2 * NodeRadius)
+            continue; // no marker so near the start
+        Move(p.x(), p.y());
+        ASSERT_TRUE(Picture() == PaintedAfresh(p));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, DensePicture,
+                         ::testing::Values(DenseCase{"classic", false}, DenseCase{"dark", true}),
+                         [](const ::testing::TestParamInfo<DenseCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 struct DropCase {
     const char* label;
