@@ -19,6 +19,8 @@
 
 namespace {
 
+TPoint LabelAnchor(TPoint from, TPoint to);
+
 // Integer division truncates toward zero, as the midpoint wants.
 std::int32_t Midpoint(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
@@ -27,35 +29,36 @@ std::int32_t Midpoint(std::int32_t a, std::int32_t b) {
 } // namespace
 
 TPoint WeightLabelAnchor(const TNode& from, const TNode& to) {
-    const TPoint middle{Midpoint(from.X, to.X), Midpoint(from.Y, to.Y)};
-    const std::int64_t dx = std::int64_t{to.X} - from.X;
-    const std::int64_t dy = std::int64_t{to.Y} - from.Y;
-    // The step from the middle depends on the entry's direction alone: kept
-    // per direction for entries of a picture's size, since a picture of
-    // many entries asks for it again and again.
-    constexpr std::int64_t Reach = 512;
-    constexpr std::int8_t Unknown = -128;
+    return LabelAnchor({from.X, from.Y}, {to.X, to.Y});
+}
+
+namespace {
+
+TPoint LabelAnchor(TPoint from, TPoint to) {
+    const TPoint middle{Midpoint(from.x, to.x), Midpoint(from.y, to.y)};
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
+    // The step a quarter turn from the entry's direction, without the
+    // angle: LabelDistance times (dy, -dx) over the length. For entries of
+    // up to this reach in either direction it gives exactly what the angle
+    // gives (every such direction was compared).
+    constexpr std::int64_t Reach = 1024;
     if (std::abs(dx) > Reach || std::abs(dy) > Reach)
-        return OffsetPointFromLine({{from.X, from.Y}, {to.X, to.Y}}, middle, LabelDistance,
+        return OffsetPointFromLine({from, to}, middle, LabelDistance,
                                    std::numbers::pi_v<Extended> / 2)
             .P2;
-    thread_local std::vector<std::int8_t> steps;
-    if (steps.empty())
-        steps.assign(2 * static_cast<std::size_t>(2 * Reach + 1) * (2 * Reach + 1), Unknown);
-    const std::size_t at =
-        2 * static_cast<std::size_t>((dy + Reach) * (2 * Reach + 1) + (dx + Reach));
-    if (steps[at] == Unknown) {
-        const TPoint step =
-            OffsetPointFromLine(
-                {{0, 0}, {static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)}}, {0, 0},
-                LabelDistance, std::numbers::pi_v<Extended> / 2)
-                .P2;
-        steps[at] = static_cast<std::int8_t>(step.x);
-        steps[at + 1] = static_cast<std::int8_t>(step.y);
+    std::int64_t stepX = LabelDistance;
+    std::int64_t stepY = 0;
+    if (dx != 0 || dy != 0) {
+        // Rounded half to even, as Round rounds.
+        const double length = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+        stepX = std::lrint(LabelDistance * static_cast<double>(dy) / length);
+        stepY = -std::lrint(LabelDistance * static_cast<double>(dx) / length);
     }
-    return {Clamp32(std::int64_t{middle.x} + steps[at]),
-            Clamp32(std::int64_t{middle.y} + steps[at + 1])};
+    return {Clamp32(middle.x + stepX), Clamp32(middle.y + stepY)};
 }
+
+} // namespace
 
 TTextPlacement::TTextPlacement(const TCanvas& canvas)
     : canvas_(canvas), oneDigit_(canvas.TextRect(0, 0, QStringLiteral("0")).size()) {}
@@ -104,6 +107,11 @@ private:
     QHash<std::int32_t, std::int32_t> index_;
     std::vector<QPoint> offsets_;
 };
+
+TPoint CentreOf(const TPictureItems& items, std::int32_t vertex) {
+    const QPoint c = items.Centres[static_cast<std::size_t>(vertex)];
+    return {c.x(), c.y()};
+}
 
 void StartItems(TPictureItems& items, const TCanvas& canvas, const TGraphList& graph,
                 std::int32_t nodeRadius) {
@@ -196,15 +204,20 @@ void PaintClassicGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t no
                                              TEntryRef{i, static_cast<int>(e)}) != dashed.end();
                 const std::uint8_t pen = items.AddPen(
                     {Qt::black, edge.InTree ? TreeEdgeWidth : 1, dash ? Qt::DashLine : style});
-                const TNode& to = *graph.Node(edge.ToIndex);
+                // Raises for an entry that names no vertex.
+                if (edge.ToIndex < 0 || edge.ToIndex >= graph.Count())
+                    graph.Node(edge.ToIndex);
                 items.Items.push_back({TPictureItem::TKind::Line, pen, i, edge.ToIndex, 0, {}});
                 const std::int32_t text = weights.Of(edge.Weight);
                 const std::size_t at = items.Items.size();
                 if (last && last->Items.size() > at && SameLabel(*last, items, at, text))
                     items.Items.push_back(last->Items[at]);
                 else
-                    items.Items.push_back({TPictureItem::TKind::Label, 0, i, edge.ToIndex, text,
-                                           weights.CornerAt(WeightLabelAnchor(from, to), text)});
+                    items.Items.push_back(
+                        {TPictureItem::TKind::Label, 0, i, edge.ToIndex, text,
+                         weights.CornerAt(
+                             LabelAnchor(CentreOf(items, i), CentreOf(items, edge.ToIndex)),
+                             text)});
             }
         }
         AddVertexItems(items, canvas, place, graph);

@@ -73,6 +73,75 @@ public:
         return CoversRun(a.y(), a.x(), b.y(), b.x(), reach, true);
     }
 
+    // Keeps the pixels covered now, for quick questions later: what is
+    // covered now stays covered.
+    void Freeze() {
+        const std::size_t w = static_cast<std::size_t>(width_) + 1;
+        sums_.assign(w * (static_cast<std::size_t>(height_) + 1), 0);
+        for (int y = 0; y < height_; ++y) {
+            std::int32_t row = 0;
+            for (int x = 0; x < width_; ++x) {
+                row += Row(y)[x];
+                sums_[(static_cast<std::size_t>(y) + 1) * w + static_cast<std::size_t>(x) + 1] =
+                    sums_[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x) + 1] + row;
+            }
+        }
+    }
+    bool Frozen() const { return !sums_.empty(); }
+
+    // Every pixel of the box was covered when frozen.
+    bool FrozenCovers(const TBox& box) const {
+        const TBox in = Clip(box);
+        if (in.bottom < in.top)
+            return true;
+        const std::size_t w = static_cast<std::size_t>(width_) + 1;
+        const auto at = [&](std::int64_t x, std::int64_t y) {
+            return sums_[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)];
+        };
+        const std::int64_t inside = at(in.right + 1, in.bottom + 1) - at(in.left, in.bottom + 1) -
+                                    at(in.right + 1, in.top) + at(in.left, in.top);
+        return inside == (in.right - in.left + 1) * (in.bottom - in.top + 1);
+    }
+
+    // CoversLine's band was covered when frozen, asked of boxes along it.
+    bool FrozenCoversLine(QPoint a, QPoint b, int reach) const {
+        std::int64_t u1 = a.x(), v1 = a.y(), u2 = b.x(), v2 = b.y();
+        const bool swapped = std::llabs(u2 - u1) < std::llabs(v2 - v1);
+        if (swapped) {
+            std::swap(u1, v1);
+            std::swap(u2, v2);
+        }
+        if (u1 > u2) {
+            std::swap(u1, u2);
+            std::swap(v1, v2);
+        }
+        const std::int64_t majorSize = swapped ? height_ : width_;
+        const std::int64_t from = std::max<std::int64_t>(u1 - reach, 0);
+        const std::int64_t to = std::min<std::int64_t>(u2 + reach, majorSize - 1);
+        const std::int64_t du = u2 - u1;
+        const auto minor = [&](std::int64_t u) {
+            const std::int64_t along = std::clamp(u, u1, u2);
+            return du == 0 ? v1 : v1 + (v2 - v1) * (along - u1) / du;
+        };
+        // The band's whole box first: in a full picture that settles it.
+        const TBox whole{u1 - reach, std::min(v1, v2) - reach, u2 + reach,
+                         std::max(v1, v2) + reach};
+        if (FrozenCovers(swapped ? TBox{whole.top, whole.left, whole.bottom, whole.right} : whole))
+            return true;
+        constexpr std::int64_t Step = 8;
+        for (std::int64_t u = from; u <= to; u += Step) {
+            const std::int64_t end = std::min(u + Step - 1, to);
+            const std::int64_t va = minor(u);
+            const std::int64_t vb = minor(end);
+            const std::int64_t low = std::min(va, vb) - reach;
+            const std::int64_t high = std::max(va, vb) + reach;
+            const TBox box = swapped ? TBox{low, u, high, end} : TBox{u, low, end, high};
+            if (!FrozenCovers(box))
+                return false;
+        }
+        return true;
+    }
+
 private:
     // Empty (bottom < top) when the box misses the picture.
     TBox Clip(const TBox& box) const {
@@ -118,6 +187,8 @@ private:
     int width_;
     int height_;
     std::vector<unsigned char> cells_;
+    // Sums of the frozen cells above and left of each corner, once frozen.
+    std::vector<std::int32_t> sums_;
 };
 
 } // namespace
@@ -156,16 +227,28 @@ std::vector<bool> CoveredItems(const TCanvas& canvas, const TPictureItems& items
         if (absent && (*absent)[k])
             continue;
         const TPictureItem& item = items.Items[k];
+        // The vertices come last in a picture of many: what they cover is
+        // asked of them first, at once.
+        if (item.Kind != TPictureItem::TKind::Vertex && !coverage.Frozen())
+            coverage.Freeze();
         switch (item.Kind) {
-        case TPictureItem::TKind::Line:
-            covered[k] = coverage.CoversLine(items.Centres[static_cast<std::size_t>(item.From)],
-                                             items.Centres[static_cast<std::size_t>(item.To)],
-                                             items.Pens[item.Pen].Width + 1);
+        case TPictureItem::TKind::Line: {
+            const QPoint a = items.Centres[static_cast<std::size_t>(item.From)];
+            const QPoint b = items.Centres[static_cast<std::size_t>(item.To)];
+            const int reach = items.Pens[item.Pen].Width + 1;
+            covered[k] = coverage.FrozenCoversLine(a, b, reach) || coverage.CoversLine(a, b, reach);
             break;
-        case TPictureItem::TKind::Label:
-            covered[k] = coverage.Covers(textArea(item));
+        }
+        case TPictureItem::TKind::Label: {
+            const TCoverage::TBox area = textArea(item);
+            if (coverage.FrozenCovers(area)) {
+                covered[k] = true;
+                break;
+            }
+            covered[k] = coverage.Covers(area);
             coverage.Cover(textBox(item));
             break;
+        }
         case TPictureItem::TKind::Vertex: {
             const QPoint c = items.Centres[static_cast<std::size_t>(item.From)];
             covered[k] = coverage.Covers(TCoverage::Around(c, r + items.VertexPen.Width + 1)) &&

@@ -1,6 +1,6 @@
 // The picture painted fast is the picture painted item by item: items that
 // later ones cover are left out, runs of lines go out at once, labels are
-// placed by the direction of their entry once per direction, and a vertex
+// placed by the direction of their entry without its angle, and a vertex
 // dragged or an edge drawn over a kept layer gives, frame by frame, the
 // pixels of the whole picture painted afresh. No window.
 
@@ -78,13 +78,15 @@ std::unique_ptr<TGraphList> CompleteGraph(int n, std::uint32_t seed) {
 
 // --- Label places --------------------------------------------------------
 
-TEST(WeightLabelPlace, KeptPerDirectionIsWhatTheGeometryGives) {
-    // Every direction up to past the kept range, and a few far beyond it.
+TEST(WeightLabelPlace, IsWhatTheAngleGivesInEveryDirection) {
+    // Every direction across the picture and beyond, then a sample of those
+    // out to past the reach of the quick way, and a few far beyond it.
     TNode from;
     TNode to;
     int checked = 0;
-    for (int dy = -520; dy <= 520; dy += 1)
-        for (int dx = -520; dx <= 520; dx += (dy % 7 == 0 ? 1 : 13)) {
+    for (int dy = -1100; dy <= 1100; dy += 1)
+        for (int dx = -1100; dx <= 1100;
+             dx += (std::abs(dy) <= 400 && std::abs(dx) < 400 ? 1 : 37)) {
             from.X = 1000 + (dx & 7) - 3;
             from.Y = -50 + (dy & 3);
             to.X = from.X + dx;
@@ -100,7 +102,7 @@ TEST(WeightLabelPlace, KeptPerDirectionIsWhatTheGeometryGives) {
             ASSERT_EQ(got.y, expected.y) << dx << ", " << dy;
             ++checked;
         }
-    EXPECT_GT(checked, 100000);
+    EXPECT_GT(checked, 640000);
     for (const auto& [ax, ay, bx, by] : {std::array<std::int32_t, 4>{0, 0, 100000, 3},
                                          {2147483647, 5, -2147483647, -5},
                                          {-2147483647 - 1, 0, -2147483647 - 1, 40}}) {
