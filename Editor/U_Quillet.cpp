@@ -147,6 +147,9 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // A window still on show hides while every room is there to hear of the
+    // focus leaving the picture.
+    hide();
     // The rooms go one by one; none is told of the others' going.
     document_->Rooms = {};
 }

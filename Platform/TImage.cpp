@@ -1,5 +1,6 @@
 #include "Platform/TImage.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,6 +48,8 @@ TImage::TImage(int width, int height, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.OnChange = [this] { update(); };
+    // Which input came last decides whether the focus frame shows.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TImage::MakePicture(qreal ratio) {
@@ -90,7 +93,7 @@ void TImage::paintEvent(QPaintEvent* event) {
             painter.drawLine(m.x(), m.y() - MarkArm, m.x(), m.y() + MarkArm);
         }
     }
-    if (hasFocus()) {
+    if (FocusFrameShown()) {
         // A frame along the edges only: the style's focus frame would tint
         // the whole picture.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -112,11 +115,43 @@ void TImage::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (!keyboardFocus_) {
+        keyboardFocus_ = true;
+        update();
+    }
     emit KeyPress(event->key(), event->modifiers());
+}
+
+bool TImage::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        lastInputKey_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        lastInputKey_ = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TImage::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        keyboardFocus_ = lastInputKey_;
+        break;
+    case Qt::PopupFocusReason: // back from a menu opened here: as before it
+        break;
+    default:
+        keyboardFocus_ = false;
+        break;
+    }
     update();
 }
 
@@ -124,8 +159,10 @@ void TImage::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
     // A menu opened at the cursor hands the focus back when it closes.
-    if (event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason) {
+        keyboardFocus_ = false;
         emit FocusLeft();
+    }
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {

@@ -32,6 +32,11 @@ public:
     void SetMark(std::optional<QPoint> mark);
     std::optional<QPoint> Mark() const { return mark_; }
 
+    // The focus frame is on show: the area has the focus and the keyboard
+    // brought it (Tab, Shift+Tab or a shortcut, pressed as the last input) or
+    // has been used in it since.
+    bool FocusFrameShown() const { return hasFocus() && keyboardFocus_; }
+
 signals:
     void MouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -48,6 +53,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,4 +72,10 @@ private:
     QImage picture_;
     TCanvas canvas_;
     std::optional<QPoint> mark_;
+    // The last input anywhere in the program was a key, not the mouse.
+    bool lastInputKey_ = false;
+    // The focus came by the keyboard. A click, or a button greyed under the
+    // focus after a click (which Qt hands on as Tab does), gives it without a
+    // frame, so the mouse user's window looks as it always did.
+    bool keyboardFocus_ = false;
 };

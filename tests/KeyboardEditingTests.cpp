@@ -3,11 +3,13 @@
 // same gesture made by the mouse; and the picture's words for a screen reader.
 
 #include "Editor/KeyboardCursor.h"
+#include "Platform/TMemo.h"
 #include "support/QtTestMain.h"
 #include "support/WindowFixture.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <optional>
 #include <ostream>
@@ -363,6 +365,64 @@ TEST_F(KeyboardEditing, MenuKeepsTheCrossForTheGesture) {
     EXPECT_EQ(Keys().Shown(), std::optional<QPoint>(QPoint(60, 60)));
     EXPECT_TRUE(Probe().MakingEdge());
 }
+
+// How the focus reached the picture, and whether its frame shows: only when
+// the keyboard brought it or has been used in it since, so that a mouse
+// user's window stays as it was.
+struct FocusCase {
+    const char* label;
+    void (*arrive)(TForm1& form);
+    bool frame;
+};
+
+void ClickPicture(TForm1& form) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(300, 300));
+}
+
+const FocusCase focusCases[] = {
+    {"Tab from the Kruskal's button",
+     [](TForm1& form) {
+         form.KruskalsBtn->setFocus(Qt::MouseFocusReason);
+         QTest::keyClick(form.KruskalsBtn, Qt::Key_Tab);
+     },
+     true},
+    {"Shift+Tab from the report",
+     [](TForm1& form) {
+         form.Memo2->setFocus(Qt::MouseFocusReason);
+         QTest::keyClick(form.Memo2, Qt::Key_Backtab, Qt::ShiftModifier);
+     },
+     true},
+    {"a click in the picture", ClickPicture, false},
+    {"a click on Kruskal's, which the run greys",
+     [](TForm1& form) {
+         form.KruskalsBtn->setFocus(Qt::MouseFocusReason);
+         QTest::mouseClick(form.KruskalsBtn, Qt::LeftButton);
+     },
+     false},
+    {"a click in the picture, then an arrow key",
+     [](TForm1& form) {
+         ClickPicture(form);
+         QTest::keyClick(form.Image1, Qt::Key_Right);
+     },
+     true},
+};
+
+class FocusFrame : public KeyboardEditing, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusFrame, ShowsOnlyWhenTheKeyboardBroughtTheFocus) {
+    const FocusCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(AddSquareWithDiagonal());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QPoint edge(1, form->Image1->height() / 2);
+    const QColor highlight = form->Image1->palette().color(QPalette::Highlight);
+    ASSERT_NE(OnScreen().pixelColor(edge), highlight);
+    c.arrive(*form);
+    ASSERT_TRUE(form->Image1->hasFocus()) << "the focus went elsewhere";
+    EXPECT_EQ(OnScreen().pixelColor(edge) == highlight, c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, FocusFrame, ::testing::ValuesIn(focusCases));
 
 } // namespace
 
