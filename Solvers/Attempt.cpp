@@ -30,8 +30,9 @@ std::optional<std::int32_t> Integer(std::string_view text) {
     std::int32_t value = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
+    // "+5" is 5; from_chars alone takes a minus, so "+-5" must not reach it.
+    if (first != last && *first == '+' && ++first != last && *first == '-')
+        return std::nullopt;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || first == last)
         return std::nullopt;

@@ -9,7 +9,11 @@
 #include "Solvers/GradeExplained.h"
 #include "Solvers/Grading.h"
 #include "Solvers/SpanningTree.h"
+#include "fuzz/AnswerContract.h"
 #include "support/EntryGraph.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,9 @@ TEST(Grading, AnswerLinesThatAreNoSteps) {
         {"A\n", "line 1: a step is \"U V\" or \"U V W\", found \"A\""},
         {"A B x\n", "line 1: the weight \"x\" is no whole number"},
         {"\n\nA B 99999999999\n", "line 3: the weight \"99999999999\" is no whole number"},
+        {"A B +-5\n", "line 1: the weight \"+-5\" is no whole number"},
+        {"A B +\n", "line 1: the weight \"+\" is no whole number"},
+        {"A B --5\n", "line 1: the weight \"--5\" is no whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer);
@@ -670,6 +677,29 @@ TEST(Grading, AnyTextIsGradedOrRefusedByItsLine) {
     // Both ways are taken often.
     EXPECT_GT(graded, 300);
     EXPECT_GT(refused, 300);
+}
+
+// The answer fuzzer's seeds and every input that once broke the reader keep
+// its contract.
+TEST(Grading, EveryKeptFuzzInputKeepsTheAnswerReadersContract) {
+    int replayed = 0;
+    for (const char* folder : {"corpus-answer", "regressions-answer"}) {
+        const QDir dir(QStringLiteral(QUILLET_FUZZ_DIR "/") + QString::fromLatin1(folder));
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+            if (name.startsWith(QStringLiteral("README")))
+                continue;
+            SCOPED_TRACE(std::string(folder) + "/" + name.toStdString());
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            EXPECT_EQ(
+                answer_contract::Check({bytes.constData(), static_cast<std::size_t>(bytes.size())}),
+                "");
+            ++replayed;
+        }
+    }
+    // The seeds are part of the source tree; none found means a wrong path.
+    EXPECT_GE(replayed, 8);
 }
 
 } // namespace
