@@ -57,7 +57,9 @@ std::string ExerciseRequestProblem(const TExerciseRequest& request);
 // EExerciseRequest for a request that ExerciseRequestProblem refuses, and for
 // one that every attempt failed to meet (more skips than the graphs allow).
 // Checks `stop` between attempts and gives nothing when a stop was requested.
-// Typically a few milliseconds for 10 vertices and well under a second for 40
-// vertices and 114 edges.
+// Typically a few milliseconds for 10 vertices and about 30 ms for 40
+// vertices and 113 edges; 40 vertices and 114 edges (every face a triangle)
+// seldom lay out, and most such requests are refused after about half a
+// minute of attempts.
 std::unique_ptr<TGraphList> GenerateExercise(const TExerciseRequest& request,
                                              std::stop_token stop = {});
