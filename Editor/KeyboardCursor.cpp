@@ -5,6 +5,8 @@
 #include "Picture/GraphPicture.h"
 #include "Platform/TImage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -18,8 +20,21 @@ QPoint Middle(const TNode& a, const TNode& b) {
             static_cast<int>((std::int64_t{a.Y} + b.Y) / 2)};
 }
 
-QString Counted(qsizetype n, const char* one, const char* many) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+// The picture's words for a screen reader, in the window's language.
+QString Words(const char* text) {
+    return QCoreApplication::translate("TKeyboardCursor", text);
+}
+
+QString Vertices(qsizetype n) {
+    return (n == 1 ? Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "%1 vertex"))
+                   : Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "%1 vertices")))
+        .arg(n);
+}
+
+QString Edges(qsizetype n) {
+    return (n == 1 ? Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "%1 edge"))
+                   : Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "%1 edges")))
+        .arg(n);
 }
 
 } // namespace
@@ -149,8 +164,7 @@ QString TKeyboardCursor::GraphInWords() const {
     qsizetype entries = 0;
     for (int i = 0; i < graph.Count(); ++i)
         entries += graph.Node(i)->EdgeCount();
-    return Counted(graph.Count(), "vertex", "vertices") + QStringLiteral(", ") +
-           Counted(entries, "edge", "edges");
+    return Vertices(graph.Count()) + QStringLiteral(", ") + Edges(entries);
 }
 
 QString TKeyboardCursor::UnderCursor() const {
@@ -172,20 +186,20 @@ QString TKeyboardCursor::UnderCursor() const {
             }
         std::stable_sort(ends.begin(), ends.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        QString text = QStringLiteral("Vertex ") + document_.NameOf(node->Index) +
-                       QStringLiteral(", ") +
-                       Counted(static_cast<qsizetype>(ends.size()), "edge", "edges");
+        QString text =
+            Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "Vertex %1, %2"))
+                .arg(document_.NameOf(node->Index), Edges(static_cast<qsizetype>(ends.size())));
         for (std::size_t k = 0; k < ends.size(); ++k)
             text += (k == 0 ? QStringLiteral(": ") : QStringLiteral(", ")) +
-                    document_.NameOf(ends[k].first) + QStringLiteral(" weight ") +
-                    QString::number(ends[k].second);
+                    Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "%1 weight %2"))
+                        .arg(document_.NameOf(ends[k].first), QString::number(ends[k].second));
         return text;
     }
     TEdge edge;
     if (graph.EdgeNear(x, y, EdgeHitTolerance, edge))
-        return QStringLiteral("Edge ") + document_.NameOf(edge.FromIndex) + QChar(0x2013) +
-               document_.NameOf(edge.ToIndex) + QStringLiteral(", weight ") +
-               QString::number(edge.Weight);
+        return Words(QT_TRANSLATE_NOOP("TKeyboardCursor", "Edge %1\u2013%2, weight %3"))
+            .arg(document_.NameOf(edge.FromIndex), document_.NameOf(edge.ToIndex),
+                 QString::number(edge.Weight));
     return {};
 }
 

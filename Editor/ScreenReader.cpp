@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QTableView>
 #include <QTextBlock>
@@ -46,19 +47,21 @@ TScreenReader::TScreenReader(QWidget& client, QWidget& picture, TMemo& tutorial,
     }();
     (void)factoryInstalled;
 
-    picture.setAccessibleName(QStringLiteral("Graph picture"));
-    tutorial.setAccessibleName(QStringLiteral("Tutorial"));
-    report.setAccessibleName(QStringLiteral("Report"));
-    reasoning.setAccessibleName(QStringLiteral("Reasoning"));
-    reasoning.Table->setAccessibleName(QStringLiteral("Reasoning table"));
-    player.setAccessibleName(QStringLiteral("Player"));
-    player.SpeedEdit->setAccessibleName(QStringLiteral("Seconds per step"));
-    practice.setAccessibleName(QStringLiteral("Exercise"));
+    picture.setAccessibleName(QCoreApplication::translate("TScreenReader", "Graph picture"));
+    tutorial.setAccessibleName(QCoreApplication::translate("TScreenReader", "Tutorial"));
+    report.setAccessibleName(QCoreApplication::translate("TScreenReader", "Report"));
+    reasoning.setAccessibleName(QCoreApplication::translate("TScreenReader", "Reasoning"));
+    reasoning.Table->setAccessibleName(
+        QCoreApplication::translate("TScreenReader", "Reasoning table"));
+    player.setAccessibleName(QCoreApplication::translate("TScreenReader", "Player"));
+    player.SpeedEdit->setAccessibleName(
+        QCoreApplication::translate("TScreenReader", "Seconds per step"));
+    practice.setAccessibleName(QCoreApplication::translate("TScreenReader", "Exercise"));
 
     status_ = new TStatusText(&client);
     status_->setGeometry(0, 0, 1, 1);
     status_->lower();
-    status_->setAccessibleName(QString::fromLatin1(StatusName));
+    status_->setAccessibleName(QCoreApplication::translate("TScreenReader", StatusName));
     QObject::connect(&report, &TMemo::textChanged, status_, [this] { FollowReport(); });
 }
 

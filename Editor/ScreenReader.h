@@ -4,6 +4,7 @@
 // shows no caption of its own, and a status text that says each step of a
 // run or an exercise as the report gets it.
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -14,8 +15,9 @@ class TReasoningPanel;
 
 class TScreenReader {
 public:
-    // The status text's name, which a screen reader reads before the text.
-    static constexpr const char* StatusName = "Run status";
+    // The status text's name, which a screen reader reads before the text
+    // (in the window's language).
+    static constexpr const char* StatusName = QT_TRANSLATE_NOOP("TScreenReader", "Run status");
 
     // All must outlive the room; the status text is made in `client`, where
     // it takes no room and paints nothing.

@@ -2,6 +2,8 @@
 // a control is a translation of the English one, and no text is cut.
 
 #include "Desktop/Translations.h"
+#include "Editor/PlayerBar.h"
+#include "Platform/TMemo.h"
 #include "Editor/ReasoningPanel.h"
 #include "support/QtTestMain.h"
 #include "support/WindowFixture.h"
@@ -17,6 +19,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QDoubleSpinBox>
+#include <QTableView>
+#include <QTest>
 #include <QTranslator>
 
 #include <map>
@@ -262,6 +267,44 @@ TEST_P(TranslatedWindowTest, AboutLineOpensThePageInTheLanguage) {
     ASSERT_EQ(dialogs.urls.size(), 1U);
     EXPECT_EQ(dialogs.urls[0], QUrl::fromLocalFile(FolderPath() + QStringLiteral("about_") +
                                                    language + QStringLiteral(".html")));
+}
+
+// What a screen reader reads is in the window's language too: the controls'
+// names, the status text's and the picture's words for the graph and for
+// what is under the keyboard cursor.
+TEST_P(TranslatedWindowTest, TheScreenReadersWordsAreInTheLanguage) {
+    const auto words = [&](const char* context, const char* text) {
+        const QString t = program.translate(context, text);
+        EXPECT_FALSE(t.isEmpty()) << "no translation of " << text;
+        return t;
+    };
+    const struct {
+        QWidget* Control;
+        const char* English;
+    } names[] = {{form->Image1, "Graph picture"},
+                 {form->Memo1, "Tutorial"},
+                 {form->Memo2, "Report"},
+                 {form->ReasoningPanel, "Reasoning"},
+                 {form->ReasoningPanel->Table, "Reasoning table"},
+                 {form->PlayerBar, "Player"},
+                 {form->PlayerBar->SpeedEdit, "Seconds per step"},
+                 {form->findChild<QWidget*>(QStringLiteral("StatusText")), "Run status"}};
+    for (const auto& n : names) {
+        ASSERT_NE(n.Control, nullptr) << n.English;
+        EXPECT_EQ(n.Control->accessibleName(), words("TScreenReader", n.English)) << n.English;
+    }
+    // A square with a diagonal: 4 vertices, 5 edges; the cursor on A.
+    ASSERT_NO_FATAL_FAILURE(AddSquareWithDiagonal());
+    const QString graph = words("TKeyboardCursor", "%1 vertices").arg(4) + QStringLiteral(", ") +
+                          words("TKeyboardCursor", "%1 edges").arg(5);
+    EXPECT_EQ(form->Image1->accessibleDescription(), graph);
+    form->Image1->setFocus();
+    QTest::keyClick(form->Image1, Qt::Key_PageDown);
+    const QString vertex = form->Image1->accessibleDescription();
+    const QString start =
+        words("TKeyboardCursor", "Vertex %1, %2").arg(QStringLiteral("A"), QString());
+    EXPECT_TRUE(vertex.startsWith(start)) << vertex.toStdString();
+    EXPECT_TRUE(vertex.endsWith(QStringLiteral(". ") + graph)) << vertex.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest,

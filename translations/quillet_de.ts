@@ -1489,6 +1489,37 @@ Sie wurde als %2 aufbewahrt</translation>
     </message>
 </context>
 <context>
+    <name>TKeyboardCursor</name>
+    <message>
+        <source>%1 vertex</source>
+        <translation>%1 Knoten</translation>
+    </message>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 Knoten</translation>
+    </message>
+    <message>
+        <source>%1 edge</source>
+        <translation>%1 Kante</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 Kanten</translation>
+    </message>
+    <message>
+        <source>Vertex %1, %2</source>
+        <translation>Knoten %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 weight %2</source>
+        <translation>%1 Gewicht %2</translation>
+    </message>
+    <message>
+        <source>Edge %1–%2, weight %3</source>
+        <translation>Kante %1–%2, Gewicht %3</translation>
+    </message>
+</context>
+<context>
     <name>TNewExerciseDialog</name>
     <message>
         <source>New exercise</source>
@@ -1658,6 +1689,45 @@ Sie wurde als %2 aufbewahrt</translation>
     <message>
         <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
         <translation>Drücken Sie „Kruskal“ oder „Prim“ oder wählen Sie einen Algorithmus im Menü „Durchlauf“, um zu sehen, warum jeder Schritt richtig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenReader</name>
+    <message>
+        <source>Graph picture</source>
+        <translation>Bild des Graphen</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Reasoning</source>
+        <translation>Begründung</translation>
+    </message>
+    <message>
+        <source>Reasoning table</source>
+        <translation>Tabelle der Begründung</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Abspielleiste</translation>
+    </message>
+    <message>
+        <source>Seconds per step</source>
+        <translation>Sekunden pro Schritt</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>Stand des Laufs</translation>
     </message>
 </context>
 <context>

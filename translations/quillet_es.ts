@@ -1489,6 +1489,37 @@ Se guardó como %2</translation>
     </message>
 </context>
 <context>
+    <name>TKeyboardCursor</name>
+    <message>
+        <source>%1 vertex</source>
+        <translation>%1 vértice</translation>
+    </message>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 vértices</translation>
+    </message>
+    <message>
+        <source>%1 edge</source>
+        <translation>%1 arista</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 aristas</translation>
+    </message>
+    <message>
+        <source>Vertex %1, %2</source>
+        <translation>Vértice %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 weight %2</source>
+        <translation>%1 peso %2</translation>
+    </message>
+    <message>
+        <source>Edge %1–%2, weight %3</source>
+        <translation>Arista %1–%2, peso %3</translation>
+    </message>
+</context>
+<context>
     <name>TNewExerciseDialog</name>
     <message>
         <source>New exercise</source>
@@ -1658,6 +1689,45 @@ Se guardó como %2</translation>
     <message>
         <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
         <translation>Pulse «Kruskal» o «Prim», o elija un algoritmo en el menú «Ejecución», para ver por qué cada paso es correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenReader</name>
+    <message>
+        <source>Graph picture</source>
+        <translation>Imagen del grafo</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Reasoning</source>
+        <translation>Razonamiento</translation>
+    </message>
+    <message>
+        <source>Reasoning table</source>
+        <translation>Tabla del razonamiento</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Seconds per step</source>
+        <translation>Segundos por paso</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>Estado de la ejecución</translation>
     </message>
 </context>
 <context>

@@ -1489,6 +1489,37 @@ Elle a été conservée sous %2</translation>
     </message>
 </context>
 <context>
+    <name>TKeyboardCursor</name>
+    <message>
+        <source>%1 vertex</source>
+        <translation>%1 sommet</translation>
+    </message>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 sommets</translation>
+    </message>
+    <message>
+        <source>%1 edge</source>
+        <translation>%1 arête</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 arêtes</translation>
+    </message>
+    <message>
+        <source>Vertex %1, %2</source>
+        <translation>Sommet %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 weight %2</source>
+        <translation>%1 poids %2</translation>
+    </message>
+    <message>
+        <source>Edge %1–%2, weight %3</source>
+        <translation>Arête %1–%2, poids %3</translation>
+    </message>
+</context>
+<context>
     <name>TNewExerciseDialog</name>
     <message>
         <source>New exercise</source>
@@ -1658,6 +1689,45 @@ Elle a été conservée sous %2</translation>
     <message>
         <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
         <translation>Appuyez sur «&#xa0;Kruskal&#xa0;» ou «&#xa0;Prim&#xa0;», ou choisissez un algorithme dans le menu «&#xa0;Exécution&#xa0;», pour voir pourquoi chaque pas est juste.</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenReader</name>
+    <message>
+        <source>Graph picture</source>
+        <translation>Image du graphe</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Reasoning</source>
+        <translation>Raisonnement</translation>
+    </message>
+    <message>
+        <source>Reasoning table</source>
+        <translation>Tableau du raisonnement</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Seconds per step</source>
+        <translation>Secondes par pas</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>État de l&apos;exécution</translation>
     </message>
 </context>
 <context>

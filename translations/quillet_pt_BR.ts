@@ -1489,6 +1489,37 @@ Ela foi mantida como %2</translation>
     </message>
 </context>
 <context>
+    <name>TKeyboardCursor</name>
+    <message>
+        <source>%1 vertex</source>
+        <translation>%1 vértice</translation>
+    </message>
+    <message>
+        <source>%1 vertices</source>
+        <translation>%1 vértices</translation>
+    </message>
+    <message>
+        <source>%1 edge</source>
+        <translation>%1 aresta</translation>
+    </message>
+    <message>
+        <source>%1 edges</source>
+        <translation>%1 arestas</translation>
+    </message>
+    <message>
+        <source>Vertex %1, %2</source>
+        <translation>Vértice %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 weight %2</source>
+        <translation>%1 peso %2</translation>
+    </message>
+    <message>
+        <source>Edge %1–%2, weight %3</source>
+        <translation>Aresta %1–%2, peso %3</translation>
+    </message>
+</context>
+<context>
     <name>TNewExerciseDialog</name>
     <message>
         <source>New exercise</source>
@@ -1658,6 +1689,45 @@ Ela foi mantida como %2</translation>
     <message>
         <source>Press Kruskal&apos;s or Prim&apos;s, or choose a run from the Run menu, to see why each step is right.</source>
         <translation>Clique em &quot;Kruskal&quot; ou &quot;Prim&quot;, ou escolha um algoritmo no menu &quot;Execução&quot;, para ver por que cada passo está certo.</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenReader</name>
+    <message>
+        <source>Graph picture</source>
+        <translation>Imagem do grafo</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Reasoning</source>
+        <translation>Raciocínio</translation>
+    </message>
+    <message>
+        <source>Reasoning table</source>
+        <translation>Tabela do raciocínio</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reprodutor</translation>
+    </message>
+    <message>
+        <source>Seconds per step</source>
+        <translation>Segundos por passo</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Run status</source>
+        <translation>Estado da execução</translation>
     </message>
 </context>
 <context>
