@@ -55,6 +55,9 @@ void TScreenFit::Fit() {
         // layout's next run, so that it may be shorter than the client.
         window_.layout()->activate();
     }
+    // A maximized or full-screen window keeps the size the system gave it.
+    if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     // As tall as the area lets it be, never taller than the client needs;
     // wide enough that only the height scrolls, unless the area is narrower.
     const int height =

@@ -29,8 +29,8 @@ public:
     // area, the client goes into a scroll area (once) and the window becomes
     // as tall as the area, wide enough for the client and its scroll bar;
     // then the frame is moved onto the area where it reaches past its top,
-    // bottom or left edge. The fit is made again when the window's frame
-    // changes height (a window manager's title bar, added after the show).
+    // bottom or left edge. A maximized or full-screen window only scrolls. The fit is made again
+    // when the window's frame changes height (a window manager's title bar, added after the show).
     void Fit();
 
     // The scroll area around the client; null while the client fits.

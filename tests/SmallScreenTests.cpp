@@ -223,6 +223,24 @@ TEST_P(ScreenFitTest, OnAShortScreenTheClientScrollsAndEveryControlIsReached) {
     }
 }
 
+using MaximizedFitTest = ScreenFitTest; // its helpers, without a case
+
+TEST_F(MaximizedFitTest, AMaximizedWindowOnAShortScreenScrollsAndKeepsItsSize) {
+    QScreen* screen = ScreenNamed("small");
+    ASSERT_NE(screen, nullptr);
+    StartWindow();
+    form->setScreen(screen);
+    form->move(screen->geometry().topLeft());
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isMaximized());
+    ASSERT_NE(Probe().ScreenFit().ScrollArea(), nullptr);
+    // The size is the system's: the whole free area, not the fit's.
+    EXPECT_EQ(form->frameGeometry(), screen->availableGeometry());
+    ExpectEveryControlReachable(screen->availableGeometry());
+}
+
 const FitCase fitCases[] = {
     // Tall enough: the window exactly as always.
     {"wide", "wide", std::nullopt, false},
