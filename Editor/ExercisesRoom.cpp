@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -103,9 +104,9 @@ void TExercisesRoom::NewExercise() {
         return;
     // Off the window's thread: the largest requests take a while.
     const std::unique_ptr<TProgressView> progress = dialogs_.CreateProgress(&window_);
-    std::optional<std::unique_ptr<TGraphList>> made =
-        RunJobFor<std::unique_ptr<TGraphList>>(*progress, QObject::tr("Making the exercise\u2026"),
-                                               [request] { return GenerateExercise(*request); });
+    std::optional<std::unique_ptr<TGraphList>> made = RunJobFor<std::unique_ptr<TGraphList>>(
+        *progress, QObject::tr("Making the exercise\u2026"),
+        [request] { return GenerateExercise(*request); }, LongWorkTiming);
     if (!made || !*made)
         return;
     shown_ = *request;
@@ -141,5 +142,16 @@ void TExercisesRoom::ExportWorksheet() {
         Questions->WorksheetFile(&window_, files_.DialogFolder(), suggested);
     if (!choice)
         return;
-    ::ExportWorksheet(choice->FileName, *document_.Graph, choice->Run, NodeRadius);
+    // Off the window's thread, from a copy: the count and the key of a
+    // large graph take a while. A cancel leaves any old file as it was.
+    auto copy = std::make_shared<TGraphList>();
+    copy->LoadFromBytes(document_.Graph->SaveToBytes());
+    const std::unique_ptr<TProgressView> progress = dialogs_.CreateProgress(&window_);
+    RunJob(
+        *progress,
+        QObject::tr("Writing the worksheet to %1").arg(QDir::toNativeSeparators(choice->FileName)),
+        [copy, file = choice->FileName, run = choice->Run, radius = NodeRadius] {
+            ::ExportWorksheet(file, *copy, run, radius);
+        },
+        LongWorkTiming);
 }

@@ -9,6 +9,7 @@
 
 #include "Exercises/ExerciseGenerator.h"
 #include "Picture/Worksheet.h"
+#include "Platform/TJob.h"
 
 #include <QString>
 
@@ -67,6 +68,10 @@ public:
     // The lesson of the Examples menu's action.
     void OpenExample(const QAction* action);
     void ExportWorksheet();
+
+    // When the progress dialog of a new exercise or a worksheet shows (the
+    // work runs off the window's thread, a cancel leaving all as it was).
+    TJobTiming LongWorkTiming;
 
     // The parameters that the next "New exercise..." dialog shows: the last
     // ones made, with the seed after theirs.

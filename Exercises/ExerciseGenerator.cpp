@@ -658,10 +658,10 @@ bool MeetsGoal(const TGraphList& graph, const TExerciseRequest& request) {
         return false;
     if (request.Trees == TTreeGoal::Any)
         return true;
-    const std::optional<TTreeCount> count = CountMinimalTrees(graph);
-    if (!count || !count->Connected)
+    const TTreeCount count = CountMinimalTreesAsJob(graph);
+    if (!count.Connected)
         return false;
-    return request.Trees == TTreeGoal::Unique ? count->Count == 1 : count->Count >= 2;
+    return request.Trees == TTreeGoal::Unique ? count.Count == 1 : count.Count >= 2;
 }
 
 constexpr int Attempts = 40;

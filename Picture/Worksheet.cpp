@@ -7,6 +7,7 @@
 #include "Solvers/Boruvka.h"
 #include "Solvers/ReverseDelete.h"
 #include "Platform/TCanvas.h"
+#include "Platform/TJob.h"
 #include "Solvers/Reasoning.h"
 #include "Solvers/ReportText.h"
 #include "Solvers/SpanningTree.h"
@@ -71,7 +72,10 @@ std::vector<TKeyLine> LayOutKey(const std::vector<TKeyBlock>& blocks, double poi
     QImage probe(1, 1, QImage::Format_RGB32);
     TCanvas measure(probe);
     std::vector<TKeyLine> lines;
-    for (const TKeyBlock& block : blocks) {
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const TKeyBlock& block = blocks[b];
+        if (b % 1024 == 0)
+            JobStep();
         const QFont font = block.kind == TKeyBlock::Heading    ? TextFont(points + 1, true)
                            : block.kind == TKeyBlock::Verbatim ? ReportFont(points)
                                                                : TextFont(points);
@@ -114,10 +118,10 @@ std::vector<int> Columns(const std::vector<TKeyLine>& lines, int firstHeight, in
 }
 
 QString CountLine(const TGraphList& graph) {
-    const auto count = CountMinimalTrees(graph);
-    return (count->Connected ? Say(QT_TRANSLATE_NOOP("Worksheet", "Minimal spanning trees: %1"))
-                             : Say(QT_TRANSLATE_NOOP("Worksheet", "Minimal spanning forests: %1")))
-        .arg(QString::fromStdString(count->Count.get_str()));
+    const TTreeCount count = CountMinimalTreesAsJob(graph);
+    return (count.Connected ? Say(QT_TRANSLATE_NOOP("Worksheet", "Minimal spanning trees: %1"))
+                            : Say(QT_TRANSLATE_NOOP("Worksheet", "Minimal spanning forests: %1")))
+        .arg(QString::fromStdString(count.Count.get_str()));
 }
 
 struct TKeyText {
@@ -130,6 +134,8 @@ TKeyText KeyOf(const TGraphList& graph, TWorksheetRun run) {
         key.Blocks.push_back({TKeyBlock::Heading, Say(text), {}});
     };
     auto step = [&](int number, const std::string& sentence) {
+        if (number % 1024 == 0)
+            JobStep();
         key.Blocks.push_back({TKeyBlock::Step, QString::fromStdString(sentence),
                               QString::number(number) + QLatin1Char('.')});
     };
@@ -319,8 +325,12 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
     const int exercisePages =
         1 + (rows - firstPageRows + laterPageRows - 1) / std::max(1, laterPageRows);
 
-    // The key, in the largest type that fits one page.
-    const TKeyText key = KeyOf(graph, run);
+    // The key, in the largest type that fits one page. As a job, the run
+    // and the count are the first tenth of the work, the pages the rest.
+    const TKeyText key = [&] {
+        const TJobPhase phase(0, 0.1);
+        return KeyOf(graph, run);
+    }();
     const int columnWidth = (ContentWidth - ColumnGap) / 2;
     const int keyTop = Margin + titleHeight + 12;
     std::vector<TKeyLine> keyLines;
@@ -335,7 +345,10 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
 
     const std::unique_ptr<TGraphList> shown = Shifted(graph, pictureLeft, pictureTop);
     const QSize page(PageWidth, PageHeight);
+    const TJobPhase pagesPhase(0.1, 1);
     return PdfPages(page, exercisePages + keyPages, [&](TCanvas& canvas, int index) {
+        JobStep(static_cast<std::uint64_t>(index),
+                static_cast<std::uint64_t>(exercisePages + keyPages));
         canvas.Pen = {};
         if (index < exercisePages) {
             int rowsBefore = 0;
@@ -404,6 +417,8 @@ QByteArray WorksheetPdf(const TGraphList& graph, TWorksheetRun run, std::int32_t
         }
         int column = 2 * keyPage;
         for (std::size_t i = 0; i < keyLines.size(); ++i) {
+            if (i % 65536 == 0)
+                JobStep();
             if (columns[i] < 2 * keyPage || columns[i] > 2 * keyPage + 1)
                 continue;
             if (columns[i] != column) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 // Raised inside a job by JobStep once the job is cancelled. It is not an
@@ -22,9 +23,14 @@ class EJobCancelled {};
 // What a job and the thread waiting for it share. Thread-safe.
 class TJobProgress {
 public:
-    // Asks the job to stop at its next step.
-    void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    // Asks the job to stop at its next step, and stops its stop token.
+    void Cancel() {
+        cancelled_.store(true, std::memory_order_relaxed);
+        stop_.request_stop();
+    }
     bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+    // Stopped by Cancel: for routines that take a std::stop_token.
+    std::stop_token StopToken() const { return stop_.get_token(); }
 
     // How far the whole job is, from 0 to 1; empty while not known.
     std::optional<double> Fraction() const;
@@ -42,6 +48,7 @@ public:
 
 private:
     std::atomic<bool> cancelled_ = false;
+    std::stop_source stop_;
     // Millionths of the whole; -1 while not known.
     std::atomic<std::int32_t> millionths_ = -1;
     // Only the job's thread touches the phase.
@@ -74,6 +81,12 @@ inline void JobStep(std::uint64_t done, std::uint64_t total) {
 inline void JobStep() {
     if (TJobProgress* job = CurrentJob())
         job->Step();
+}
+// The current job's stop token for routines that take one (and give nothing
+// when stopped; call JobStep after them); outside a job, one never stopped.
+inline std::stop_token JobStopToken() {
+    const TJobProgress* job = CurrentJob();
+    return job ? job->StopToken() : std::stop_token();
 }
 // For code that must not raise (a callback from C): reports, and tells
 // whether the job is cancelled, so that the caller can wind up and call

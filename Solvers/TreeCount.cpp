@@ -1,6 +1,7 @@
 #include "Solvers/TreeCount.h"
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/TJob.h"
 #include "Solvers/DisjointSets.h"
 #include "Solvers/Index.h"
 #include "Solvers/SpanningReport.h"
@@ -284,6 +285,7 @@ std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_t
     for (auto first = edges.begin(); first != edges.end();) {
         if (stop.stop_requested())
             return std::nullopt;
+        JobReport(static_cast<std::uint64_t>(first - edges.begin()), edges.size());
         const auto last = std::find_if(
             first, edges.end(), [&](const TClassEdge& e) { return e.Weight != first->Weight; });
         joined.clear();
@@ -322,4 +324,14 @@ std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_t
 std::string TreeCountLine(const TTreeCount& count) {
     return (count.Connected ? "Minimal spanning trees: " : "Minimal spanning forests: ") +
            count.Count.get_str();
+}
+
+TTreeCount CountMinimalTreesAsJob(const TGraphList& graph) {
+    std::optional<TTreeCount> count = CountMinimalTrees(graph, JobStopToken());
+    if (!count) {
+        // Given nothing only when stopped, which only a cancel does.
+        JobStep();
+        throw EJobCancelled();
+    }
+    return std::move(*count);
 }

@@ -35,6 +35,11 @@ struct TTreeCount {
 // was requested.
 std::optional<TTreeCount> CountMinimalTrees(const TGraphList& graph, std::stop_token stop = {});
 
+// The count for work that a user waits on: inside a job, stopped by the job's
+// cancel (EJobCancelled) between its steps and reporting the share of the
+// edges counted; outside a job, the same count. Raises as CountMinimalTrees.
+TTreeCount CountMinimalTreesAsJob(const TGraphList& graph);
+
 // The count as quillet-mst --count prints it: "Minimal spanning trees: N",
 // or "Minimal spanning forests: N" for a graph that is not connected.
 std::string TreeCountLine(const TTreeCount& count);

@@ -7,10 +7,12 @@
 #include "Editor/ExercisesRoom.h"
 #include "Editor/NewExerciseDialog.h"
 #include "Exercises/LessonGraphs.h"
+#include "Picture/GraphPicture.h"
 #include "Picture/Worksheet.h"
 #include "WindowTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QSpinBox>
 
 #include <deque>
+#include <map>
 #include <stdexcept>
 
 using namespace window_test;
@@ -217,6 +220,56 @@ TEST_F(ExercisesWindowTest, ExportWorksheetWritesTheCommandLinesPdf) {
             << "pages written: " << bytes.count("/Type /Page");
     }
     EXPECT_TRUE(Probe().Modified()); // the export saves nothing
+}
+
+// The worksheet is written off the window's thread behind a progress dialog
+// that names the file; a cancel leaves the folder byte for byte (an old
+// sheet whole, no temporary file) and the graph, its history and the unsaved
+// mark as they were.
+TEST_F(ExercisesWindowTest, ACancelledWorksheetLeavesEverythingAsItWas) {
+    questions.exercises.push_back(Medium(9));
+    form->NewExercise1->trigger();
+    const QString file = FileInFolder(QStringLiteral("sheet.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old sheet");
+    }
+    const auto folder = [&] {
+        std::map<QString, QByteArray> contents;
+        for (const QFileInfo& info : QDir(FolderPath()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile f(info.filePath());
+            contents[info.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : "?";
+        }
+        return contents;
+    };
+    const auto before = folder();
+    const std::string graph = Graph().SaveToBytes();
+    const int steps = Probe().History().Count();
+    Probe().Exercises().LongWorkTiming = {0, 5};
+    dialogs.progressScript = [](ScriptedProgress& view) { view.cancelOnShow = true; };
+    questions.worksheets.push_back(TWorksheetChoice{file, TWorksheetRun::Prim});
+    const std::size_t views = dialogs.progressViews.size();
+    form->ExportWorksheet1->trigger();
+    ASSERT_EQ(dialogs.progressViews.size(), views + 1);
+    const ScriptedProgress& view = *dialogs.progressViews.back();
+    ASSERT_EQ(view.labels.size(), 1u);
+    EXPECT_TRUE(view.labels[0].contains(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(view.closes, 1);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(Graph().SaveToBytes(), graph);
+    EXPECT_EQ(Probe().History().Count(), steps);
+    EXPECT_TRUE(Probe().Modified());
+
+    // Not cancelled: the command line's worksheet.
+    dialogs.progressScript = nullptr;
+    questions.worksheets.push_back(TWorksheetChoice{file, TWorksheetRun::Prim});
+    form->ExportWorksheet1->trigger();
+    ASSERT_TRUE(dialogs.errors.empty());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), WorksheetPdf(Graph(), TWorksheetRun::Prim, NodeRadius));
 }
 
 // The dialog itself, without a screen.

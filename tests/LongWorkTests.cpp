@@ -12,6 +12,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Platform/TJob.h"
+#include "Solvers/TreeCount.h"
 #include "support/FolderFiles.h"
 #include "support/ScriptedProgress.h"
 
@@ -566,6 +567,52 @@ TEST(SfdpHelper, ACancelKillsTheHelperAndOneThatDiesIsReplaced) {
         const std::unique_ptr<TGraphList> whole = ImportGraph(path).graph;
         EXPECT_EQ(imported->graph->SaveToBytes(), whole->SaveToBytes());
     }
+}
+
+// Every other pair of n vertices joined by an edge of one weight: one weight
+// class, whose count is one large determinant.
+std::unique_ptr<TGraphList> HalfDense(int n) {
+    auto g = std::make_unique<TGraphList>();
+    for (int i = 0; i < n; ++i)
+        g->AddNode(std::to_string(100000 + i), i % 300, i / 300);
+    std::minstd_rand draw(3);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (draw() % 2 != 0)
+                g->AddEdge(g->Node(i), g->Node(j), 1);
+    return g;
+}
+
+// The count that a user waits on stops inside a weight class's determinant
+// once its job is cancelled; not cancelled, it is the count.
+TEST(JobStops, TheCountStopsInsideAClassOnceCancelled) {
+    const std::unique_ptr<TGraphList> small = HalfDense(60);
+    EXPECT_TRUE(StopsWhenCancelled([&] { CountMinimalTreesAsJob(*small); }));
+    {
+        TJobProgress progress;
+        const TJobScope scope(progress);
+        EXPECT_EQ(CountMinimalTreesAsJob(*small).Count, CountMinimalTrees(*small)->Count);
+        EXPECT_TRUE(progress.Fraction());
+    }
+    EXPECT_EQ(CountMinimalTreesAsJob(*small).Count, CountMinimalTrees(*small)->Count);
+
+    const std::unique_ptr<TGraphList> large = HalfDense(1000);
+    TJobProgress progress;
+    bool cancelled = false;
+    std::thread counter([&] {
+        const TJobScope scope(progress);
+        try {
+            CountMinimalTreesAsJob(*large);
+        } catch (const EJobCancelled&) {
+            cancelled = true;
+        }
+    });
+    // The one class's fraction is reported as its count begins.
+    while (!progress.Fraction())
+        std::this_thread::yield();
+    progress.Cancel();
+    counter.join();
+    EXPECT_TRUE(cancelled) << "the count ended before the cancel came";
 }
 
 } // namespace

@@ -451,6 +451,10 @@
         <source>In Classic, not in the theme on show</source>
         <translation>Im Thema Klassisch, nicht im angezeigten Thema</translation>
     </message>
+    <message>
+        <source>Writing the worksheet to %1</source>
+        <translation>Das Arbeitsblatt wird nach %1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

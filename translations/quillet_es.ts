@@ -451,6 +451,10 @@
         <source>In Classic, not in the theme on show</source>
         <translation>En el tema Clásico, no en el tema mostrado</translation>
     </message>
+    <message>
+        <source>Writing the worksheet to %1</source>
+        <translation>Escribiendo la hoja de ejercicios en %1</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

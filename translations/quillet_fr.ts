@@ -451,6 +451,10 @@
         <source>In Classic, not in the theme on show</source>
         <translation>Dans le thème Classique, pas dans le thème affiché</translation>
     </message>
+    <message>
+        <source>Writing the worksheet to %1</source>
+        <translation>Écriture de la fiche d&apos;exercice dans %1</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

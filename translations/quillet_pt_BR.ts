@@ -451,6 +451,10 @@
         <source>In Classic, not in the theme on show</source>
         <translation>No tema Clássico, não no tema exibido</translation>
     </message>
+    <message>
+        <source>Writing the worksheet to %1</source>
+        <translation>Gravando a folha de exercícios em %1</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
