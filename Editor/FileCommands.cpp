@@ -7,6 +7,7 @@
 #include "Editor/RunController.h"
 #include "GraphFormats/FormatError.h"
 #include "GraphFormats/GraphFormats.h"
+#include "Picture/GraphPainter.h"
 #include "Picture/GraphPicture.h"
 #include "Picture/PictureExport.h"
 #include "Picture/PictureTheme.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,20 @@ QString NoticeText(const std::vector<std::string>& notices) {
     for (const std::string& notice : notices)
         lines << QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()));
     return lines.join(u'\n');
+}
+
+// The graph with its tree marks, which its file form leaves out.
+std::unique_ptr<TGraphList> CopyWithMarks(const TGraphList& graph) {
+    auto copy = std::make_unique<TGraphList>();
+    copy->LoadFromBytes(graph.SaveToBytes());
+    copy->Indexed = graph.Indexed;
+    for (int v = 0; v < graph.Count(); ++v) {
+        const TEdgeArray& from = graph.Node(v)->Edges;
+        TEdgeArray& to = copy->Node(v)->Edges;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            to[i].InTree = from[i].InTree;
+    }
+    return copy;
 }
 
 QString SuggestedName(const QString& graphFile) {
@@ -358,6 +374,48 @@ void TFileCommands::ExportPicture() {
     if (PictureDashed)
         options.Dashed = PictureDashed();
     const bool classic = choice->Classic;
-    ::ExportPicture(choice->FileName, *format, options, *document_.Graph, NodeRadius,
-                    [&](TCanvas& canvas) { PaintPicture(canvas, classic); });
+    const TGraphList& graph = *document_.Graph;
+    if (static_cast<std::uint64_t>(graph.Count()) + static_cast<std::uint64_t>(graph.EdgeTotal) <
+            LongWorkPictureItems ||
+        !PictureParts) {
+        ::ExportPicture(choice->FileName, *format, options, graph, NodeRadius,
+                        [&](TCanvas& canvas) { PaintPicture(canvas, classic); });
+        return;
+    }
+    // Painted off the window's thread from copies of all that the picture
+    // shows. The painter has no stops: once cancelled, the job is left to
+    // end on its own and writes nothing.
+    const TPictureParts parts = PictureParts(classic);
+    struct TCopy {
+        std::unique_ptr<TGraphList> Graph;
+        std::optional<TReasoningFrame> Frame;
+        std::vector<TEntryRef> Dashed;
+        std::optional<TPictureTheme> Theme;
+    };
+    auto copy = std::make_shared<TCopy>();
+    copy->Graph = CopyWithMarks(graph);
+    if (parts.Frame)
+        copy->Frame = *parts.Frame;
+    copy->Dashed = parts.Dashed;
+    if (parts.Theme)
+        copy->Theme = *parts.Theme;
+    options.Frame = copy->Frame ? &*copy->Frame : nullptr;
+    TJobTiming timing = LongWorkTiming;
+    timing.LeaveAfterCancelMs = 150;
+    const std::unique_ptr<TProgressView> view = dialogs_.CreateProgress(&window_);
+    RunJob(
+        *view,
+        QCoreApplication::translate("TForm1", "Exporting the picture to %1")
+            .arg(QDir::toNativeSeparators(choice->FileName)),
+        [copy, options, format = *format, file = choice->FileName, radius = NodeRadius] {
+            const QByteArray bytes =
+                PictureBytes(format, options, *copy->Graph, radius, [&](TCanvas& canvas) {
+                    PaintWindowPicture(canvas, *copy->Graph, radius,
+                                       copy->Frame ? &*copy->Frame : nullptr, copy->Dashed,
+                                       copy->Theme ? &*copy->Theme : nullptr);
+                });
+            JobStep();
+            WriteWholeFileAtomically(file, bytes);
+        },
+        timing);
 }

@@ -40,6 +40,16 @@ public:
     std::function<const TReasoningFrame*()> PictureFrame;
     // The marked entries that PaintPicture draws dashed (for TikZ).
     std::function<std::vector<TEntryRef>()> PictureDashed;
+    // What PaintPicture paints besides the graph, given `classic`: its
+    // overlay, the tree's entries drawn dashed and the theme (null: none,
+    // Classic). Copied with the graph to paint a large picture off the
+    // window's thread, so it must say what PaintPicture does.
+    struct TPictureParts {
+        const TReasoningFrame* Frame = nullptr;
+        std::vector<TEntryRef> Dashed;
+        const TPictureTheme* Theme = nullptr;
+    };
+    std::function<TPictureParts(bool classic)> PictureParts;
     // Reading or writing a graph of at least this many bytes (or a file of
     // unknown size, such as a pipe) runs off the window's thread, with a
     // progress dialog if it outlasts the timing's moment.
@@ -47,6 +57,9 @@ public:
     // The same for a run's slides whose pages times the graph's vertices and
     // entries come to at least this.
     std::uint64_t LongWorkPaintedItems = 200000;
+    // The same for a picture of a graph whose vertices and entries come to
+    // at least this.
+    std::uint64_t LongWorkPictureItems = 20000;
     TJobTiming LongWorkTiming;
 
     // True when the caller may go on and discard or replace the graph.

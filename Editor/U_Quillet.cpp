@@ -485,6 +485,16 @@ void TForm1::CreateRooms() {
     files_->PictureFrame = [this]() -> const TReasoningFrame* {
         return practice_->Active() ? practice_->Frame() : reasoning_->Frame();
     };
+    // What DrawGraphOn paints besides the graph, for a copy painted elsewhere.
+    files_->PictureParts = [this](bool classic) {
+        const bool exercise = practice_ && practice_->Active();
+        TFileCommands::TPictureParts parts;
+        parts.Frame = exercise ? practice_->Frame() : reasoning_->Frame();
+        if (document_->TreeShown && !exercise)
+            parts.Dashed = TiesPanel1->DashedEntries();
+        parts.Theme = themes_ && !classic ? themes_->Picture() : nullptr;
+        return parts;
+    };
 
     // The command gate: each command and the controls it greys, then the
     // rooms that show the commands in their own way.

@@ -179,6 +179,12 @@ void WriteWholeFileAtomically(const QString& fileName, const QByteArray& bytes) 
 
 void ExportPicture(const QString& fileName, TPictureFormat format, const TPictureOptions& options,
                    const TGraphList& graph, std::int32_t nodeRadius, const TPicturePainter& paint) {
+    WriteWholeFileAtomically(fileName, PictureBytes(format, options, graph, nodeRadius, paint));
+}
+
+QByteArray PictureBytes(TPictureFormat format, const TPictureOptions& options,
+                        const TGraphList& graph, std::int32_t nodeRadius,
+                        const TPicturePainter& paint) {
     QByteArray bytes;
     switch (format) {
     case TPictureFormat::Png:
@@ -195,5 +201,5 @@ void ExportPicture(const QString& fileName, TPictureFormat format, const TPictur
             TikzPicture(graph, nodeRadius, options.Standalone, options.Frame, options.Dashed));
         break;
     }
-    WriteWholeFileAtomically(fileName, bytes);
+    return bytes;
 }

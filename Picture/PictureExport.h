@@ -64,5 +64,10 @@ QByteArray PdfPages(QSize size, int pages, const std::function<void(TCanvas&, in
 void ExportPicture(const QString& fileName, TPictureFormat format, const TPictureOptions& options,
                    const TGraphList& graph, std::int32_t nodeRadius, const TPicturePainter& paint);
 
+// The bytes that ExportPicture writes. Raises EWriteError when a writer fails.
+QByteArray PictureBytes(TPictureFormat format, const TPictureOptions& options,
+                        const TGraphList& graph, std::int32_t nodeRadius,
+                        const TPicturePainter& paint);
+
 // Replaces the file by the bytes, atomically; errors as ExportPicture's.
 void WriteWholeFileAtomically(const QString& fileName, const QByteArray& bytes);

@@ -1,7 +1,9 @@
 #include "Platform/TJob.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,17 +18,23 @@ namespace {
 thread_local TJobProgress* currentJob = nullptr;
 
 // Jobs left to finish on their own after a cancel (a library call that
-// cannot stop); the program waits for them at its end, after the window.
+// cannot stop); the program waits for them when the application quits,
+// while it can still paint, and at its end.
 class TLeftJobs {
 public:
-    ~TLeftJobs() {
-        const std::lock_guard lock(guard_);
-        threads_.clear(); // each joins
-    }
+    ~TLeftJobs() { JoinAll(); }
     void Add(std::jthread thread) {
         const std::lock_guard lock(guard_);
         std::erase_if(threads_, [](const std::jthread& t) { return !t.joinable(); });
         threads_.push_back(std::move(thread));
+    }
+    void JoinAll() {
+        std::vector<std::jthread> threads;
+        {
+            const std::lock_guard lock(guard_);
+            threads.swap(threads_);
+        }
+        threads.clear(); // each joins
     }
 
 private:
@@ -34,9 +42,18 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-void LeaveToFinish(std::jthread thread) {
+TLeftJobs& LeftJobs() {
     static TLeftJobs left;
-    left.Add(std::move(thread));
+    return left;
+}
+
+void LeaveToFinish(std::jthread thread) {
+    LeftJobs().Add(std::move(thread));
+    static QPointer<QCoreApplication> waiting;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && waiting != app) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { WaitForLeftJobs(); });
+        waiting = app;
+    }
 }
 
 } // namespace
@@ -69,6 +86,10 @@ void TJobProgress::Step() {
 
 std::pair<double, double> TJobProgress::SetPhase(double from, double to) {
     return {std::exchange(phaseFrom_, from), std::exchange(phaseTo_, to)};
+}
+
+void WaitForLeftJobs() {
+    LeftJobs().JoinAll();
 }
 
 TJobProgress* CurrentJob() {

@@ -156,6 +156,11 @@ struct TJobTiming {
 bool RunJob(TProgressView& view, const QString& label, const std::function<void()>& job,
             TJobTiming timing = {});
 
+// Waits for the jobs that RunJob left to end on their own (which they do at
+// their next stop, or once the call that could not stop returns). Done when
+// the application quits and at the program's end.
+void WaitForLeftJobs();
+
 // The same for a job with a result: empty when cancelled. The job is copied,
 // and its result kept where a job left to finish can still put it.
 template <class Result, class Job>

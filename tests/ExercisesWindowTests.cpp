@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <deque>
@@ -269,7 +270,13 @@ TEST_F(ExercisesWindowTest, ACancelledWorksheetLeavesEverythingAsItWas) {
     ASSERT_TRUE(dialogs.errors.empty());
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), WorksheetPdf(Graph(), TWorksheetRun::Prim, NodeRadius));
+    // The same but for the second each was made at.
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]+Z\\)"));
+    const auto undated = [](const QByteArray& pdf) {
+        return QString::fromLatin1(pdf).replace(date, QString()).toLatin1();
+    };
+    EXPECT_EQ(undated(written.readAll()),
+              undated(WorksheetPdf(Graph(), TWorksheetRun::Prim, NodeRadius)));
 }
 
 // The dialog itself, without a screen.

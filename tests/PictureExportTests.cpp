@@ -4,9 +4,11 @@
 
 #include "Picture/ReasoningOverlay.h"
 #include "Editor/ReasoningPanel.h"
+#include "Editor/TiesPanel.h"
 #include "Picture/PictureExport.h"
 #include "Picture/TikzPicture.h"
 #include "Platform/FileIO.h"
+#include "Platform/TJob.h"
 #include "Solvers/ReportText.h"
 #include "WindowTestSupport.h"
 
@@ -21,6 +23,8 @@
 #include <QFontInfo>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <iostream>
 
 using namespace window_test;
@@ -921,6 +925,131 @@ TEST_F(PictureExportTest, TheRunsSlidesFollowTheThemeOrClassicWhenAsked) {
     ASSERT_EQ(asked.size(), classic.size());
     for (std::size_t i = 0; i < classic.size(); ++i)
         EXPECT_EQ(asked[i], classic[i]) << "page " << i + 1;
+}
+
+// A PDF's bytes but for the second it was made at.
+QByteArray Undated(QByteArray pdf) {
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]+Z\\)"));
+    return QString::fromLatin1(pdf).replace(date, QStringLiteral("/CreationDate ()")).toLatin1();
+}
+
+// A large graph's picture is painted off the window's thread from copies of
+// what it shows: the very file that the window's thread writes, in every
+// format, with tree marks, the reasoning's overlay mid-run, the entries that
+// differ drawn dashed, a theme, and Classic under a theme.
+TEST_F(PictureExportTest, ALargePictureIsPaintedOffTheWindowsThreadAlike) {
+    // Kruskal's and Prim's trees differ in one entry of equal weight.
+    form.reset();
+    StartWithDefault({{"A", 60, 70}, {"B", 300, 60}, {"C", 310, 300}, {"D", 80, 290}},
+                     {{0, 1, 1}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        bool Classic = false;
+    };
+    const Case cases[] = {
+        {"tree marks",
+         [&] {
+             form->KruskalsBtn->click();
+             dialogs.timer->RunOut();
+         }},
+        {"overlay mid-run",
+         [&] {
+             form->ShowReasoning1->trigger();
+             form->KruskalsBtn->click();
+             form->PlayerCommand(TRunCommand::ToStart);
+             form->PlayerCommand(TRunCommand::StepForward);
+             form->PlayerCommand(TRunCommand::StepForward);
+         }},
+        {"dashed difference",
+         [&] {
+             form->PlayerCommand(TRunCommand::ToEnd);
+             form->ShowReasoning1->trigger();
+             form->KruskalsBtn->click();
+             dialogs.timer->RunOut();
+             form->PrimsBtn->click();
+             dialogs.timer->RunOut();
+             ASSERT_TRUE(form->TiesPanel1->DifferenceBtn->isEnabled());
+             form->TiesPanel1->DifferenceBtn->click();
+             ASSERT_FALSE(form->TiesPanel1->DashedEntries().empty());
+         }},
+        {"dark theme", [&] { form->ThemeDark1->trigger(); }},
+        {"classic under the theme", [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Set();
+        for (const char* extension : {"png", "svg", "pdf", "tex"}) {
+            SCOPED_TRACE(extension);
+            const auto exported = [&](const QString& name, std::uint64_t items) {
+                const QString path = FileInFolder(name + QLatin1Char('.') + extension);
+                Probe().Files().LongWorkPictureItems = items;
+                dialogs.exportAnswers.push_back(TPictureExportChoice{path, 1, true, c.Classic});
+                form->ExportPicture1->trigger();
+                EXPECT_TRUE(dialogs.errors.empty());
+                return Undated(ReadBytes(path));
+            };
+            const QByteArray here = exported(QStringLiteral("here"), 1u << 30);
+            const std::size_t views = dialogs.progressViews.size();
+            const QByteArray worker = exported(QStringLiteral("worker"), 0);
+            EXPECT_EQ(dialogs.progressViews.size(), views + 1) << "not painted by a job";
+            EXPECT_FALSE(here.isEmpty());
+            EXPECT_EQ(worker, here);
+        }
+    }
+}
+
+// Cancelled, the picture's job writes nothing: cancelled before it starts,
+// or while it paints (after which it may be left to end on its own). The
+// folder, the graph and the unsaved mark stay as they were.
+TEST_F(PictureExportTest, ACancelledLargePictureWritesNothing) {
+    // 5000 vertices and 15000 entries: painted in far more than 5 ms.
+    std::vector<VertexAt> vertices;
+    std::vector<EdgeOf> edges;
+    for (int i = 0; i < 5000; ++i)
+        vertices.push_back({std::to_string(10000 + i), 10 + i % 360, 10 + i / 14});
+    for (int i = 0; i < 5000; ++i)
+        for (const int step : {1, 7, 61})
+            edges.push_back({i, (i + step) % 5000, i % 9});
+    form.reset();
+    StartWithDefault(vertices, edges);
+    const QString path = FileInFolder(QStringLiteral("picture.png"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    const auto folder = [&] {
+        std::map<QString, QByteArray> contents;
+        for (const QFileInfo& info : QDir(FolderPath()).entryInfoList(QDir::Files | QDir::Hidden))
+            contents[info.fileName()] = ReadBytes(info.filePath());
+        return contents;
+    };
+    const auto before = folder();
+    const std::string graph = Graph().SaveToBytes();
+    const bool modified = Probe().Modified();
+    Probe().Files().LongWorkTiming = {0, 5};
+    for (const bool atShow : {true, false}) {
+        SCOPED_TRACE(atShow ? "at show" : "at the first update");
+        dialogs.progressScript = [atShow](ScriptedProgress& view) {
+            view.cancelOnShow = atShow;
+            view.onUpdate = [&view, atShow] {
+                if (!atShow)
+                    view.Cancel();
+            };
+        };
+        dialogs.exportAnswers.push_back(TPictureExportChoice{path});
+        form->ExportPicture1->trigger();
+        ASSERT_FALSE(dialogs.progressViews.empty());
+        EXPECT_EQ(dialogs.progressViews.back()->closes, 1);
+        EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(folder(), before);
+        EXPECT_EQ(Graph().SaveToBytes(), graph);
+        EXPECT_EQ(Probe().Modified(), modified);
+    }
+    // Left to end, a cancelled job still writes nothing once it has.
+    WaitForLeftJobs();
+    EXPECT_EQ(folder(), before);
 }
 
 } // namespace

@@ -1491,6 +1491,10 @@ Sie wurde als %2 aufbewahrt</translation>
         <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
         <translation>. Ein anderer minimaler Baum als der des Durchlaufs: Beide wiegen %1</translation>
     </message>
+    <message>
+        <source>Exporting the picture to %1</source>
+        <translation>Das Bild wird nach %1 exportiert</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>

@@ -1491,6 +1491,10 @@ Se guardó como %2</translation>
         <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
         <translation>. Otro árbol mínimo distinto del de la ejecución: ambos pesan %1</translation>
     </message>
+    <message>
+        <source>Exporting the picture to %1</source>
+        <translation>Exportando la imagen a %1</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>

@@ -1491,6 +1491,10 @@ Elle a été conservée sous %2</translation>
         <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
         <translation>. Un autre arbre minimal que celui de l&apos;exécution&#xa0;: les deux pèsent %1</translation>
     </message>
+    <message>
+        <source>Exporting the picture to %1</source>
+        <translation>Exportation de l&apos;image dans %1</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>

@@ -1491,6 +1491,10 @@ Ela foi mantida como %2</translation>
         <source>. Another minimal tree than the run&apos;s: both weigh %1</source>
         <translation>. Outra árvore mínima, diferente da que a execução achou: ambas pesam %1</translation>
     </message>
+    <message>
+        <source>Exporting the picture to %1</source>
+        <translation>Exportando a imagem para %1</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>
