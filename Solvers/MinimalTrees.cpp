@@ -75,34 +75,66 @@ public:
 
     std::vector<std::vector<TEntryRef>> Run() {
         if (limit_ > 0)
-            Visit(0);
+            Search();
         return std::move(found_);
     }
 
 private:
-    void Visit(std::size_t i) {
-        if (found_.size() >= limit_)
-            return;
-        if (const auto end = classEnd_.find(i); end != classEnd_.end() && i > 0) {
-            if (static_cast<int>(taken_.size()) != end->second)
-                return; // this class left a join undone: not minimal
+    // Depth first over the edges, taking each before leaving it out: a
+    // stack of the edges on the way, not calls, since a path is as long as
+    // the graph has edges.
+    void Search() {
+        enum class TStage { Enter, Taken, Done };
+        struct TStep {
+            std::size_t I;
+            TStage Stage = TStage::Enter;
+            bool Joined = false;
+        };
+        std::vector<TStep> path{{0}};
+        while (!path.empty()) {
+            TStep& step = path.back();
+            const std::size_t i = step.I;
+            if (step.Stage == TStage::Enter) {
+                if (found_.size() >= limit_ || !ClassMet(i)) {
+                    path.pop_back();
+                    continue;
+                }
+                if (i == edges_.size()) {
+                    std::vector<TEntryRef> tree;
+                    tree.reserve(taken_.size());
+                    for (const std::size_t t : taken_)
+                        tree.push_back(edges_[t].Ref);
+                    found_.push_back(std::move(tree));
+                    path.pop_back();
+                    continue;
+                }
+                step.Stage = TStage::Taken;
+                if (parts_.Join(edges_[i].From, edges_[i].To)) {
+                    step.Joined = true;
+                    taken_.push_back(i);
+                    path.push_back({i + 1});
+                }
+                continue;
+            }
+            if (step.Stage == TStage::Taken) {
+                if (step.Joined) {
+                    taken_.pop_back();
+                    parts_.Undo();
+                }
+                step.Stage = TStage::Done;
+                if (found_.size() < limit_ && CanLeaveOut(i))
+                    path.push_back({i + 1});
+                continue;
+            }
+            path.pop_back();
         }
-        if (i == edges_.size()) {
-            std::vector<TEntryRef> tree;
-            tree.reserve(taken_.size());
-            for (const std::size_t t : taken_)
-                tree.push_back(edges_[t].Ref);
-            found_.push_back(std::move(tree));
-            return;
-        }
-        if (parts_.Join(edges_[i].From, edges_[i].To)) {
-            taken_.push_back(i);
-            Visit(i + 1);
-            taken_.pop_back();
-            parts_.Undo();
-        }
-        if (CanLeaveOut(i))
-            Visit(i + 1);
+    }
+
+    // Whether the forest so far made every join owed by the end of the
+    // class that ends at i, if one does.
+    bool ClassMet(std::size_t i) const {
+        const auto end = classEnd_.find(i);
+        return i == 0 || end == classEnd_.end() || static_cast<int>(taken_.size()) == end->second;
     }
 
     // Whether the rest of i's class can still make the joins that the class

@@ -776,6 +776,24 @@ TEST(TieLines, VerdictAndComparison) {
               "Kruskal's and Prim's runs found the same tree.");
 }
 
+// A ring of equal weights far longer than a call stack is deep: each tree
+// leaves out one of its entries, the last first.
+TEST(MinimalTrees, ARingLongerThanTheCallStackGivesItsTrees) {
+    const int n = 300000;
+    std::vector<EntrySpec> ring;
+    for (int i = 0; i < n; ++i)
+        ring.push_back({i, (i + 1) % n, 1});
+    const auto graph = MakeGraph(n, ring);
+    const std::vector<std::vector<TEntryRef>> trees = MinimalTrees(*graph, 3);
+    ASSERT_EQ(trees.size(), 3u);
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+        ASSERT_EQ(trees[t].size(), static_cast<std::size_t>(n - 1));
+        // Entry i is vertex i's first; tree t leaves out entry n - 1 - t.
+        const TEntryRef left{n - 1 - static_cast<int>(t), 0};
+        EXPECT_EQ(std::count(trees[t].begin(), trees[t].end(), left), 0) << t;
+    }
+}
+
 TEST(MinimalTrees, EveryMinimalTreeOnceInAFixedOrderUpToTheLimit) {
     // A 3 x 3 grid of equal weights: 192 spanning trees, more than the limit.
     std::vector<EntrySpec> grid;
