@@ -244,8 +244,13 @@ std::vector<TEntryRef> TTiesPanel::AnotherTree() const {
 std::vector<TEntryRef> TTiesPanel::NextTree(const TGraphList& graph) {
     if (!shown_ || !verdict_.Swap || !shown_->Matches(graph))
         return {};
-    if (trees_.empty())
-        trees_ = MinimalTrees(graph);
+    if (trees_.empty()) {
+        std::optional<std::vector<std::vector<TEntryRef>>> found =
+            FindTrees ? FindTrees(graph) : MinimalTrees(graph);
+        if (!found)
+            return {};
+        trees_ = std::move(*found);
+    }
     if (trees_.size() < 2)
         return {};
     std::size_t next = 0;

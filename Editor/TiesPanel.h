@@ -69,6 +69,11 @@ public:
     // last); the verdict line then says which it is ("Tree 3 of 12."). Empty
     // when the tree on show is the only one.
     std::vector<TEntryRef> NextTree(const TGraphList& graph);
+    // How NextTree finds the minimal trees the first time: MinimalTrees
+    // here unless set (the window runs it as long work behind a progress
+    // dialog); nothing when the user cancelled, and NextTree then gives
+    // nothing and changes nothing.
+    std::function<std::optional<std::vector<std::vector<TEntryRef>>>(const TGraphList&)> FindTrees;
     // The entries in one run's tree and not the other's; empty when there is
     // no comparison.
     std::vector<TEntryRef> DifferingEntries() const;

@@ -25,7 +25,10 @@
 #include "Picture/GraphPainter.h"
 #include "Picture/GraphPicture.h"
 #include "Picture/VisibleNameCodes.h"
+#include "Solvers/MinimalTrees.h"
+#include "Platform/TDialogs.h"
 #include "Platform/TImage.h"
+#include "Platform/TJob.h"
 #include "Platform/TMemo.h"
 #include "Platform/TStepTimer.h"
 #include "Utility/UTextPanel.h"
@@ -484,6 +487,16 @@ void TForm1::CreateRooms() {
     };
     files_->PictureFrame = [this]() -> const TReasoningFrame* {
         return practice_->Active() ? practice_->Frame() : reasoning_->Frame();
+    };
+    // The minimal trees that the ties band steps through, found off the
+    // window's thread from a copy: on a large graph they take seconds.
+    TiesPanel1->FindTrees = [this](const TGraphList& graph) {
+        auto copy = std::make_shared<TGraphList>();
+        copy->LoadFromBytes(graph.SaveToBytes());
+        const std::unique_ptr<TProgressView> view = dialogs_.CreateProgress(this);
+        return RunJobFor<std::vector<std::vector<TEntryRef>>>(
+            *view, tr("Finding the minimal spanning trees\u2026"),
+            [copy] { return MinimalTrees(*copy); }, files_->LongWorkTiming);
     };
     // What DrawGraphOn paints besides the graph, for a copy painted elsewhere.
     files_->PictureParts = [this](bool classic) {

@@ -1,9 +1,11 @@
 #include "Solvers/MinimalTrees.h"
 
 #include "GraphStore/UTGraphSearch.h"
+#include "Platform/TJob.h"
 #include "Solvers/SpanningReport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -91,7 +93,9 @@ private:
             bool Joined = false;
         };
         std::vector<TStep> path{{0}};
-        while (!path.empty()) {
+        for (std::uint64_t turns = 0; !path.empty(); ++turns) {
+            if (turns % 65536 == 0)
+                JobStep();
             TStep& step = path.back();
             const std::size_t i = step.I;
             if (step.Stage == TStage::Enter) {

@@ -22,6 +22,7 @@ inline constexpr std::size_t MinimalTreeLimit = 100;
 // edge comes before one that leaves it out, so forests come in the
 // lexicographic order of their edge sets and the first is Kruskal's. Within
 // each weight class only the choices that keep the forest minimal are
-// tried. A ToIndex outside the graph raises EStringListError.
+// tried. A ToIndex outside the graph raises EStringListError. Run as a job,
+// it stops (EJobCancelled) every so many steps once cancelled.
 std::vector<std::vector<TEntryRef>> MinimalTrees(const TGraphList& graph,
                                                  std::size_t limit = MinimalTreeLimit);

@@ -12,6 +12,7 @@
 #include "GraphStore/UTGraphSearch.h"
 #include "Platform/Exceptions.h"
 #include "Platform/TJob.h"
+#include "Solvers/MinimalTrees.h"
 #include "Solvers/TreeCount.h"
 #include "support/FolderFiles.h"
 #include "support/ScriptedProgress.h"
@@ -585,6 +586,17 @@ std::unique_ptr<TGraphList> HalfDense(int n) {
 
 // The count that a user waits on stops inside a weight class's determinant
 // once its job is cancelled; not cancelled, it is the count.
+// The search for the minimal trees that the ties band steps through.
+TEST(JobStops, TheMinimalTreesStopWhenCancelled) {
+    const std::unique_ptr<TGraphList> ring = Ring(3000);
+    const std::vector<std::vector<TEntryRef>> outside = MinimalTrees(*ring);
+    EXPECT_TRUE(StopsWhenCancelled([&] { MinimalTrees(*ring); }));
+    // Not cancelled, the trees found outside a job.
+    TJobProgress progress;
+    const TJobScope scope(progress);
+    EXPECT_EQ(MinimalTrees(*ring), outside);
+}
+
 TEST(JobStops, TheCountStopsInsideAClassOnceCancelled) {
     const std::unique_ptr<TGraphList> small = HalfDense(60);
     EXPECT_TRUE(StopsWhenCancelled([&] { CountMinimalTreesAsJob(*small); }));

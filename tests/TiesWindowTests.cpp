@@ -220,6 +220,33 @@ TEST_F(TiesWindowTest, TheLinesShowOnlyWhileTheRunIsAtItsEnd) {
     EXPECT_EQ(Verdict(), atEnd.substr(0, atEnd.find(" Swap ")) + " Tree 2 of 4.");
 }
 
+// The minimal trees are found off the window's thread behind a progress
+// dialog: a cancel leaves the run, its marks, the lines and the report as
+// they were; the next press finds them.
+TEST_F(TiesWindowTest, ACancelledSearchForAnotherTreeChangesNothing) {
+    Build({"A", "B", "C", "D"}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {0, 3, 1}});
+    PlayWholeRun(form->KruskalsBtn);
+    const std::string verdict = Verdict();
+    const std::vector<TEntryRef> marks = Marked();
+    const QStringList report = form->Memo2->Lines();
+    Probe().Files().LongWorkTiming = {0, 5};
+    dialogs.progressScript = [](ScriptedProgress& view) { view.cancelOnShow = true; };
+    const std::size_t views = dialogs.progressViews.size();
+    Ties().AnotherTreeBtn->click();
+    ASSERT_EQ(dialogs.progressViews.size(), views + 1);
+    EXPECT_EQ(dialogs.progressViews.back()->closes, 1);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(Verdict(), verdict);
+    EXPECT_EQ(Marked(), marks);
+    EXPECT_EQ(form->Memo2->Lines(), report);
+    EXPECT_NE(form->Run().Player(), nullptr) << "the run's recording went";
+
+    dialogs.progressScript = nullptr;
+    Ties().AnotherTreeBtn->click();
+    EXPECT_EQ(Verdict(), verdict.substr(0, verdict.find(" Swap ")) + " Tree 2 of 4.");
+    EXPECT_NE(Marked(), marks);
+}
+
 TEST_F(TiesWindowTest, KruskalAndPrimSideBySide) {
     // Kruskal's run takes D-A before B-C (by lower end), Prim's B-C before
     // D-A (by owner) and then C-D.

@@ -1495,6 +1495,10 @@ Sie wurde als %2 aufbewahrt</translation>
         <source>Exporting the picture to %1</source>
         <translation>Das Bild wird nach %1 exportiert</translation>
     </message>
+    <message>
+        <source>Finding the minimal spanning trees…</source>
+        <translation>Die minimalen Spannbäume werden gesucht…</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>

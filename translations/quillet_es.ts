@@ -1495,6 +1495,10 @@ Se guardó como %2</translation>
         <source>Exporting the picture to %1</source>
         <translation>Exportando la imagen a %1</translation>
     </message>
+    <message>
+        <source>Finding the minimal spanning trees…</source>
+        <translation>Buscando los árboles de expansión mínima…</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>

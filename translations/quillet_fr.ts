@@ -1495,6 +1495,10 @@ Elle a été conservée sous %2</translation>
         <source>Exporting the picture to %1</source>
         <translation>Exportation de l&apos;image dans %1</translation>
     </message>
+    <message>
+        <source>Finding the minimal spanning trees…</source>
+        <translation>Recherche des arbres couvrants de poids minimal…</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>

@@ -1495,6 +1495,10 @@ Ela foi mantida como %2</translation>
         <source>Exporting the picture to %1</source>
         <translation>Exportando a imagem para %1</translation>
     </message>
+    <message>
+        <source>Finding the minimal spanning trees…</source>
+        <translation>Procurando as árvores geradoras mínimas…</translation>
+    </message>
 </context>
 <context>
     <name>TKeyboardCursor</name>
