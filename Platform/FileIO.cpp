@@ -42,24 +42,28 @@ bool CanReplaceFile(const QString& fileName) {
 
 QByteArray ReadWholeFile(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EFOpenError(fileName.toStdString());
-    // In pieces, so that a read under way as a job reports and can stop.
+    // In pieces, so that a read under way as a job reports and can stop,
+    // each read straight into its place: the size the file has when opened
+    // is made room for at once, and a file that turns out longer (or has no
+    // size, as a pipe) grows as it comes.
     constexpr qint64 Piece = 1 << 20;
-    const qint64 size = file.size();
-    QByteArray bytes;
-    if (size > 0)
-        bytes.reserve(size);
-    QByteArray piece;
+    const qint64 size = std::max<qint64>(file.size(), 0);
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
     for (;;) {
-        piece = file.read(Piece);
-        if (file.error() != QFileDevice::NoError)
+        if (done == bytes.size())
+            bytes.resize(done + Piece);
+        const qint64 got = file.read(bytes.data() + done, std::min(Piece, bytes.size() - done));
+        if (got < 0 || file.error() != QFileDevice::NoError)
             throw EReadError();
-        if (piece.isEmpty())
+        if (got == 0)
             break;
-        bytes += piece;
-        JobStep(static_cast<std::uint64_t>(bytes.size()), static_cast<std::uint64_t>(size));
+        done += got;
+        JobStep(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(size));
     }
+    bytes.truncate(done);
     return bytes;
 }
 
