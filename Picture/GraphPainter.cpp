@@ -84,14 +84,24 @@ public:
         : items_(items), canvas_(canvas), place_(place) {}
 
     std::int32_t Of(std::int32_t weight) {
-        const auto found = index_.constFind(weight);
-        if (found != index_.constEnd())
-            return *found;
+        // Weights of a few digits, the most common, are found directly.
+        const bool near = weight >= NearLow && weight < NearHigh;
+        std::int32_t& slot = near ? near_[static_cast<std::size_t>(weight - NearLow)] : far_;
+        if (near && slot >= 0)
+            return slot;
+        if (!near) {
+            const auto found = index_.constFind(weight);
+            if (found != index_.constEnd())
+                return *found;
+        }
         const QString text = QString::number(weight);
         const std::int32_t i = items_.AddText(text, canvas_.TextRect(0, 0, text).width());
         offsets_.resize(items_.Texts.size());
         offsets_[static_cast<std::size_t>(i)] = place_.Corner(0, 0, text);
-        index_.insert(weight, i);
+        if (near)
+            slot = i;
+        else
+            index_.insert(weight, i);
         return i;
     }
     QPoint CornerAt(TPoint anchor, std::int32_t text) const {
@@ -104,6 +114,10 @@ private:
     TPictureItems& items_;
     const TCanvas& canvas_;
     const TTextPlacement& place_;
+    static constexpr std::int32_t NearLow = -1000;
+    static constexpr std::int32_t NearHigh = 10000;
+    std::vector<std::int32_t> near_ = std::vector<std::int32_t>(NearHigh - NearLow, -1);
+    std::int32_t far_ = -1;
     QHash<std::int32_t, std::int32_t> index_;
     std::vector<QPoint> offsets_;
 };
@@ -140,25 +154,42 @@ void AddVertexItems(TPictureItems& items, const TCanvas& canvas, const TTextPlac
     }
 }
 
-// Whether the label about to be added at `at`, after its line, with this
-// text, is the one that `last` holds there: the same entry, the same text,
-// both ends where they were.
-bool SameLabel(const TPictureItems& last, const TPictureItems& items, std::size_t at,
-               std::int32_t text) {
-    const TPictureItem& line = items.Items[at - 1];
-    const TPictureItem& was = last.Items[at];
-    const TPictureItem& wasLine = last.Items[at - 1];
-    const auto from = static_cast<std::size_t>(line.From);
-    const auto to = static_cast<std::size_t>(line.To);
-    return was.Kind == TPictureItem::TKind::Label && wasLine.Kind == TPictureItem::TKind::Line &&
-           wasLine.From == line.From && wasLine.To == line.To && was.Text == text &&
-           static_cast<std::size_t>(text) < last.Texts.size() &&
-           last.Texts[static_cast<std::size_t>(text)] ==
-               items.Texts[static_cast<std::size_t>(text)] &&
-           from < last.Centres.size() && to < last.Centres.size() &&
-           last.Centres[from] == items.Centres[from] && last.Centres[to] == items.Centres[to] &&
-           last.Font == items.Font;
-}
+// The labels of the layer's last frame, for labels that stand where they
+// stood then: the same entry, the same text, both ends where they were.
+class TLastLabels {
+public:
+    TLastLabels(const TPictureItems* last, const TPictureItems& items)
+        : last_(last && last->Font == items.Font ? last : nullptr), items_(items) {}
+
+    // The label that `last` holds at `at`, after the line just added, if it
+    // is the one to add there with this text.
+    const TPictureItem* Same(std::size_t at, std::int32_t text) {
+        if (!last_ || last_->Items.size() <= at)
+            return nullptr;
+        const TPictureItem& line = items_.Items[at - 1];
+        const TPictureItem& was = last_->Items[at];
+        const TPictureItem& wasLine = last_->Items[at - 1];
+        const auto from = static_cast<std::size_t>(line.From);
+        const auto to = static_cast<std::size_t>(line.To);
+        if (was.Kind != TPictureItem::TKind::Label || wasLine.Kind != TPictureItem::TKind::Line ||
+            wasLine.From != line.From || wasLine.To != line.To || was.Text != text ||
+            from >= last_->Centres.size() || to >= last_->Centres.size() ||
+            last_->Centres[from] != items_.Centres[from] ||
+            last_->Centres[to] != items_.Centres[to])
+            return nullptr;
+        const auto t = static_cast<std::size_t>(text);
+        if (sameText_.size() <= t)
+            sameText_.resize(t + 1, -1);
+        if (sameText_[t] < 0)
+            sameText_[t] = t < last_->Texts.size() && last_->Texts[t] == items_.Texts[t] ? 1 : 0;
+        return sameText_[t] ? &was : nullptr;
+    }
+
+private:
+    const TPictureItems* last_;
+    const TPictureItems& items_;
+    std::vector<signed char> sameText_;
+};
 
 // The items painted; then whatever went wrong in making them is raised, as
 // the painting would have raised there.
@@ -192,7 +223,9 @@ void PaintClassicGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t no
     TWeightTexts weights(items, canvas, place);
     // The labels of entries whose ends stand where they stood in the layer's
     // last frame are where they were then.
-    const TPictureItems* last = layer ? layer->Last() : nullptr;
+    TLastLabels last(layer ? layer->Last() : nullptr, items);
+    // The four pens of the classic picture, each looked up once.
+    std::array<int, 4> pens = {-1, -1, -1, -1};
     std::exception_ptr failure;
     try {
         for (int i = 0; i < graph.Count(); ++i) {
@@ -202,16 +235,19 @@ void PaintClassicGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t no
                 const bool dash =
                     edge.InTree && std::find(dashed.begin(), dashed.end(),
                                              TEntryRef{i, static_cast<int>(e)}) != dashed.end();
-                const std::uint8_t pen = items.AddPen(
-                    {Qt::black, edge.InTree ? TreeEdgeWidth : 1, dash ? Qt::DashLine : style});
+                int& known = pens[(edge.InTree ? 2 : 0) + (dash ? 1 : 0)];
+                if (known < 0)
+                    known = items.AddPen(
+                        {Qt::black, edge.InTree ? TreeEdgeWidth : 1, dash ? Qt::DashLine : style});
+                const auto pen = static_cast<std::uint8_t>(known);
                 // Raises for an entry that names no vertex.
                 if (edge.ToIndex < 0 || edge.ToIndex >= graph.Count())
                     graph.Node(edge.ToIndex);
                 items.Items.push_back({TPictureItem::TKind::Line, pen, i, edge.ToIndex, 0, {}});
                 const std::int32_t text = weights.Of(edge.Weight);
                 const std::size_t at = items.Items.size();
-                if (last && last->Items.size() > at && SameLabel(*last, items, at, text))
-                    items.Items.push_back(last->Items[at]);
+                if (const TPictureItem* same = last.Same(at, text))
+                    items.Items.push_back(*same);
                 else
                     items.Items.push_back(
                         {TPictureItem::TKind::Label, 0, i, edge.ToIndex, text,

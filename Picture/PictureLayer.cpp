@@ -188,13 +188,17 @@ void TPictureLayer::Keep(const TCanvas& canvas, const TPictureItems& items) {
 void TPictureLayer::Paint(TCanvas& canvas, TPictureItems&& made) {
     last_ = std::move(made);
     const TPictureItems& items = *last_;
-    layered_ = on_ && Layerable(canvas, items);
+    // What was kept was made from items that could be layered, with the
+    // same texts, pens and picture.
+    const bool stillKept =
+        on_ && kept_ && canvas.Image() && !canvas.Clipped() && StillKept(canvas, items);
+    layered_ = stillKept || (on_ && Layerable(canvas, items));
     if (!layered_) {
         const std::vector<bool> covered = CoveredItems(canvas, items);
         PaintItems(canvas, items, &covered);
         return;
     }
-    if (!StillKept(canvas, items))
+    if (!stillKept)
         Keep(canvas, items);
     const TCanvas::Session session(canvas);
     const std::size_t first = FirstVertex(items);
