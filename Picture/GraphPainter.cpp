@@ -370,8 +370,20 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
     UseThemeText(canvas, theme);
 
     const TTextPlacement place(canvas);
+    std::size_t entries = 0;
+    for (int i = 0; i < graph.Count(); ++i)
+        for (const TEdge& edge : graph.Node(i)->Edges) {
+            // Raises for an entry that names no vertex, before any painting.
+            if (edge.ToIndex < 0 || edge.ToIndex >= graph.Count())
+                graph.Node(edge.ToIndex);
+            ++entries;
+        }
+    // Labels moved off one another move when any vertex does: nothing
+    // stays to be kept. Otherwise they stand at their middles.
+    const bool spread =
+        theme.SpreadLabels && entries <= static_cast<std::size_t>(MostSpreadEntries);
     const std::vector<QPoint> corners =
-        LabelCorners(canvas, place, graph, nodeRadius, theme.SpreadLabels);
+        spread ? LabelCorners(canvas, place, graph, nodeRadius, true) : std::vector<QPoint>{};
     TPictureItems items;
     StartItems(items, canvas, graph, nodeRadius);
     items.LabelBrush = theme.LabelBox.value_or(brush);
@@ -403,13 +415,17 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
     TWeightTexts weights(items, canvas, place);
     std::size_t label = 0;
     for (int i = 0; i < graph.Count(); ++i)
-        for (const TEdge& edge : graph.Node(i)->Edges)
-            items.Items.push_back({TPictureItem::TKind::Label, 0, i, edge.ToIndex,
-                                   weights.Of(edge.Weight), corners[label++]});
+        for (const TEdge& edge : graph.Node(i)->Edges) {
+            const std::int32_t text = weights.Of(edge.Weight);
+            items.Items.push_back(
+                {TPictureItem::TKind::Label, 0, i, edge.ToIndex, text,
+                 spread
+                     ? corners[label]
+                     : weights.CornerAt(
+                           LabelAnchor(CentreOf(items, i), CentreOf(items, edge.ToIndex)), text)});
+            ++label;
+        }
     AddVertexItems(items, canvas, place, graph);
-    // Labels moved off one another move when any vertex does: nothing
-    // stays to be kept.
-    const bool spread = theme.SpreadLabels && label <= static_cast<std::size_t>(MostSpreadEntries);
     PaintMadeItems(canvas, std::move(items), nullptr, spread ? nullptr : layer);
 
     canvas.Pen.Color = Qt::black;
