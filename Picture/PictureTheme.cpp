@@ -35,7 +35,9 @@ TPictureTheme PictureTheme(TThemeKind kind) {
     case TThemeKind::Dark:
         t.Ground = QColor(0x1E, 0x1E, 0x1E);
         t.Line = QColor(0xE0, 0xE0, 0xE0);
-        t.TreeLine = reasoning_colours::Orange;
+        // Okabe-Ito's yellow, which no overlay uses: the cut's orange
+        // stands apart from the tree under it.
+        t.TreeLine = QColor(0xF0, 0xE4, 0x42);
         t.TreeLineWidth = 4;
         t.LabelBox = QColor(0x1E, 0x1E, 0x1E);
         t.Disc = QColor(0x33, 0x33, 0x33);
