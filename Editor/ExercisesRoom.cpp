@@ -24,13 +24,17 @@
 
 namespace {
 
-// The dialog's file types, one per run.
+// The dialog's file types, one per run, shown in the window's language.
 const std::pair<const char*, TWorksheetRun> Filters[] = {
-    {"Kruskal's worksheet (*.pdf)", TWorksheetRun::Kruskal},
-    {"Prim's worksheet (*.pdf)", TWorksheetRun::Prim},
-    {"Bor\u016Fvka's worksheet (*.pdf)", TWorksheetRun::Boruvka},
-    {"Reverse-delete worksheet (*.pdf)", TWorksheetRun::ReverseDelete},
+    {QT_TRANSLATE_NOOP("TForm1", "Kruskal's worksheet (*.pdf)"), TWorksheetRun::Kruskal},
+    {QT_TRANSLATE_NOOP("TForm1", "Prim's worksheet (*.pdf)"), TWorksheetRun::Prim},
+    {QT_TRANSLATE_NOOP("TForm1", "Bor\u016Fvka's worksheet (*.pdf)"), TWorksheetRun::Boruvka},
+    {QT_TRANSLATE_NOOP("TForm1", "Reverse-delete worksheet (*.pdf)"), TWorksheetRun::ReverseDelete},
 };
+
+QString FilterText(const char* text) {
+    return QCoreApplication::translate("TForm1", text);
+}
 
 } // namespace
 
@@ -47,7 +51,7 @@ std::optional<TWorksheetChoice> TQtExerciseQuestions::WorksheetFile(QWidget* own
                                                                     const QString& suggestedName) {
     QStringList filters;
     for (const auto& [text, run] : Filters)
-        filters << QString::fromUtf8(text);
+        filters << FilterText(text);
     QString filter = filters.front();
     const QString file = QFileDialog::getSaveFileName(
         owner, QObject::tr("Export worksheet"), folder + suggestedName + QStringLiteral(".pdf"),
@@ -57,7 +61,7 @@ std::optional<TWorksheetChoice> TQtExerciseQuestions::WorksheetFile(QWidget* own
     TWorksheetChoice choice;
     choice.FileName = QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".pdf") : file;
     for (const auto& [text, run] : Filters)
-        if (filter == QString::fromUtf8(text))
+        if (filter == FilterText(text))
             choice.Run = run;
     return choice;
 }

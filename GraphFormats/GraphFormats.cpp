@@ -10,6 +10,7 @@
 #include "Platform/SysUtils.h"
 #include "Platform/TJob.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -21,13 +22,20 @@ struct FormatEntry {
     const char* suffix; // the first of the filter's extensions
 };
 
-// The export filters, one per format; the import filter joins them.
+// The export filters, one per format; the import filter joins them. Shown
+// in the user's language.
 const FormatEntry Formats[] = {
     {TGraphFormat::GraphML, "GraphML (*.graphml)", "graphml"},
     {TGraphFormat::Dot, "DOT (*.dot *.gv)", "dot"},
-    {TGraphFormat::CommaEdgeList, "Edge list, comma-separated (*.csv)", "csv"},
-    {TGraphFormat::BlankEdgeList, "Edge list, blank-separated (*.txt *.edgelist)", "txt"},
+    {TGraphFormat::CommaEdgeList,
+     QT_TRANSLATE_NOOP("Messages", "Edge list, comma-separated (*.csv)"), "csv"},
+    {TGraphFormat::BlankEdgeList,
+     QT_TRANSLATE_NOOP("Messages", "Edge list, blank-separated (*.txt *.edgelist)"), "txt"},
 };
+
+QString FilterText(const FormatEntry& entry) {
+    return QCoreApplication::translate("Messages", entry.filter);
+}
 
 [[noreturn]] void NoFormat(const QString& fileName) {
     throw EGraphFormatError(
@@ -183,23 +191,24 @@ QString ImportFilter() {
         patterns << filter.mid(open + 1, filter.size() - open - 2);
     }
     QStringList filters;
-    filters << QStringLiteral("Graphs from other programs (") + patterns.join(u' ') + u')';
+    filters << QCoreApplication::translate("Messages", "Graphs from other programs (%1)")
+                   .arg(patterns.join(u' '));
     for (const FormatEntry& entry : Formats)
-        filters << QString::fromLatin1(entry.filter);
-    filters << QStringLiteral("All files (*)");
+        filters << FilterText(entry);
+    filters << QCoreApplication::translate("Messages", "All files (*)");
     return filters.join(QStringLiteral(";;"));
 }
 
 QString ExportFilter() {
     QStringList filters;
     for (const FormatEntry& entry : Formats)
-        filters << QString::fromLatin1(entry.filter);
+        filters << FilterText(entry);
     return filters.join(QStringLiteral(";;"));
 }
 
 std::optional<TGraphFormat> FormatOfFilter(const QString& filter) {
     for (const FormatEntry& entry : Formats)
-        if (filter == QString::fromLatin1(entry.filter))
+        if (filter == FilterText(entry))
             return entry.format;
     return std::nullopt;
 }

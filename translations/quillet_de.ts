@@ -392,6 +392,22 @@
         <source>Edge directions were ignored: the graph is undirected here.</source>
         <translation>Kantenrichtungen wurden übergangen: Der Graph ist hier ungerichtet.</translation>
     </message>
+    <message>
+        <source>Edge list, comma-separated (*.csv)</source>
+        <translation>Kantenliste, durch Kommas getrennt (*.csv)</translation>
+    </message>
+    <message>
+        <source>Edge list, blank-separated (*.txt *.edgelist)</source>
+        <translation>Kantenliste, durch Leerzeichen getrennt (*.txt *.edgelist)</translation>
+    </message>
+    <message>
+        <source>Graphs from other programs (%1)</source>
+        <translation>Graphen aus anderen Programmen (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1498,6 +1514,22 @@ Sie wurde als %2 aufbewahrt</translation>
     <message>
         <source>Finding the minimal spanning trees…</source>
         <translation>Die minimalen Spannbäume werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s worksheet (*.pdf)</source>
+        <translation>Arbeitsblatt zu Kruskal (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s worksheet (*.pdf)</source>
+        <translation>Arbeitsblatt zu Prim (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s worksheet (*.pdf)</source>
+        <translation>Arbeitsblatt zu Borůvka (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Reverse-delete worksheet (*.pdf)</source>
+        <translation>Arbeitsblatt zum umgekehrten Löschen (*.pdf)</translation>
     </message>
 </context>
 <context>

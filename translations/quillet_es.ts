@@ -392,6 +392,22 @@
         <source>Edge directions were ignored: the graph is undirected here.</source>
         <translation>Se ignoró la dirección de las aristas: aquí el grafo no es dirigido.</translation>
     </message>
+    <message>
+        <source>Edge list, comma-separated (*.csv)</source>
+        <translation>Lista de aristas, separada por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Edge list, blank-separated (*.txt *.edgelist)</source>
+        <translation>Lista de aristas, separada por espacios (*.txt *.edgelist)</translation>
+    </message>
+    <message>
+        <source>Graphs from other programs (%1)</source>
+        <translation>Grafos de otros programas (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1498,6 +1514,22 @@ Se guardó como %2</translation>
     <message>
         <source>Finding the minimal spanning trees…</source>
         <translation>Buscando los árboles de expansión mínima…</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s worksheet (*.pdf)</source>
+        <translation>Hoja de ejercicios de Kruskal (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s worksheet (*.pdf)</source>
+        <translation>Hoja de ejercicios de Prim (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s worksheet (*.pdf)</source>
+        <translation>Hoja de ejercicios de Borůvka (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Reverse-delete worksheet (*.pdf)</source>
+        <translation>Hoja de ejercicios de borrado inverso (*.pdf)</translation>
     </message>
 </context>
 <context>

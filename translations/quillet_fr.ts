@@ -392,6 +392,22 @@
         <source>Edge directions were ignored: the graph is undirected here.</source>
         <translation>Le sens des arêtes a été ignoré&#xa0;: le graphe est non orienté ici.</translation>
     </message>
+    <message>
+        <source>Edge list, comma-separated (*.csv)</source>
+        <translation>Liste d&apos;arêtes, séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Edge list, blank-separated (*.txt *.edgelist)</source>
+        <translation>Liste d&apos;arêtes, séparées par des blancs (*.txt *.edgelist)</translation>
+    </message>
+    <message>
+        <source>Graphs from other programs (%1)</source>
+        <translation>Graphes d&apos;autres programmes (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1498,6 +1514,22 @@ Elle a été conservée sous %2</translation>
     <message>
         <source>Finding the minimal spanning trees…</source>
         <translation>Recherche des arbres couvrants de poids minimal…</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s worksheet (*.pdf)</source>
+        <translation>Fiche d&apos;exercice sur Kruskal (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s worksheet (*.pdf)</source>
+        <translation>Fiche d&apos;exercice sur Prim (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s worksheet (*.pdf)</source>
+        <translation>Fiche d&apos;exercice sur Borůvka (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Reverse-delete worksheet (*.pdf)</source>
+        <translation>Fiche d&apos;exercice sur la suppression inverse (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,22 @@
         <source>Edge directions were ignored: the graph is undirected here.</source>
         <translation>A direção das arestas foi ignorada: aqui o grafo é não direcionado.</translation>
     </message>
+    <message>
+        <source>Edge list, comma-separated (*.csv)</source>
+        <translation>Lista de arestas, separada por vírgulas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Edge list, blank-separated (*.txt *.edgelist)</source>
+        <translation>Lista de arestas, separada por espaços (*.txt *.edgelist)</translation>
+    </message>
+    <message>
+        <source>Graphs from other programs (%1)</source>
+        <translation>Grafos de outros programas (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1498,6 +1514,22 @@ Ela foi mantida como %2</translation>
     <message>
         <source>Finding the minimal spanning trees…</source>
         <translation>Procurando as árvores geradoras mínimas…</translation>
+    </message>
+    <message>
+        <source>Kruskal&apos;s worksheet (*.pdf)</source>
+        <translation>Folha de exercícios de Kruskal (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Prim&apos;s worksheet (*.pdf)</source>
+        <translation>Folha de exercícios de Prim (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Borůvka&apos;s worksheet (*.pdf)</source>
+        <translation>Folha de exercícios de Borůvka (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Reverse-delete worksheet (*.pdf)</source>
+        <translation>Folha de exercícios de exclusão reversa (*.pdf)</translation>
     </message>
 </context>
 <context>
