@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -20,9 +21,24 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setAutoFillBackground(true);
 }
 
+namespace {
+
+// The document's text, one block per line joined with LF, as toPlainText
+// gives it but with its no-break spaces kept: a blank there would let a
+// reflow or the wrap break a French line after "«".
+QString PlainText(const QTextDocument& document) {
+    QString text = document.toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) ||
+            c == QChar(0xFDD1))
+            c = QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
 QString TMemo::Text() const {
-    // The document keeps one block per line; toPlainText joins them with LF.
-    QString text = toPlainText();
+    QString text = PlainText(*document());
     text.replace(QLatin1Char('\n'), LineBreak);
     return text;
 }
@@ -60,7 +76,7 @@ void TMemo::SetLines(const QStringList& lines) {
 }
 
 QStringList TMemo::Lines() const {
-    QStringList lines = toPlainText().split(QLatin1Char('\n'));
+    QStringList lines = PlainText(*document()).split(QLatin1Char('\n'));
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
