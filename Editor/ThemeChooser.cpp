@@ -28,12 +28,19 @@ QPalette DarkPalette(QPalette palette) {
     return palette;
 }
 
+// The about line's link colour, light enough to read on the dark ground.
+QPalette DarkLinkPalette(QPalette palette) {
+    palette.setColor(QPalette::WindowText, QColor(0x8A, 0xB4, 0xF8));
+    return palette;
+}
+
 } // namespace
 
-TThemeChooser::TThemeChooser(QWidget& client, TMemo& tutorial, TMemo& report, QActionGroup& choices)
-    : client_(client), tutorial_(tutorial), report_(report), choices_(choices),
-      clientPalette_(client.palette()), tutorialPalette_(tutorial.palette()),
-      reportPalette_(report.palette()) {
+TThemeChooser::TThemeChooser(QWidget& client, TMemo& tutorial, TMemo& report, QWidget& aboutLine,
+                             QActionGroup& choices)
+    : client_(client), tutorial_(tutorial), report_(report), aboutLine_(aboutLine),
+      choices_(choices), clientPalette_(client.palette()), tutorialPalette_(tutorial.palette()),
+      reportPalette_(report.palette()), aboutPalette_(aboutLine.palette()) {
     const TThemeKind kept =
         ThemeOfKey(QSettings().value(QString::fromLatin1(SettingsKey)).toString());
     for (QAction* a : choices_.actions())
@@ -63,9 +70,11 @@ void TThemeChooser::Take(TThemeKind kind) {
         client_.setPalette(DarkPalette(clientPalette_));
         tutorial_.setPalette(DarkPalette(tutorialPalette_));
         report_.setPalette(DarkPalette(reportPalette_));
+        aboutLine_.setPalette(DarkLinkPalette(aboutPalette_));
     } else if (wasDark) {
         client_.setPalette(clientPalette_);
         tutorial_.setPalette(tutorialPalette_);
         report_.setPalette(reportPalette_);
+        aboutLine_.setPalette(aboutPalette_);
     }
 }

@@ -23,7 +23,8 @@ public:
     // All must outlive the chooser. Each action of `choices` carries its
     // theme's key (ThemeKey) as its data; the one kept in the settings is
     // checked and its look taken at once.
-    TThemeChooser(QWidget& client, TMemo& tutorial, TMemo& report, QActionGroup& choices);
+    TThemeChooser(QWidget& client, TMemo& tutorial, TMemo& report, QWidget& aboutLine,
+                  QActionGroup& choices);
 
     // Clears the picture and draws it again, set by the window.
     std::function<void()> Redraw;
@@ -42,10 +43,12 @@ private:
     QWidget& client_;
     TMemo& tutorial_;
     TMemo& report_;
+    QWidget& aboutLine_;
     QActionGroup& choices_;
     TPictureTheme theme_;
     // The panels' own palettes, given back when Classic comes again.
     QPalette clientPalette_;
     QPalette tutorialPalette_;
     QPalette reportPalette_;
+    QPalette aboutPalette_;
 };

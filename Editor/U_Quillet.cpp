@@ -435,7 +435,8 @@ void TForm1::CreateRooms() {
                                                 *VertexMenu, *EdgeMenu, *cancelKey_,
                                                 VisibleNameCodes(Image1->Canvas().Font));
     keys_ = std::make_unique<TKeyboardCursor>(*document_, *Image1);
-    themes_ = std::make_unique<TThemeChooser>(*centralWidget(), *Memo1, *Memo2, *Themes1);
+    themes_ =
+        std::make_unique<TThemeChooser>(*centralWidget(), *Memo1, *Memo2, *StaticText1, *Themes1);
     reader_ = std::make_unique<TScreenReader>(*centralWidget(), *Image1, *Memo1, *Memo2,
                                               *ReasoningPanel, *PlayerBar, *PracticeBar1);
     files_ = std::make_unique<TFileCommands>(*document_, *runs_, *pointer_, *reasoning_, dialogs_,

@@ -13,8 +13,10 @@
 #include "support/WindowFixture.h"
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -62,6 +64,39 @@ TEST_F(ThemeChoice, ClassicIsThePictureAsBeforeAndComesBack) {
         form->ThemeClassic1->trigger();
         EXPECT_TRUE(PictureNow() == classic) << "after " << other->text().toStdString();
     }
+}
+
+// WCAG's contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every line of text on the window's own ground (the labels: the status
+// line, the player's step, the about line) reads at WCAG's 4.5:1 or better
+// in every theme, and Classic keeps the about line's blue.
+TEST_F(ThemeChoice, TheLabelsReadOnTheirGroundInEveryTheme) {
+    const QColor classicLink = form->StaticText1->palette().color(QPalette::WindowText);
+    for (QAction* theme : {form->ThemeClassic1, form->ThemeProjector1, form->ThemeDark1,
+                           form->ThemeHighContrast1, form->ThemeClassic1}) {
+        theme->trigger();
+        SCOPED_TRACE(theme->text().toStdString());
+        const QColor ground = form->centralWidget()->palette().color(QPalette::Window);
+        for (const QLabel* label : form->centralWidget()->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isEnabled() || label->autoFillBackground())
+                continue;
+            EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), ground), 4.5)
+                << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(form->StaticText1->palette().color(QPalette::WindowText), classicLink);
 }
 
 TEST_F(ThemeChoice, KeptForTheNextStart) {
