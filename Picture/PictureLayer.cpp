@@ -56,9 +56,13 @@ void PaintItemOrder(TCanvas& canvas, const TPictureItems& items,
             canvas.Ellipse(Clamp32(std::int64_t{c.x()} - r), Clamp32(std::int64_t{c.y()} - r),
                            Clamp32(std::int64_t{c.x()} + r), Clamp32(std::int64_t{c.y()} + r));
         }
+        // As TextOut leaves a box wholly off the picture alone (and a box
+        // past the right or bottom edge is not made, its far side could
+        // pass the 32-bit range).
+        if (item.Corner.x() >= canvas.Size().width() || item.Corner.y() >= canvas.Size().height())
+            continue;
         canvas.BrushColor = colour;
         const QRect box = items.TextBox(item);
-        // As TextOut leaves a box wholly off the picture alone.
         if (box.intersects(QRect(QPoint(0, 0), canvas.Size())))
             canvas.FillRect(box);
     }

@@ -169,8 +169,10 @@ TPictureItems RandomItems(const TCanvas& canvas, int lines, int radius, std::uin
         items.Items.push_back({TPictureItem::TKind::Label, 0, a, b, k % 6, mid});
     }
     for (int v = 0; v <= vertices; ++v)
-        items.Items.push_back({TPictureItem::TKind::Vertex, 0, v, v, v % 6,
-                               items.Centres[std::size_t(v)] + QPoint(-4, -7)});
+        items.Items.push_back(
+            {TPictureItem::TKind::Vertex, 0, v, v, v % 6,
+             QPoint(Clamp32(std::int64_t{items.Centres[std::size_t(v)].x()} - 4),
+                    Clamp32(std::int64_t{items.Centres[std::size_t(v)].y()} - 7))});
     return items;
 }
 
