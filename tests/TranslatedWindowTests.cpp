@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QDoubleSpinBox>
@@ -26,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -323,6 +325,41 @@ TEST(AboutPages, OneForEachLanguageBesideTheEnglishOne) {
         tag.replace(QLatin1Char('_'), QLatin1Char('-'));
         EXPECT_TRUE(html.contains(QByteArray("<html lang=\"") + tag.toLatin1() + "\">"));
         EXPECT_FALSE(html.contains("Drawing a graph"));
+    }
+}
+
+// The sections of a page, and the keys, file names and commands it names
+// (its <kbd> and <code> texts).
+struct PageOutline {
+    int sections = 0;
+    std::set<QString> named;
+};
+
+PageOutline Outline(const QString& file) {
+    QFile page(BuildFolder + file);
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    PageOutline outline;
+    outline.sections = static_cast<int>(html.count(QStringLiteral("<h2")));
+    static const QRegularExpression named(QStringLiteral("<(kbd|code)>([^<]*)</\\1>"));
+    for (auto m = named.globalMatch(html); m.hasNext();)
+        outline.named.insert(m.next().captured(2));
+    return outline;
+}
+
+// Each translated about page says all that the English one says: every
+// section, every key, file name and command, so that none falls behind when
+// the English page grows.
+TEST(AboutPages, EachLanguageHasEverySectionAndNamesEveryKey) {
+    const PageOutline english = Outline(QStringLiteral("about.html"));
+    ASSERT_GT(english.sections, 10);
+    for (const char* language : {"de", "fr", "es", "pt_BR"}) {
+        SCOPED_TRACE(language);
+        const PageOutline page = Outline(QStringLiteral("about_") + QString::fromLatin1(language) +
+                                         QStringLiteral(".html"));
+        EXPECT_EQ(page.sections, english.sections);
+        for (const QString& text : english.named)
+            EXPECT_TRUE(page.named.count(text) > 0) << "missing " << text.toStdString();
     }
 }
 
