@@ -328,11 +328,13 @@ TEST(AboutPages, OneForEachLanguageBesideTheEnglishOne) {
     }
 }
 
-// The sections of a page, and the keys, file names and commands it names
-// (its <kbd> and <code> texts).
+// The sections of a page, how many keys it names (each language writes
+// them as its keyboards do: Leertaste, Espacio), and the file names and
+// commands it names, which stay as they are typed.
 struct PageOutline {
     int sections = 0;
-    std::set<QString> named;
+    int keys = 0;
+    std::set<QString> typed;
 };
 
 PageOutline Outline(const QString& file) {
@@ -341,16 +343,17 @@ PageOutline Outline(const QString& file) {
     const QString html = QString::fromUtf8(page.readAll());
     PageOutline outline;
     outline.sections = static_cast<int>(html.count(QStringLiteral("<h2")));
-    static const QRegularExpression named(QStringLiteral("<(kbd|code)>([^<]*)</\\1>"));
-    for (auto m = named.globalMatch(html); m.hasNext();)
-        outline.named.insert(m.next().captured(2));
+    outline.keys = static_cast<int>(html.count(QStringLiteral("<kbd>")));
+    static const QRegularExpression typed(QStringLiteral("<code>([^<]*)</code>"));
+    for (auto m = typed.globalMatch(html); m.hasNext();)
+        outline.typed.insert(m.next().captured(1));
     return outline;
 }
 
 // Each translated about page says all that the English one says: every
-// section, every key, file name and command, so that none falls behind when
-// the English page grows.
-TEST(AboutPages, EachLanguageHasEverySectionAndNamesEveryKey) {
+// section, every key, every file name and command, so that none falls
+// behind when the English page grows.
+TEST(AboutPages, EachLanguageHasEverySectionKeyAndCommand) {
     const PageOutline english = Outline(QStringLiteral("about.html"));
     ASSERT_GT(english.sections, 10);
     for (const char* language : {"de", "fr", "es", "pt_BR"}) {
@@ -358,8 +361,9 @@ TEST(AboutPages, EachLanguageHasEverySectionAndNamesEveryKey) {
         const PageOutline page = Outline(QStringLiteral("about_") + QString::fromLatin1(language) +
                                          QStringLiteral(".html"));
         EXPECT_EQ(page.sections, english.sections);
-        for (const QString& text : english.named)
-            EXPECT_TRUE(page.named.count(text) > 0) << "missing " << text.toStdString();
+        EXPECT_EQ(page.keys, english.keys);
+        for (const QString& text : english.typed)
+            EXPECT_TRUE(page.typed.count(text) > 0) << "missing " << text.toStdString();
     }
 }
 
