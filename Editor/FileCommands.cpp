@@ -374,6 +374,8 @@ void TFileCommands::ExportPicture() {
     if (PictureDashed)
         options.Dashed = PictureDashed();
     const bool classic = choice->Classic;
+    if (!classic && PictureTheme)
+        options.Theme = PictureTheme();
     const TGraphList& graph = *document_.Graph;
     if (static_cast<std::uint64_t>(graph.Count()) + static_cast<std::uint64_t>(graph.EdgeTotal) <
             LongWorkPictureItems ||
@@ -400,6 +402,7 @@ void TFileCommands::ExportPicture() {
     if (parts.Theme)
         copy->Theme = *parts.Theme;
     options.Frame = copy->Frame ? &*copy->Frame : nullptr;
+    options.Theme = copy->Theme ? &*copy->Theme : nullptr;
     TJobTiming timing = LongWorkTiming;
     timing.LeaveAfterCancelMs = 150;
     const std::unique_ptr<TProgressView> view = dialogs_.CreateProgress(&window_);

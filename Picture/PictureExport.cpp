@@ -197,8 +197,8 @@ QByteArray PictureBytes(TPictureFormat format, const TPictureOptions& options,
         bytes = PdfPages(1, [&](TCanvas& canvas, int) { paint(canvas); });
         break;
     case TPictureFormat::Tikz:
-        bytes = QByteArray::fromStdString(
-            TikzPicture(graph, nodeRadius, options.Standalone, options.Frame, options.Dashed));
+        bytes = QByteArray::fromStdString(TikzPicture(
+            graph, nodeRadius, options.Standalone, options.Frame, options.Dashed, options.Theme));
         break;
     }
     return bytes;

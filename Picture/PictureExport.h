@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+struct TPictureTheme;
 struct TReasoningFrame;
 
 // Pictures of the drawing area for use outside the program: PNG, SVG and PDF
@@ -31,6 +32,8 @@ struct TPictureOptions {
     const TReasoningFrame* Frame = nullptr;
     // TikZ only: the marked entries that the picture draws dashed.
     std::vector<TEntryRef> Dashed;
+    // TikZ only: the theme the other formats are painted in; none: Classic.
+    const TPictureTheme* Theme = nullptr;
 };
 
 // Paints the whole picture onto a canvas of the drawing area's size that

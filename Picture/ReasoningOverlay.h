@@ -10,13 +10,16 @@
 
 #include "Solvers/RunReasoning.h"
 
+#include "Picture/PictureTheme.h"
+
 #include <QColor>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 class TCanvas;
 class TGraphList;
-struct TPictureTheme;
 
 namespace reasoning_colours {
 // Okabe-Ito.
@@ -49,3 +52,81 @@ inline const QColor DeletedGrey(0x99, 0x99, 0x99);
 // its pattern alone.
 void PaintReasoning(TCanvas& canvas, const TGraphList& graph, std::int32_t nodeRadius,
                     const TReasoningFrame& frame, const TPictureTheme* theme = nullptr);
+
+// How the overlay draws in a theme; with none (Classic) its own colours and
+// widths, exactly as before themes. The painter and the TikZ export share it.
+class TOverlayLook {
+public:
+    explicit TOverlayLook(const TPictureTheme* theme)
+        : theme_(theme && !theme->Classic() ? theme : nullptr) {}
+
+    bool Themed() const { return theme_ != nullptr; }
+    bool Mono() const { return theme_ && theme_->Monochrome; }
+
+    struct TStroke {
+        QColor Colour;
+        int Width;
+        Qt::PenStyle Style;
+    };
+    // An entry in its role. In black and white each role has a pattern of
+    // its own: taken wide and solid, a cycle's dash-dotted, rejected dashed,
+    // the cut dotted.
+    TStroke Entry(TEdgeRole role) const {
+        const bool dashed = role == TEdgeRole::Rejected || role == TEdgeRole::Crossing;
+        if (!theme_)
+            return {reasoning_colours::Stroke(role), dashed ? DashedWidth : EmphasisWidth,
+                    dashed ? Qt::DashLine : Qt::SolidLine};
+        if (!theme_->Monochrome)
+            return {reasoning_colours::Stroke(role),
+                    dashed ? theme_->OverlayDashedWidth : theme_->OverlayWideWidth,
+                    dashed ? Qt::DashLine : Qt::SolidLine};
+        switch (role) {
+        case TEdgeRole::Rejected:
+            return {Qt::black, theme_->OverlayDashedWidth, Qt::DashLine};
+        case TEdgeRole::Crossing:
+            return {Qt::black, theme_->OverlayDashedWidth, Qt::DotLine};
+        case TEdgeRole::Cycle:
+            return {Qt::black, theme_->OverlayWideWidth - 2, Qt::DashDotLine};
+        case TEdgeRole::Taken:
+        case TEdgeRole::Chosen:
+            break;
+        }
+        return {Qt::black, theme_->OverlayWideWidth, Qt::SolidLine};
+    }
+    // What a patterned line is drawn on: the line under it wiped first, so
+    // that the graph's own line does not fill its gaps. Classic draws over.
+    std::optional<int> WipeWidth(int width) const {
+        if (!Mono())
+            return std::nullopt;
+        return std::max({width, theme_->TreeLineWidth, theme_->LineWidth}) + 2;
+    }
+    QColor Ground() const {
+        return theme_ ? theme_->Ground.value_or(Qt::white) : QColor(Qt::white);
+    }
+    QColor Tint(const QColor& colour) const {
+        if (!theme_)
+            return reasoning_colours::Tint(colour);
+        if (theme_->Monochrome)
+            return theme_->LabelBox.value_or(Qt::white);
+        const QColor& base = theme_->TintBase;
+        return QColor((colour.red() + 2 * base.red()) / 3, (colour.green() + 2 * base.green()) / 3,
+                      (colour.blue() + 2 * base.blue()) / 3);
+    }
+    QColor Deleted() const { return Mono() ? QColor(Qt::black) : DeletedGrey; }
+    QColor Ring(std::int32_t group) const {
+        return Mono() ? QColor(Qt::black) : reasoning_colours::Ring(group);
+    }
+    // The lower tree of a join wears a wider ring where rings have no colour.
+    int RingWidthOf(std::int32_t group, const TReasoningFrame& frame) const {
+        return Mono() && frame.JoinedGroup >= 0 && group == frame.LowerGroup ? 2 * RingWidth
+                                                                             : RingWidth;
+    }
+    QColor VertexLine() const { return theme_ ? theme_->Text : QColor(Qt::black); }
+    int VertexLineWidth() const { return theme_ ? theme_->LineWidth : 1; }
+    QColor PlainDisc() const {
+        return theme_ ? theme_->Disc.value_or(Qt::white) : QColor(Qt::white);
+    }
+
+private:
+    const TPictureTheme* theme_;
+};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct TPictureTheme;
 struct TReasoningFrame;
 
 // The graph as a TikZ picture for LaTeX, laid out as the drawing area shows
@@ -29,6 +30,12 @@ struct TReasoningFrame;
 //
 // Marked entries among `dashed` (the differing entries of two trees on show)
 // are drawn with the window's dashes.
+//
+// In a `theme` other than Classic (none is Classic) the picture is drawn as
+// the themed painter draws it: its ground, line colours, widths and patterns,
+// label boxes, discs and text, the weights where its labels stand, and the
+// overlay in the theme's look. In Classic the text is the one above.
 std::string TikzPicture(const TGraphList& graph, std::int32_t nodeRadius, bool standalone,
                         const TReasoningFrame* frame = nullptr,
-                        const std::vector<TEntryRef>& dashed = {});
+                        const std::vector<TEntryRef>& dashed = {},
+                        const TPictureTheme* theme = nullptr);

@@ -6,6 +6,7 @@
 #include "Editor/ReasoningPanel.h"
 #include "Editor/TiesPanel.h"
 #include "Picture/PictureExport.h"
+#include "Picture/PictureTheme.h"
 #include "Picture/TikzPicture.h"
 #include "Platform/FileIO.h"
 #include "Platform/TJob.h"
@@ -722,6 +723,98 @@ TEST_F(TikzExport, ThePictureAlonePastesIntoADocument) {
     EXPECT_FALSE(page.isNull());
 }
 
+// Rows across the line in the column x from y - 6 to y + 6 that stand off
+// the ground's grey.
+int RowsOffGround(const QImage& page, int x, int y, int ground) {
+    int rows = 0;
+    for (int row = y - 6; row <= y + 6; ++row)
+        rows += std::abs(qGray(page.pixel(x, row)) - ground) > 60;
+    return rows;
+}
+
+// In a theme other than Classic the TikZ picture is drawn in the theme,
+// overlay and all, and compiles; Classic's is the picture without a theme,
+// byte for byte.
+TEST_F(TikzExport, ThePictureFollowsTheTheme) {
+    REQUIRE_TOOL("pdflatex");
+    REQUIRE_TOOL("pdftoppm");
+    // A tree entry A-B across the area, measured near A (away from its
+    // weight); the overlay takes
+    // C-A and rejects B-C.
+    TGraphList graph;
+    graph.AddNode("A", 60, 200);
+    graph.AddNode("B", 300, 200);
+    graph.AddNode("C", 180, 60);
+    graph.SortAndIndex();
+    graph.AddEdge(graph.Node(0), graph.Node(1), 5);
+    graph.AddEdge(graph.Node(1), graph.Node(2), 7);
+    graph.AddEdge(graph.Node(2), graph.Node(0), 3);
+    graph.Node(0)->Edges[0].InTree = 1;
+    TReasoningFrame frame;
+    frame.Groups = {0, -1, 0};
+    frame.Edges = {{{2, 0}, TEdgeRole::Taken}, {{1, 0}, TEdgeRole::Rejected}};
+    const std::string classic = TikzPicture(graph, 10, true, &frame);
+
+    const struct {
+        TThemeKind Kind;
+        int Ground;      // the page's grey away from the drawing
+        int TreeRows;    // at least this wide, the tree's line
+        bool TreeDashed; // the tree's line with gaps along it
+        bool BlackAndWhite;
+        bool DarkTints; // the overlay's weight boxes dark
+        const char* Font;
+    } cases[] = {
+        {TThemeKind::Projector, 255, 5, false, false, false, "\\bfseries\\fontsize{12}"},
+        {TThemeKind::Dark, 30, 3, false, false, true, "\\footnotesize"},
+        {TThemeKind::HighContrast, 255, 4, true, true, false, "\\bfseries\\fontsize{11}"},
+    };
+    const TPictureTheme plain = PictureTheme(TThemeKind::Classic);
+    EXPECT_EQ(TikzPicture(graph, 10, true, &frame, {}, &plain), classic);
+    for (const auto& c : cases) {
+        const TPictureTheme theme = PictureTheme(c.Kind);
+        SCOPED_TRACE(ThemeKey(c.Kind).toStdString());
+        const std::string text = TikzPicture(graph, 10, true, &frame, {}, &theme);
+        EXPECT_NE(text, classic);
+        EXPECT_NE(text.find(c.Font), std::string::npos) << text;
+        static const QRegularExpression rgb(
+            QStringLiteral("rgb,255:red,(\\d+);green,(\\d+);blue,(\\d+)"));
+        bool onlyBlackAndWhite = true;
+        for (const QRegularExpressionMatch& m : rgb.globalMatch(QString::fromStdString(text))) {
+            const QColor colour(m.captured(1).toInt(), m.captured(2).toInt(),
+                                m.captured(3).toInt());
+            onlyBlackAndWhite = onlyBlackAndWhite && (colour == Qt::black || colour == Qt::white);
+        }
+        EXPECT_EQ(onlyBlackAndWhite, c.BlackAndWhite) << text;
+        static const QRegularExpression tint(
+            QStringLiteral("node\\[weight,fill=\\{rgb,255:red,(\\d+);green,(\\d+);blue,(\\d+)\\}"));
+        int tints = 0;
+        for (const QRegularExpressionMatch& m : tint.globalMatch(QString::fromStdString(text))) {
+            ++tints;
+            const int grey =
+                qGray(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            EXPECT_EQ(grey < 100, c.DarkTints) << grey;
+        }
+        EXPECT_EQ(tints, 2) << "the overlay's weights";
+
+        const QImage page = Compile(text);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_LE(std::abs(qGray(page.pixel(3, 3)) - c.Ground), 2) << qGray(page.pixel(3, 3));
+        EXPECT_GE(RowsOffGround(page, 75, 200, c.Ground), c.TreeRows);
+        // Along the tree's line: ink, and with dashes gaps between.
+        int changes = 0;
+        bool inked = true;
+        for (int x = 80; x <= 150; ++x) {
+            const bool ink = std::abs(qGray(page.pixel(x, 200)) - c.Ground) > 60;
+            changes += ink != inked;
+            inked = ink;
+        }
+        EXPECT_EQ(changes >= 4, c.TreeDashed) << changes;
+        if (c.Kind == TThemeKind::Dark) {
+            EXPECT_GT(qGray(page.pixel(75, 200)), 150) << "the tree's line is not light";
+        }
+    }
+}
+
 TEST_F(PictureExportTest, TheWindowsTikzIsTheGraphWithItsTreeMarks) {
     const QString path = Export(QStringLiteral("graph.tex"), 1, false);
     const std::string text = ReadBytes(path).toStdString();
@@ -855,7 +948,7 @@ TEST_F(PictureCli, RefusesWhatItCannotWrite) {
 // the export made with Classic on show. With Classic on show the dialog
 // offers no choice.
 TEST_F(PictureExportTest, AnExportInClassicUnderAnotherThemeIsTheClassicExport) {
-    const struct { const char* Name; } formats[] = {{"graph.png"}, {"graph.svg"}};
+    const struct { const char* Name; } formats[] = {{"graph.png"}, {"graph.svg"}, {"graph.tex"}};
     std::vector<QByteArray> classic;
     for (const auto& f : formats) {
         classic.push_back(ReadBytes(Export(QString::fromLatin1(f.Name))));
