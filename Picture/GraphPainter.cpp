@@ -396,15 +396,8 @@ void PaintThemedGraph(TCanvas& canvas, const TGraphList& graph, std::int32_t nod
         const TNode& from = *graph.Node(i);
         for (std::size_t e = 0; e < from.Edges.size(); ++e) {
             const TEdge& edge = from.Edges[e];
-            Qt::PenStyle style = edge.InTree ? theme.TreeStyle : Qt::SolidLine;
-            // Two trees' differing entries on show: the legend's solid and
-            // dashed in every theme, so in one whose tree is dashed already
-            // the first tree's entries turn solid (still wide).
-            if (edge.InTree && !dashed.empty())
-                style = std::find(dashed.begin(), dashed.end(),
-                                  TEntryRef{i, static_cast<int>(e)}) != dashed.end()
-                            ? Qt::DashLine
-                            : Qt::SolidLine;
+            const Qt::PenStyle style =
+                EntryLineStyle(theme, edge.InTree, TEntryRef{i, static_cast<int>(e)}, dashed);
             const std::uint8_t pen =
                 items.AddPen({edge.InTree ? theme.TreeLine : theme.Line,
                               edge.InTree ? theme.TreeLineWidth : theme.LineWidth, style});

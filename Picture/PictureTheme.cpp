@@ -2,6 +2,7 @@
 
 #include "Picture/ReasoningOverlay.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -82,4 +83,14 @@ TThemeKind ThemeOfKey(const QString& key) {
         if (ThemeKey(kind) == key)
             return kind;
     return TThemeKind::Classic;
+}
+
+Qt::PenStyle EntryLineStyle(const TPictureTheme& theme, bool inTree, TEntryRef entry,
+                            const std::vector<TEntryRef>& dashed) {
+    if (!inTree)
+        return Qt::SolidLine;
+    if (dashed.empty())
+        return theme.TreeStyle;
+    return std::find(dashed.begin(), dashed.end(), entry) != dashed.end() ? Qt::DashLine
+                                                                          : Qt::SolidLine;
 }

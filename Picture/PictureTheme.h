@@ -6,11 +6,13 @@
 // picture is pixel for pixel the one drawn before themes existed.
 
 #include "Picture/GraphPicture.h"
+#include "Solvers/SpanningTree.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 enum class TThemeKind { Classic, Projector, Dark, HighContrast };
 
@@ -48,6 +50,13 @@ struct TPictureTheme {
 };
 
 TPictureTheme PictureTheme(TThemeKind kind);
+
+// The pattern of an entry's line in a theme: the tree's own, except while two
+// trees' differing entries (`dashed`, the other tree's) are on show. Then they
+// are the legend's solid and dashed in every theme, so in one whose tree is
+// dashed already the first tree's entries turn solid (still wide).
+Qt::PenStyle EntryLineStyle(const TPictureTheme& theme, bool inTree, TEntryRef entry,
+                            const std::vector<TEntryRef>& dashed);
 
 // The themes' names as the settings keep them.
 QString ThemeKey(TThemeKind kind);

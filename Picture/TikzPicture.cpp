@@ -301,14 +301,8 @@ std::string ThemedPicture(const TGraphList& graph, std::int32_t nodeRadius,
         const TNode& from = *graph.Node(i);
         for (std::size_t e = 0; e < from.Edges.size(); ++e) {
             const TEdge& edge = from.Edges[e];
-            Qt::PenStyle style = edge.InTree ? theme.TreeStyle : Qt::SolidLine;
-            // Two trees' differing entries on show: solid and dashed, as the
-            // painter draws them in every theme.
-            if (edge.InTree && !dashed.empty())
-                style = std::find(dashed.begin(), dashed.end(),
-                                  TEntryRef{i, static_cast<int>(e)}) != dashed.end()
-                            ? Qt::DashLine
-                            : Qt::SolidLine;
+            const Qt::PenStyle style =
+                EntryLineStyle(theme, edge.InTree, TEntryRef{i, static_cast<int>(e)}, dashed);
             out += Line(std::string(edge.InTree ? "tree" : "edge") +
                             Pattern(style, edge.InTree ? theme.TreeLineWidth : theme.LineWidth),
                         from, *graph.Node(edge.ToIndex));
